@@ -1,0 +1,261 @@
+#include "texts/LanguageManager.hpp"
+
+#include "platform/Log.hpp"
+#include "texts/DefaultLocale.hpp"
+#include "texts/GameText.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <locale>
+
+namespace qelmo {
+
+namespace {
+
+// The formats must exist in the table; when a language or an early caller left one out we
+// fall back to the English format rather than print nothing.
+std::string FormatText(std::string_view key) {
+    const auto& texts = LanguageManager::Texts();
+    if (auto found = texts.find(std::string(key)); found != texts.end()) {
+        return found->second;
+    }
+    for (const auto& [builtInKey, text] : DefaultLocale::Texts()) {
+        if (builtInKey == key) {
+            return text;
+        }
+    }
+    return {};
+}
+
+std::string GroupDigits(std::int64_t value) {
+    const auto& punct = std::use_facet<std::numpunct<char>>(std::locale());
+    std::string grouping = punct.grouping();
+    char separator = punct.thousands_sep();
+    if (grouping.empty()) {
+        // The "C" locale has no grouping; the game's texts are English, so group as English.
+        grouping = "\3";
+        separator = ',';
+    }
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -static_cast<std::uint64_t>(value)
+                                                 : static_cast<std::uint64_t>(value));
+    std::string result;
+    std::size_t groupIndex = 0;
+    int groupSize = grouping[0];
+    int inGroup = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (groupSize > 0 && inGroup == groupSize) {
+            result.insert(result.begin(), separator);
+            inGroup = 0;
+            if (groupIndex + 1 < grouping.size()) {
+                groupSize = grouping[++groupIndex];
+            }
+        }
+        result.insert(result.begin(), *digit);
+        ++inGroup;
+    }
+    return negative ? "-" + result : result;
+}
+
+std::int64_t RoundAwayFromZero(double value) {
+    return static_cast<std::int64_t>(std::round(value));
+}
+
+} // namespace
+
+std::unordered_map<std::string, std::string>& LanguageManager::Texts() {
+    static std::unordered_map<std::string, std::string> texts;
+    return texts;
+}
+
+std::string& LanguageManager::CurrentLanguageKeyStorage() {
+    static std::string key;
+    return key;
+}
+
+const std::string& LanguageManager::CurrentLanguageKey() {
+    return CurrentLanguageKeyStorage();
+}
+
+void LanguageManager::Start() {
+    auto& texts = Texts();
+    texts.clear();
+    for (const auto& [key, text] : DefaultLocale::Texts()) {
+        texts[key] = text;
+    }
+    LanguageMap.clear();
+    for (const Language& language : languageList) {
+        LanguageMap[language.languageKey] = language;
+    }
+    ChangeLanguage(defaultLanguageKey);
+}
+
+void LanguageManager::ChangeLanguage(const std::string& languageKey) {
+    const auto language = LanguageMap.find(languageKey);
+    if (language == LanguageMap.end()) {
+        return;
+    }
+    CurrentLanguageKeyStorage() = languageKey;
+    auto& texts = Texts();
+    for (const LanguageData& entry : language->second.dataList) {
+        if (auto text = texts.find(entry.key); text != texts.end()) {
+            text->second = entry.value;
+        }
+    }
+}
+
+Language* LanguageManager::GetLanguageFromList(const std::string& languageKey) {
+    for (Language& language : languageList) {
+        if (language.languageKey == languageKey) {
+            return &language;
+        }
+    }
+    return nullptr;
+}
+
+void LanguageManager::AddNewLanguage() {
+    if (newLanguageKey.empty()) {
+        Log::Warning("`New Language Key` is null or empty");
+        return;
+    }
+    Language* language = GetLanguageFromList(newLanguageKey);
+    if (language == nullptr) {
+        languageList.push_back(Language{newLanguageKey, {}});
+        language = &languageList.back();
+    }
+    for (const auto& [key, text] : DefaultLocale::Texts()) {
+        bool listed = false;
+        for (const LanguageData& entry : language->dataList) {
+            if (entry.key == key) {
+                listed = true;
+                break;
+            }
+        }
+        if (!listed) {
+            language->dataList.push_back(LanguageData{key, text});
+        }
+    }
+}
+
+std::string LanguageManager::GetText(std::string_view key) {
+    const auto& texts = Texts();
+    const auto found = texts.find(std::string(key));
+    return found == texts.end() ? std::string() : found->second;
+}
+
+std::string LanguageManager::ReplaceFormat(std::string_view key, std::string_view value,
+                                           std::string_view replacingText) {
+    const std::string placeholder = "{" + std::string(key) + "}";
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at = replacingText.find(placeholder); at != std::string_view::npos;
+         at = replacingText.find(placeholder, start)) {
+        result.append(replacingText.substr(start, at - start));
+        result.append(value);
+        start = at + placeholder.size();
+    }
+    result.append(replacingText.substr(start));
+    return result;
+}
+
+std::string LanguageManager::ReplaceFormat(std::string_view key, std::string_view replacingText) {
+    return ReplaceFormat(key, GetText(key), replacingText);
+}
+
+std::string LanguageManager::FillFormat(std::string_view format,
+                                        const std::vector<std::string>& args) {
+    std::string result;
+    result.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{') {
+            const std::size_t close = format.find('}', i + 1);
+            if (close != std::string_view::npos && close > i + 1) {
+                const std::string_view number = format.substr(i + 1, close - i - 1);
+                bool digits = true;
+                std::size_t index = 0;
+                for (char c : number) {
+                    digits = digits && c >= '0' && c <= '9';
+                    index = index * 10 + static_cast<std::size_t>(c - '0');
+                }
+                if (digits && index < args.size()) {
+                    result.append(args[index]);
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        result.push_back(format[i]);
+    }
+    return result;
+}
+
+std::string LanguageManager::FormatNumber(int value, bool asPercent) {
+    if (asPercent) {
+        return GroupDigits(static_cast<std::int64_t>(value) * 100) + "%";
+    }
+    return GroupDigits(value);
+}
+
+std::string LanguageManager::FormatNumber(float value, bool asPercent) {
+    if (asPercent) {
+        const float percent = value * 100.0f;
+        return GroupDigits(RoundAwayFromZero(percent)) + "%";
+    }
+    return GroupDigits(RoundAwayFromZero(value));
+}
+
+std::string LanguageManager::FormatBonus(int value, bool asPercent) {
+    if (value == 0) {
+        return {};
+    }
+    const std::int64_t magnitude = value < 0 ? -static_cast<std::int64_t>(value) : value;
+    const std::string number =
+        asPercent ? GroupDigits(magnitude * 100) + "%" : GroupDigits(magnitude);
+    return FillFormat(FormatText(GameText::FORMAT_BONUS), {value > 0 ? "+" : "-", number});
+}
+
+std::string LanguageManager::FormatBonus(float value, bool asPercent) {
+    if (value == 0.0f) {
+        return {};
+    }
+    return FillFormat(FormatText(GameText::FORMAT_BONUS),
+                      {value > 0 ? "+" : "-", FormatNumber(std::fabs(value), asPercent)});
+}
+
+std::string LanguageManager::FormatInfo(std::string_view key, int value, bool asPercent) {
+    return FillFormat(FormatText(GameText::FORMAT_INFO),
+                      {GetText(key), FormatNumber(value, asPercent)});
+}
+
+std::string LanguageManager::FormatInfo(std::string_view key, float value, bool asPercent) {
+    return FillFormat(FormatText(GameText::FORMAT_INFO),
+                      {GetText(key), FormatNumber(value, asPercent)});
+}
+
+std::string LanguageManager::FormatAttribute(std::string_view key, int value, int bonusValue,
+                                             bool asPercent) {
+    return FillFormat(
+        FormatText(GameText::FORMAT_ATTRIBUTE),
+        {GetText(key), FormatNumber(value, asPercent), FormatBonus(bonusValue, asPercent)});
+}
+
+std::string LanguageManager::FormatAttribute(std::string_view key, float value, float bonusValue,
+                                             bool asPercent) {
+    return FillFormat(
+        FormatText(GameText::FORMAT_ATTRIBUTE),
+        {GetText(key), FormatNumber(value, asPercent), FormatBonus(bonusValue, asPercent)});
+}
+
+std::string LanguageManager::ReplaceFormatAsFormatBonus(std::string_view key, int value,
+                                                        std::string_view replacingText,
+                                                        bool asPercent) {
+    return ReplaceFormat(key, FormatBonus(value, asPercent), replacingText);
+}
+
+std::string LanguageManager::ReplaceFormatAsFormatBonus(std::string_view key, float value,
+                                                        std::string_view replacingText,
+                                                        bool asPercent) {
+    return ReplaceFormat(key, FormatBonus(value, asPercent), replacingText);
+}
+
+} // namespace qelmo

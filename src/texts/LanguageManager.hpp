@@ -1,0 +1,80 @@
+// The process-wide text table and the number, bonus and title formats every screen uses.
+// The table starts as the built-in English texts; authored languages replace entries by
+// key. The per-control refresh component belongs to the screens, not here.
+#pragma once
+
+#include "texts/Language.hpp"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qelmo {
+
+class LanguageManager {
+public:
+    std::string defaultLanguageKey = "ENG";
+    std::string newLanguageKey;
+    std::vector<Language> languageList;
+    std::map<std::string, Language> LanguageMap;
+
+    /// Start-up: resets the table to English, indexes `languageList` and applies
+    /// `defaultLanguageKey`. Must run before any text is read.
+    void Start();
+    /// Applies a language of `LanguageMap` over the current texts; an unknown key changes
+    /// nothing.
+    void ChangeLanguage(const std::string& languageKey);
+    /// The first language of `languageList` with that key, or null.
+    Language* GetLanguageFromList(const std::string& languageKey);
+    /// Authoring aid: gives the language `newLanguageKey` an entry for every built-in key it
+    /// lacks, with the English text, so a translator gets a complete list.
+    void AddNewLanguage();
+
+    /// The live table: key to text of the current language.
+    static std::unordered_map<std::string, std::string>& Texts();
+    static const std::string& CurrentLanguageKey();
+
+    /// The text under the key, or the empty text when the key is unknown.
+    static std::string GetText(std::string_view key);
+
+    static std::string ReplaceFormat(std::string_view key, std::string_view value,
+                                     std::string_view replacingText);
+    static std::string ReplaceFormat(std::string_view key, std::string_view replacingText);
+
+    /// Whole number with the locale's thousands separators ("N0", halves away from zero);
+    /// as percent: value x 100 followed by "%".
+    static std::string FormatNumber(int value, bool asPercent = false);
+    static std::string FormatNumber(float value, bool asPercent = false);
+
+    /// "" for 0, otherwise the bonus format filled with the sign and the magnitude.
+    static std::string FormatBonus(int value, bool asPercent = false);
+    static std::string FormatBonus(float value, bool asPercent = false);
+
+    /// The info format: title text under `key`, then the number.
+    static std::string FormatInfo(std::string_view key, int value, bool asPercent = false);
+    static std::string FormatInfo(std::string_view key, float value, bool asPercent = false);
+
+    /// The attribute format: title text, number, bonus.
+    static std::string FormatAttribute(std::string_view key, int value, int bonusValue,
+                                       bool asPercent = false);
+    static std::string FormatAttribute(std::string_view key, float value, float bonusValue,
+                                       bool asPercent = false);
+
+    static std::string ReplaceFormatAsFormatBonus(std::string_view key, int value,
+                                                  std::string_view replacingText,
+                                                  bool asPercent = false);
+    static std::string ReplaceFormatAsFormatBonus(std::string_view key, float value,
+                                                  std::string_view replacingText,
+                                                  bool asPercent = false);
+
+    /// Fills "{0}", "{1}", ... of a format with the arguments in order, in one pass (an
+    /// argument that itself holds "{1}" is not filled again).
+    static std::string FillFormat(std::string_view format, const std::vector<std::string>& args);
+
+private:
+    static std::string& CurrentLanguageKeyStorage();
+};
+
+} // namespace qelmo
