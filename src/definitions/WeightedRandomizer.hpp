@@ -1,0 +1,65 @@
+// The weighted draw behind loot boxes, random foe groups and automatic action choice.
+// The random source is handed in by the caller, so a seed reproduces every draw.
+#pragma once
+
+#include "platform/RandomSource.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace qelmo {
+
+template <class T> class WeightedRandomizer {
+public:
+    /// Extra weight that draws nothing.
+    int noResultWeight = 0;
+
+    /// Sets the weight of an entry (a second call for the same entry replaces the first).
+    void Set(const T& entry, int weight) {
+        for (auto& [existing, existingWeight] : weights_) {
+            if (existing == entry) {
+                existingWeight = weight;
+                return;
+            }
+        }
+        weights_.emplace_back(entry, weight);
+    }
+
+    static WeightedRandomizer From(const std::vector<std::pair<T, int>>& spawnRate) {
+        WeightedRandomizer randomizer;
+        for (const auto& [entry, weight] : spawnRate) {
+            randomizer.Set(entry, weight);
+        }
+        return randomizer;
+    }
+
+    /// Each entry of positive weight comes with probability weight / total. Over an empty
+    /// table, or on a roll that lands in `noResultWeight`, the result is `T{}` (nothing).
+    T TakeOne(RandomSource& random) const {
+        std::vector<std::pair<T, int>> ordered = weights_;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        long long sum = 0;
+        for (const auto& entry : ordered) {
+            sum += entry.second;
+        }
+        const long long roll = random.Range(0, static_cast<int>(sum + noResultWeight));
+        if (roll > sum || ordered.empty()) {
+            return T{};
+        }
+        long long rest = roll;
+        for (const auto& [entry, weight] : ordered) {
+            if (rest < weight) {
+                return entry;
+            }
+            rest -= weight;
+        }
+        return ordered.back().first;
+    }
+
+private:
+    std::vector<std::pair<T, int>> weights_;
+};
+
+} // namespace qelmo
