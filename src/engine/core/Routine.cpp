@@ -1,0 +1,107 @@
+#include "engine/core/Routine.hpp"
+
+#include "engine/core/RoutineScheduler.hpp"
+#include "platform/Log.hpp"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace qelmo {
+
+Routine Routine::promise_type::get_return_object() noexcept {
+    return Routine(Handle::from_promise(*this));
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> self) noexcept {
+    promise_type& promise = self.promise();
+    RoutineTask* task = promise.task;
+    if (promise.continuation && task && !task->stopped) {
+        task->leaf = promise.continuation;
+        return promise.continuation;
+    }
+    if (task && !promise.continuation) {
+        task->finished = true;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+    }
+    Log::Error("A routine was stopped by an exception: " + what);
+    if (task) {
+        task->stopped = true;
+    }
+}
+
+Routine::Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) {
+            handle_.destroy();
+        }
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) {
+        handle_.destroy();
+    }
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    RoutineTask* task = parent.promise().task;
+    handle_.promise().task = task;
+    handle_.promise().continuation = parent;
+    if (task) {
+        task->leaf = handle_;
+    }
+    return handle_;
+}
+
+namespace detail {
+void SuspendOn(Routine::Handle routine, RoutineWait wait) {
+    RoutineTask* task = routine.promise().task;
+    if (!task) {
+        // A routine resumed outside the engine (never started); nothing will wake it.
+        Log::Error("A routine waited without being started by a component");
+        return;
+    }
+    task->leaf = routine;
+    task->scheduler->Suspend(*task, std::move(wait));
+}
+} // namespace detail
+
+void WaitForSeconds::await_suspend(Routine::Handle routine) const {
+    detail::SuspendOn(routine, {RoutineWait::Kind::ScaledTime, seconds, {}});
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const {
+    detail::SuspendOn(routine, {RoutineWait::Kind::RealTime, seconds, {}});
+}
+
+void NextFrame::await_suspend(Routine::Handle routine) const {
+    detail::SuspendOn(routine, {RoutineWait::Kind::NextFrame, 0, {}});
+}
+
+void WaitUntil::await_suspend(Routine::Handle routine) {
+    detail::SuspendOn(routine, {RoutineWait::Kind::Condition, 0, std::move(condition)});
+}
+
+void WaitWhile::await_suspend(Routine::Handle routine) {
+    auto whileTrue = std::move(condition);
+    detail::SuspendOn(routine, {RoutineWait::Kind::Condition, 0,
+                                [whileTrue = std::move(whileTrue)] { return !whileTrue(); }});
+}
+
+} // namespace qelmo

@@ -1,0 +1,168 @@
+#include "engine/core/RoutineScheduler.hpp"
+
+#include "engine/core/Time.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace qelmo {
+
+namespace {
+// A wait due within this margin of the clock counts as due, so that a wait of exactly N frames
+// does not last N + 1: waits are given in float seconds (0.2f is a few nanoseconds over 0.2)
+// and frame lengths summed in floating point drift too. A microsecond is far below a frame.
+constexpr double kDueMargin = 1e-6;
+} // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+void RoutineScheduler::Clear() {
+    // Freeing a frame may start or stop others; repeat until none is left.
+    while (!tasks_.empty()) {
+        for (auto& task : tasks_) {
+            task->stopped = true;
+        }
+        Sweep();
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextId_++;
+    task->owner = &owner;
+    task->scheduler = this;
+    task->root = std::move(routine);
+    task->root.handle_.promise().task = task.get();
+    task->leaf = task->root.handle_;
+    RoutineTask& started = *task;
+    tasks_.push_back(std::move(task));
+    Resume(started);
+    return {started.id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& task : tasks_) {
+        if (task->id == handle.id) {
+            task->stopped = true;
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto& task : tasks_) {
+        if (task->owner == &owner) {
+            task->stopped = true;
+        }
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& task) {
+        return task->id == handle.id && !task->finished && !task->stopped;
+    });
+}
+
+void RoutineScheduler::Suspend(RoutineTask& task, RoutineWait wait) {
+    switch (wait.kind) {
+    case RoutineWait::Kind::ScaledTime:
+        wait.until += time_.ScaledTime();
+        break;
+    case RoutineWait::Kind::RealTime:
+        wait.until += time_.UnscaledTime();
+        break;
+    default:
+        break;
+    }
+    task.wait = std::move(wait);
+    task.waitFrame = time_.FrameCount();
+}
+
+bool RoutineScheduler::IsDue(const RoutineTask& task) const {
+    if (task.finished || task.stopped || task.waitFrame >= time_.FrameCount()) {
+        return false;
+    }
+    switch (task.wait.kind) {
+    case RoutineWait::Kind::ScaledTime:
+        return time_.ScaledTime() + kDueMargin >= task.wait.until;
+    case RoutineWait::Kind::RealTime:
+        return time_.UnscaledTime() + kDueMargin >= task.wait.until;
+    case RoutineWait::Kind::Condition:
+        return task.wait.condition();
+    case RoutineWait::Kind::NextFrame:
+    case RoutineWait::Kind::None:
+        return true;
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(RoutineTask& task) {
+    task.wait = {};
+    task.leaf.resume();
+}
+
+void RoutineScheduler::Tick() {
+    // Routines started during this walk ran their first part already and wait for later frames.
+    const std::size_t count = tasks_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        RoutineTask& task = *tasks_[index];
+        if (IsDue(task)) {
+            Resume(task);
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    // Freeing a frame may run destructors that stop other routines; those are freed next sweep.
+    std::vector<std::unique_ptr<RoutineTask>> ended;
+    auto kept = std::stable_partition(tasks_.begin(), tasks_.end(), [](const auto& task) {
+        return !task->finished && !task->stopped;
+    });
+    std::move(kept, tasks_.end(), std::back_inserter(ended));
+    tasks_.erase(kept, tasks_.end());
+    ended.clear();
+}
+
+std::optional<double> RoutineScheduler::NextWakeDelay() const {
+    std::optional<double> earliest;
+    auto consider = [&](double delay) {
+        delay = std::max(0.0, delay);
+        if (!earliest || delay < *earliest) {
+            earliest = delay;
+        }
+    };
+    for (const auto& task : tasks_) {
+        if (task->finished || task->stopped) {
+            continue;
+        }
+        switch (task->wait.kind) {
+        case RoutineWait::Kind::ScaledTime:
+            if (time_.TimeScale() > 0) {
+                consider((task->wait.until - time_.ScaledTime()) / time_.TimeScale());
+            }
+            break;
+        case RoutineWait::Kind::RealTime:
+            consider(task->wait.until - time_.UnscaledTime());
+            break;
+        case RoutineWait::Kind::NextFrame:
+        case RoutineWait::Kind::Condition:
+        case RoutineWait::Kind::None:
+            consider(0);
+            break;
+        }
+    }
+    return earliest;
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(),
+                      [](const auto& task) { return !task->finished && !task->stopped; }));
+}
+
+} // namespace qelmo

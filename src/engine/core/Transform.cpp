@@ -1,0 +1,92 @@
+#include "engine/core/Transform.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace qelmo {
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+}
+
+glm::vec3 Transform::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation_));
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = glm::quat(glm::radians(degrees));
+}
+
+glm::vec3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    glm::quat local = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+    localRotation_ = glm::normalize(local);
+}
+
+glm::vec3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition_);
+    matrix *= glm::mat4_cast(localRotation_);
+    return glm::scale(matrix, localScale_);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
+
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 direction = target - Position();
+    if (glm::dot(direction, direction) < 1e-12f) {
+        return;
+    }
+    direction = glm::normalize(direction);
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f) {
+        up = glm::vec3(0, 0, 1);
+    }
+    // quatLookAtLH keeps +z as forward, matching Forward().
+    SetRotation(glm::quatLookAtLH(direction, up));
+}
+
+} // namespace qelmo

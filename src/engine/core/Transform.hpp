@@ -1,0 +1,57 @@
+// Where a game object is: position, rotation and scale relative to its parent (local), and the
+// same in world space computed through the parent chain. The parent link is set by
+// GameObject::SetParent; a transform never outlives its object.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace qelmo {
+
+class Transform {
+public:
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const glm::quat& rotation);
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    /// Local rotation as Euler angles in degrees (pitch x, yaw y, roll z).
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    /// The world scale, ignoring any skew a rotated parent may add.
+    glm::vec3 LossyScale() const;
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+
+    /// Unit axes in world space; forward is +z, up is +y, right is +x.
+    glm::vec3 Forward() const;
+    glm::vec3 Up() const;
+    glm::vec3 Right() const;
+
+    void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+    /// Turns so that Forward points at `target` (no turn when it is at the same place).
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+    const Transform* Parent() const { return parent_; }
+
+private:
+    friend class GameObject;
+    const Transform* parent_ = nullptr;
+    glm::vec3 localPosition_{0, 0, 0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1, 1, 1};
+};
+
+} // namespace qelmo

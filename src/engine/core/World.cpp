@@ -1,0 +1,340 @@
+#include "engine/core/World.hpp"
+
+#include "engine/core/Component.hpp"
+#include "platform/Log.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+// Components attached while a scene or template builder runs get their first hooks only once
+// the builder has returned, so Awake sees every sibling and the values the builder set.
+struct World::BuildScope {
+    explicit BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+    ~BuildScope() {
+        if (--world_.buildDepth_ > 0) {
+            return;
+        }
+        std::vector<Component*> built;
+        built.swap(world_.unconstructed_);
+        for (Component* component : built) {
+            component->constructed_ = true;
+        }
+        for (Component* component : built) {
+            world_.RefreshComponent(*component);
+        }
+    }
+    World& world_;
+};
+
+World::World() = default;
+
+World::~World() {
+    // Tear down without hooks: routines first (their frames may refer to components), then the
+    // objects children first so no child outlives its parent.
+    routines_.Clear();
+    components_.clear();
+    startQueue_.clear();
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        it->reset();
+    }
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.SetParent(parent, false);
+        if (parent->destroyed_) {
+            object.destroyed_ = true;
+        }
+    }
+    return object;
+}
+
+void World::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    if (buildDepth_ > 0) {
+        unconstructed_.push_back(&component);
+        return;
+    }
+    component.constructed_ = true;
+    RefreshComponent(component);
+}
+
+// Brings the component's hooks in line with its state: Awake once its object is active,
+// OnEnable/OnDisable as it becomes enabled-and-active or stops being so.
+void World::RefreshComponent(Component& component) {
+    if (!component.constructed_ || component.retired_) {
+        return;
+    }
+    GameObject& object = *component.gameObject_;
+    if (!component.awoken_ && object.ActiveInHierarchy() && !component.destroyed_) {
+        component.awoken_ = true;
+        component.Awake();
+    }
+    bool shouldRun = component.enabled_ && object.ActiveInHierarchy() && !component.destroyed_ &&
+                     component.awoken_;
+    if (shouldRun && !component.enableDelivered_) {
+        component.enableDelivered_ = true;
+        component.OnEnable();
+        if (!component.started_ && !component.startQueued_) {
+            component.startQueued_ = true;
+            startQueue_.push_back(&component);
+        }
+    } else if (!shouldRun && component.enableDelivered_) {
+        component.enableDelivered_ = false;
+        routines_.StopAll(component);
+        component.OnDisable();
+    }
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyed_) {
+        return;
+    }
+    component.destroyed_ = true;
+    routines_.StopAll(component);
+    componentDestroyQueue_.push_back(&component);
+}
+
+void World::QueueDestroy(GameObject& object) {
+    if (object.destroyed_) {
+        return;
+    }
+    // Mark the whole tree now so nothing in it runs again this frame; hooks run at frame end.
+    std::vector<GameObject*> pending{&object};
+    while (!pending.empty()) {
+        GameObject* current = pending.back();
+        pending.pop_back();
+        current->destroyed_ = true;
+        for (auto& component : current->components_) {
+            component->destroyed_ = true;
+            routines_.StopAll(*component);
+        }
+        pending.insert(pending.end(), current->children_.begin(), current->children_.end());
+    }
+    destroyQueue_.push_back(&object);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->name_ == name && object->ActiveInHierarchy() && !object->destroyed_) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::Objects() const {
+    std::vector<GameObject*> objects;
+    objects.reserve(objects_.size());
+    for (const auto& object : objects_) {
+        objects.push_back(object.get());
+    }
+    return objects;
+}
+
+bool World::IsFindable(const Component& component, bool includeInactive) const {
+    if (component.destroyed_) {
+        return false;
+    }
+    return includeInactive || component.IsActiveAndEnabled();
+}
+
+void World::RegisterTemplate(ObjectTemplate objectTemplate) {
+    templates_[objectTemplate.name] = std::move(objectTemplate.build);
+}
+
+GameObject* World::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent) {
+    if (!objectTemplate.build) {
+        Log::Error("Template '" + objectTemplate.name + "' has nothing to build");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    GameObject& root = CreateObject(objectTemplate.name, parent);
+    objectTemplate.build(root);
+    return &root;
+}
+
+GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
+    auto found = templates_.find(templateName);
+    if (found == templates_.end()) {
+        Log::Error("Template '" + std::string(templateName) + "' is not registered");
+        return nullptr;
+    }
+    return Instantiate(ObjectTemplate{found->first, found->second}, parent);
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
+
+bool World::HasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
+
+void World::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + std::string(name) + "' is not registered");
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void World::Step(double realSeconds, bool capped) {
+    time_.BeginFrame(realSeconds, capped);
+    RunStarts();
+    RunFixedSteps();
+    RunStarts();
+    ForEachRunning([](Component& component) { component.Update(); });
+    routines_.Tick();
+    ForEachRunning([](Component& component) { component.LateUpdate(); });
+    EndFrame();
+}
+
+void World::RunStarts() {
+    while (!startQueue_.empty()) {
+        std::vector<Component*> queued;
+        queued.swap(startQueue_);
+        for (Component* component : queued) {
+            component->startQueued_ = false;
+            if (component->started_ || !component->enableDelivered_) {
+                continue; // it was disabled again before its turn; queued anew when enabled
+            }
+            component->started_ = true;
+            component->Start();
+        }
+    }
+}
+
+void World::RunFixedSteps() {
+    const int steps = time_.TakeFixedSteps();
+    for (int step = 0; step < steps; ++step) {
+        ForEachRunning([](Component& component) { component.FixedUpdate(); });
+        for (std::size_t index = 0; index < systems_.size(); ++index) {
+            systems_[index]->FixedStep(time_.FixedDeltaTime());
+        }
+    }
+}
+
+// Calls `hook` on every started, enabled component of an active object, in attachment order.
+// Components attached during the walk wait for their Start at the next start point.
+template <typename Hook> void World::ForEachRunning(Hook hook) {
+    const std::size_t count = components_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        Component& component = *components_[index];
+        if (component.started_ && component.enableDelivered_ && !component.destroyed_) {
+            hook(component);
+        }
+    }
+}
+
+void World::EndFrame() {
+    ProcessDestroys();
+    if (pendingScene_) {
+        ApplySceneLoad();
+        ProcessDestroys();
+    }
+    routines_.Sweep();
+    FreeRetired();
+}
+
+void World::ApplySceneLoad() {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    for (const auto& object : objects_) {
+        if (!object->parent_ && !object->survivesSceneChange_) {
+            object->Destroy();
+        }
+    }
+    ProcessDestroys();
+    activeScene_ = name;
+    Log::Info("Scene loaded: " + name);
+    BuildScope scope(*this);
+    scenes_.at(name)(*this);
+}
+
+void World::ProcessDestroys() {
+    // Hooks may destroy more; keep going until nothing is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        for (GameObject* object : objects) {
+            if (!object->retired_) {
+                RetireTree(*object);
+            }
+        }
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* component : components) {
+            if (!component->retired_) {
+                Retire(*component);
+                componentsToFree_.push_back(component);
+            }
+        }
+    }
+}
+
+void World::Retire(Component& component) {
+    component.retired_ = true;
+    anyRetired_ = true;
+    routines_.StopAll(component);
+    if (component.enableDelivered_) {
+        component.enableDelivered_ = false;
+        component.OnDisable();
+    }
+    if (component.awoken_) {
+        component.OnDestroy();
+    }
+}
+
+// Children before their parent; an object's components in reverse order of attachment, so that
+// later components, which may rely on earlier ones, go first.
+void World::RetireTree(GameObject& object) {
+    object.retired_ = true;
+    for (std::size_t index = object.children_.size(); index-- > 0;) {
+        if (index < object.children_.size() && !object.children_[index]->retired_) {
+            RetireTree(*object.children_[index]);
+        }
+    }
+    for (std::size_t index = object.components_.size(); index-- > 0;) {
+        Component& component = *object.components_[index];
+        if (!component.retired_) {
+            Retire(component);
+        }
+    }
+}
+
+void World::FreeRetired() {
+    if (!anyRetired_) {
+        return;
+    }
+    anyRetired_ = false;
+    auto retired = [](const Component* component) { return component->retired_; };
+    std::erase_if(components_, retired);
+    std::erase_if(startQueue_, retired);
+    for (Component* component : componentsToFree_) {
+        GameObject& owner = *component->gameObject_;
+        if (!owner.retired_) {
+            std::erase_if(owner.components_,
+                          [&](const auto& held) { return held.get() == component; });
+        }
+    }
+    componentsToFree_.clear();
+    for (const auto& object : objects_) {
+        if (object->retired_ && object->parent_ && !object->parent_->retired_) {
+            std::erase(object->parent_->children_, object.get());
+        }
+    }
+    // A retired object's children are retired too; unlink them so freeing order is free.
+    for (const auto& object : objects_) {
+        if (object->retired_) {
+            object->parent_ = nullptr;
+            object->children_.clear();
+        }
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->retired_; });
+}
+
+} // namespace qelmo

@@ -1,0 +1,58 @@
+// Physics-lite: moves rigid bodies by their velocity on the fixed step, reports trigger
+// overlaps to components and answers ray casts. Colliders and bodies sign themselves in while
+// enabled on an active object. Overlap pairs that end because a collider went away (disabled or
+// destroyed) end quietly, with no exit report.
+#pragma once
+
+#include "engine/core/WorldSystem.hpp"
+#include "engine/physics/RaycastHit.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace qelmo {
+
+class Collider;
+class RigidBody;
+class World;
+struct WorldShape;
+
+class Physics : public WorldSystem {
+public:
+    /// The physics of `world` (made on first use).
+    static Physics& Of(World& world);
+
+    /// World units per second squared, for bodies with useGravity.
+    glm::vec3 gravity{0, -9.81f, 0};
+
+    /// The nearest collider hit by `ray` within `maxDistance`; triggers count unless told.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e30f,
+                                      bool hitTriggers = true) const;
+    /// Whether two colliders overlap now (touching counts).
+    static bool Overlaps(const Collider& first, const Collider& second);
+
+    /// One fixed step of `seconds`: moves bodies, then reports trigger overlaps that began or
+    /// ended.
+    void FixedStep(float seconds) override;
+
+    // Signing in and out, done by the components themselves.
+    std::uint64_t Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+private:
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    void MoveBodies(float seconds);
+    void ReportTriggers();
+
+    std::vector<Collider*> colliders_;
+    std::vector<RigidBody*> bodies_;
+    std::set<Pair> touching_;
+    std::uint64_t nextColliderId_ = 1;
+};
+
+} // namespace qelmo
