@@ -26,11 +26,19 @@ const char* LevelName(LogLevel level) {
 
 } // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (const Sink& sink = CurrentSink()) {
