@@ -1,0 +1,75 @@
+// The process-wide client cache of one record kind: a map from the record's id to the
+// record object itself (shared, not copied, so a change made through a cached record is a
+// change of the cache). Every record kind that the client keeps derives from this with
+// itself as the argument. Not thread-safe: the client uses it from its main thread only.
+#pragma once
+
+#include "player/BasePlayerData.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qelmo {
+
+template <class Record> class PlayerDataCache {
+public:
+    using Map = std::map<std::string, std::shared_ptr<Record>>;
+
+    static Map& DataMap() {
+        static Map map;
+        return map;
+    }
+
+    /// Inserts or replaces the record under its id; a record without id is ignored.
+    static void SetData(std::shared_ptr<Record> record) {
+        if (!record) {
+            return;
+        }
+        std::string id = record->Id();
+        if (!id.empty()) {
+            DataMap()[std::move(id)] = std::move(record);
+        }
+    }
+
+    /// Caches a copy of the record.
+    static void SetData(const Record& record) { SetData(std::make_shared<Record>(record)); }
+
+    static void SetDataRange(const std::vector<Record>& records) {
+        for (const Record& record : records) {
+            SetData(record);
+        }
+    }
+
+    static bool RemoveData(const std::string& id) { return DataMap().erase(id) > 0; }
+
+    static void RemoveDataRange(const std::vector<std::string>& ids) {
+        for (const std::string& id : ids) {
+            RemoveData(id);
+        }
+    }
+
+    /// Removes every cached record owned by the player.
+    static void RemoveDataRange(const std::string& playerId) requires requires(Record record) {
+        record.playerId;
+    }
+    {
+        std::erase_if(DataMap(),
+                      [&](const auto& entry) { return entry.second->playerId == playerId; });
+    }
+
+    /// Removes every cached record of the signed-in player.
+    static void RemoveDataRange() requires requires(Record record) { record.playerId; }
+    { RemoveDataRange(BasePlayerData::CurrentPlayerId()); }
+
+    static void ClearData() { DataMap().clear(); }
+
+    /// The cached record under the id, or none.
+    static std::shared_ptr<Record> FindData(const std::string& id) {
+        const auto found = DataMap().find(id);
+        return found == DataMap().end() ? nullptr : found->second;
+    }
+};
+
+} // namespace qelmo

@@ -1,0 +1,37 @@
+// A player's balance of one stamina and the service-clock time (milliseconds) from which
+// its next recovery is counted.
+#pragma once
+
+#include "player/BasePlayerData.hpp"
+#include "player/PlayerDataCache.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace qelmo {
+
+struct PlayerStamina : BasePlayerData, PlayerDataCache<PlayerStamina> {
+    std::string playerId;
+    std::string dataId;
+    std::int32_t amount = 0;
+    std::int64_t recoveredTime = 0;
+
+    /// Composite id: player id "_" definition id.
+    static std::string GetId(const std::string& playerId, const std::string& dataId) {
+        return playerId + "_" + dataId;
+    }
+    std::string Id() const { return GetId(playerId, dataId); }
+
+    PlayerStamina Clone() const { return *this; }
+
+    static std::shared_ptr<PlayerStamina> TryGetData(const std::string& playerId,
+                                                     const std::string& dataId) {
+        return FindData(GetId(playerId, dataId));
+    }
+    static std::shared_ptr<PlayerStamina> TryGetData(const std::string& dataId) {
+        return TryGetData(CurrentPlayerId(), dataId);
+    }
+};
+
+} // namespace qelmo

@@ -1,0 +1,376 @@
+#include "service/BaseGameService.hpp"
+
+#include "platform/Log.hpp"
+#include "service/Consts.hpp"
+#include "service/GameServiceErrorCode.hpp"
+
+#include <exception>
+#include <optional>
+
+namespace qelmo {
+
+namespace {
+
+constexpr float kServiceTimeRefreshSeconds = 5.0f;
+
+struct Token {
+    std::string playerId;
+    std::string loginToken;
+};
+
+Token CurrentPlayerToken() {
+    const auto player = Player::CurrentPlayer();
+    if (!player) {
+        return {};
+    }
+    return {player->id, player->loginToken};
+}
+
+} // namespace
+
+BaseGameService::BaseGameService(PreferencesStore& preferences, DeviceClock& clock)
+    : preferences_(preferences), clock_(clock) {}
+
+template <class Result, class Rule>
+void BaseGameService::Call(const char* logText, Rule&& rule,
+                           const SuccessCallback<Result>& onSuccess, const ErrorCallback& onError) {
+    onServiceStart.Raise();
+    std::optional<Result> result;
+    try {
+        RunOperation([&] {
+            rule([&result](Result answer) {
+                if (!result) {
+                    result = std::move(answer);
+                }
+            });
+            if (!result) {
+                throw std::logic_error("the rule gave no result");
+            }
+        });
+    } catch (const std::exception& failure) {
+        // The operation was undone; the client must still hear of its end.
+        Log::Error(std::string("Service operation failed (") + logText + "): " + failure.what());
+        onServiceFinish.Raise();
+        if (onError) {
+            onError(GameServiceErrorCode::UNKNOW);
+        }
+        return;
+    }
+    onServiceFinish.Raise();
+    if (result->Success()) {
+        if (onSuccess) {
+            onSuccess(*result);
+        }
+    } else if (onError) {
+        onError(result->error);
+    }
+}
+
+template <class Result, class Rule>
+void BaseGameService::CallWithToken(const char* logText, Rule&& rule,
+                                    const SuccessCallback<Result>& onSuccess,
+                                    const ErrorCallback& onError) {
+    const Token token = CurrentPlayerToken();
+    Call<Result>(
+        logText,
+        [&](const ResultCallback<Result>& onFinish) {
+            rule(token.playerId, token.loginToken, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::Register(const std::string& username, const std::string& password,
+                               SuccessCallback<PlayerResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: Register");
+    Call<PlayerResult>(
+        "Register", [&](const auto& onFinish) { DoRegister(username, password, onFinish); },
+        onSuccess, onError);
+}
+
+void BaseGameService::Login(const std::string& username, const std::string& password,
+                            SuccessCallback<PlayerResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: Login");
+    Call<PlayerResult>(
+        "Login", [&](const auto& onFinish) { DoLogin(username, password, onFinish); }, onSuccess,
+        onError);
+}
+
+void BaseGameService::RegisterOrLogin(const std::string& username, const std::string& password,
+                                      SuccessCallback<PlayerResult> onSuccess,
+                                      ErrorCallback onError) {
+    Log::Info("Call Service: RegisterOrLogin");
+    Call<PlayerResult>(
+        "RegisterOrLogin",
+        [&](const auto& onFinish) { DoRegisterOrLogin(username, password, onFinish); }, onSuccess,
+        onError);
+}
+
+void BaseGameService::GuestLogin(const std::string& deviceId,
+                                 SuccessCallback<PlayerResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: GuestLogin");
+    Call<PlayerResult>(
+        "GuestLogin", [&](const auto& onFinish) { DoGuestLogin(deviceId, onFinish); }, onSuccess,
+        onError);
+}
+
+void BaseGameService::ValidateLoginToken(bool refreshToken, SuccessCallback<PlayerResult> onSuccess,
+                                         ErrorCallback onError) {
+    Log::Info("Call Service: ValidateLoginToken");
+    const std::string playerId = GetPrefsPlayerId();
+    const std::string loginToken = GetPrefsLoginToken();
+    Call<PlayerResult>(
+        "ValidateLoginToken",
+        [&](const auto& onFinish) {
+            DoValidateLoginToken(playerId, loginToken, refreshToken, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::SetProfileName(const std::string& profileName,
+                                     SuccessCallback<PlayerResult> onSuccess,
+                                     ErrorCallback onError) {
+    Log::Info("Call Service: SetProfileName");
+    CallWithToken<PlayerResult>(
+        "SetProfileName",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoSetProfileName(playerId, loginToken, profileName, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::LevelUpItem(const std::string& itemId, const ItemAmounts& materials,
+                                  SuccessCallback<ItemResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: LevelUpItem");
+    CallWithToken<ItemResult>(
+        "LevelUpItem",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoLevelUpItem(playerId, loginToken, itemId, materials, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::EvolveItem(const std::string& itemId, const ItemAmounts& materials,
+                                 SuccessCallback<ItemResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: EvolveItem");
+    CallWithToken<ItemResult>(
+        "EvolveItem",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoEvolveItem(playerId, loginToken, itemId, materials, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::SellItems(const ItemAmounts& items, SuccessCallback<ItemResult> onSuccess,
+                                ErrorCallback onError) {
+    Log::Info("Call Service: SellItems");
+    CallWithToken<ItemResult>(
+        "SellItems",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoSellItems(playerId, loginToken, items, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::EquipItem(const std::string& characterId, const std::string& equipmentId,
+                                const std::string& equipPosition,
+                                SuccessCallback<ItemResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: EquipItem");
+    CallWithToken<ItemResult>(
+        "EquipItem",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoEquipItem(playerId, loginToken, characterId, equipmentId, equipPosition, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::UnEquipItem(const std::string& equipmentId,
+                                  SuccessCallback<ItemResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: UnEquipItem");
+    CallWithToken<ItemResult>(
+        "UnEquipItem",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoUnEquipItem(playerId, loginToken, equipmentId, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::StartStage(const std::string& stageDataId,
+                                 SuccessCallback<StartStageResult> onSuccess,
+                                 ErrorCallback onError) {
+    Log::Info("Call Service: StartStage");
+    CallWithToken<StartStageResult>(
+        "StartStage",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoStartStage(playerId, loginToken, stageDataId, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::FinishStage(const std::string& session, std::uint16_t battleResult,
+                                  std::int32_t deadCharacters,
+                                  SuccessCallback<FinishStageResult> onSuccess,
+                                  ErrorCallback onError) {
+    Log::Info("Call Service: FinishStage");
+    CallWithToken<FinishStageResult>(
+        "FinishStage",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoFinishStage(playerId, loginToken, session, battleResult, deadCharacters, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::ReviveCharacters(SuccessCallback<CurrencyResult> onSuccess,
+                                       ErrorCallback onError) {
+    Log::Info("Call Service: ReviveCharacters");
+    CallWithToken<CurrencyResult>(
+        "ReviveCharacters",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoReviveCharacters(playerId, loginToken, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::SelectFormation(const std::string& formationName,
+                                      SuccessCallback<PlayerResult> onSuccess,
+                                      ErrorCallback onError) {
+    Log::Info("Call Service: SelectFormation");
+    CallWithToken<PlayerResult>(
+        "SelectFormation",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoSelectFormation(playerId, loginToken, formationName, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::SetFormation(const std::string& characterId, const std::string& formationName,
+                                   std::int32_t position,
+                                   SuccessCallback<FormationListResult> onSuccess,
+                                   ErrorCallback onError) {
+    Log::Info("Call Service: SetFormation");
+    CallWithToken<FormationListResult>(
+        "SetFormation",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoSetFormation(playerId, loginToken, characterId, formationName, position, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::OpenLootBox(const std::string& lootBoxDataId, std::int32_t packIndex,
+                                  SuccessCallback<ItemResult> onSuccess, ErrorCallback onError) {
+    Log::Info("Call Service: OpenLootBox");
+    CallWithToken<ItemResult>(
+        "OpenLootBox",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoOpenLootBox(playerId, loginToken, lootBoxDataId, packIndex, onFinish);
+        },
+        onSuccess, onError);
+}
+
+void BaseGameService::GetAvailableLootBoxList(SuccessCallback<AvailableLootBoxListResult> onSuccess,
+                                              ErrorCallback onError) {
+    Log::Info("Call Service: GetAvailableLootBoxList");
+    Call<AvailableLootBoxListResult>(
+        "GetAvailableLootBoxList",
+        [&](const auto& onFinish) { DoGetAvailableLootBoxList(onFinish); }, onSuccess, onError);
+}
+
+// The record lists share one shape: a token operation with no argument of its own.
+#define QELMO_TOKEN_LIST_OPERATION(Name, ResultType, LogText)                                      \
+    void BaseGameService::Name(SuccessCallback<ResultType> onSuccess, ErrorCallback onError) {     \
+        Log::Info("Call Service: " LogText);                                                       \
+        CallWithToken<ResultType>(                                                                 \
+            #Name,                                                                                 \
+            [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {              \
+                Do##Name(playerId, loginToken, onFinish);                                          \
+            },                                                                                     \
+            onSuccess, onError);                                                                   \
+    }
+
+QELMO_TOKEN_LIST_OPERATION(GetAuthList, AuthListResult, "GetAuthList")
+QELMO_TOKEN_LIST_OPERATION(GetItemList, ItemListResult, "GetItemList")
+QELMO_TOKEN_LIST_OPERATION(GetCurrencyList, CurrencyListResult, "GetCurrencyList")
+QELMO_TOKEN_LIST_OPERATION(GetStaminaList, StaminaListResult, "GetStaminaList")
+QELMO_TOKEN_LIST_OPERATION(GetFormationList, FormationListResult, "GetFormationList")
+QELMO_TOKEN_LIST_OPERATION(GetUnlockItemList, UnlockItemListResult, "GetUnlockItemList")
+QELMO_TOKEN_LIST_OPERATION(GetClearStageList, ClearStageListResult, "GetClearStageList")
+QELMO_TOKEN_LIST_OPERATION(GetHelperList, FriendListResult, "GetRandomPlayerList")
+QELMO_TOKEN_LIST_OPERATION(GetFriendList, FriendListResult, "GetFriendList")
+QELMO_TOKEN_LIST_OPERATION(GetFriendRequestList, FriendListResult, "GetFriendRequestList")
+
+#undef QELMO_TOKEN_LIST_OPERATION
+
+// The friend requests share one shape too: a token operation naming another player.
+#define QELMO_FRIEND_OPERATION(Name, LogText)                                                      \
+    void BaseGameService::Name(const std::string& targetPlayerId,                                  \
+                               SuccessCallback<GameServiceResult> onSuccess,                       \
+                               ErrorCallback onError) {                                            \
+        Log::Info("Call Service: " LogText);                                                       \
+        CallWithToken<GameServiceResult>(                                                          \
+            #Name,                                                                                 \
+            [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {              \
+                Do##Name(playerId, loginToken, targetPlayerId, onFinish);                          \
+            },                                                                                     \
+            onSuccess, onError);                                                                   \
+    }
+
+QELMO_FRIEND_OPERATION(FriendRequest, "SendFriendRequest")
+QELMO_FRIEND_OPERATION(FriendAccept, "SendFriendAccept")
+QELMO_FRIEND_OPERATION(FriendDecline, "SendFriendDecline")
+QELMO_FRIEND_OPERATION(FriendDelete, "SendFriendDelete")
+
+#undef QELMO_FRIEND_OPERATION
+
+void BaseGameService::GetServiceTime() {
+    try {
+        std::optional<ServiceTimeResult> result;
+        DoGetServiceTime([&result](ServiceTimeResult answer) { result = std::move(answer); });
+        if (result && result->Success()) {
+            serviceTimeOffset_ = result->serviceTime - DeviceServiceTime();
+        }
+    } catch (const std::exception& failure) {
+        Log::Error(std::string("Service time refresh failed: ") + failure.what());
+    }
+}
+
+void BaseGameService::Update(float realDeltaSeconds) {
+    updateTimeCounter_ -= realDeltaSeconds;
+    if (updateTimeCounter_ <= 0.0f) {
+        updateTimeCounter_ = kServiceTimeRefreshSeconds;
+        GetServiceTime();
+    }
+}
+
+void BaseGameService::SetPrefsLogin(const std::string& playerId, const std::string& loginToken) {
+    if (GetPrefsPlayerId() != playerId) {
+        preferences_.DeleteKey(Consts::KeyIsAutoPlay);
+        preferences_.DeleteKey(Consts::KeyIsSpeedMultiply);
+    }
+    preferences_.SetString(Consts::KeyPlayerId, playerId);
+    preferences_.SetString(Consts::KeyLoginToken, loginToken);
+    preferences_.Save();
+}
+
+std::string BaseGameService::GetPrefsPlayerId() const {
+    return preferences_.GetString(Consts::KeyPlayerId);
+}
+
+std::string BaseGameService::GetPrefsLoginToken() const {
+    return preferences_.GetString(Consts::KeyLoginToken);
+}
+
+void BaseGameService::Logout(const std::function<void()>& onLogout) {
+    Player::SetCurrentPlayer(nullptr);
+    Player::ClearData();
+    PlayerAuth::ClearData();
+    PlayerCurrency::ClearData();
+    PlayerFormation::ClearData();
+    PlayerItem::ClearData();
+    PlayerStamina::ClearData();
+    PlayerUnlockItem::ClearData();
+    SetPrefsLogin({}, {});
+    if (onLogout) {
+        onLogout();
+    }
+}
+
+} // namespace qelmo

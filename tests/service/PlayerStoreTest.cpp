@@ -1,0 +1,136 @@
+// The player store file: its nine tables with their exact columns, a second start that keeps
+// every row, the path rule for phones, and the get-or-create balance helpers.
+#include "ServiceFixture.hpp"
+
+#include <sys/stat.h>
+
+namespace qelmo {
+namespace {
+
+using testing::ServiceFixture;
+
+class PlayerStoreTest : public ServiceFixture {};
+
+TEST_F(PlayerStoreTest, TablesAreCreatedInOrderWithTheirColumnsInOrder) {
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"player", "id profileName loginToken exp selectedFormation"},
+        {"playerItem", "id playerId dataId amount exp equipItemId equipPosition"},
+        {"playerAuth", "id playerId type username password"},
+        {"playerCurrency", "id playerId dataId amount purchasedAmount"},
+        {"playerStamina", "id playerId dataId amount recoveredTime"},
+        {"playerFormation", "id playerId dataId position itemId"},
+        {"playerUnlockItem", "id playerId dataId amount"},
+        {"playerClearStage", "id playerId dataId bestRating"},
+        {"playerBattle", "id playerId dataId session battleResult rating"},
+    };
+    SqliteDatabase reader(DbPath());
+    auto tables =
+        reader.ExecuteReader("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+    std::vector<std::string> names;
+    while (tables.Read()) {
+        names.push_back(tables.GetString(0));
+    }
+    ASSERT_EQ(names.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(names[i], expected[i].first);
+        auto columns = reader.ExecuteReader("SELECT name, type, \"notnull\", pk FROM "
+                                            "pragma_table_info(@table)",
+                                            {{"@table", expected[i].first}});
+        std::string joined;
+        while (columns.Read()) {
+            joined += (joined.empty() ? "" : " ") + columns.GetString(0);
+            const bool isId = columns.GetString(0) == "id";
+            EXPECT_EQ(columns.GetInt32(2), 1) << columns.GetString(0) << " must be NOT NULL";
+            EXPECT_EQ(columns.GetInt32(3), isId ? 1 : 0) << columns.GetString(0);
+            EXPECT_TRUE(columns.GetString(1) == "TEXT" || columns.GetString(1) == "INTEGER");
+        }
+        EXPECT_EQ(joined, expected[i].second);
+    }
+    // Only the primary keys' own indexes.
+    EXPECT_EQ(reader.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND "
+                                   "sql IS NOT NULL"),
+              0);
+}
+
+TEST_F(PlayerStoreTest, StoreFileIsPrivateToItsOwner) {
+    struct stat info {};
+    ASSERT_EQ(::stat(DbPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(PlayerStoreTest, SecondStartKeepsEveryRow) {
+    const Player player = SignInGuest("device-1");
+    const std::vector<std::string> tables = {"player",          "playerItem",
+                                             "playerAuth",      "playerCurrency",
+                                             "playerFormation", "playerUnlockItem"};
+    std::vector<std::int64_t> before;
+    for (const auto& table : tables) {
+        before.push_back(CountRows(table));
+        EXPECT_GT(before.back(), 0) << table;
+    }
+    OpenService();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        EXPECT_EQ(CountRows(tables[i]), before[i]) << tables[i];
+    }
+    // And the token still works after the restart.
+    std::optional<PlayerResult> result;
+    service->ValidateLoginToken(false, Keep(result), OnError());
+    ASSERT_TRUE(result) << trace.error;
+    EXPECT_EQ(result->player->id, player.id);
+}
+
+TEST(PlayerStorePathTest, PhonePathsGoIntoThePersistentDataDirectory) {
+    struct Case {
+        std::string setting;
+        std::optional<std::string> dataDirectory;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"./qelmoDb.sqlite3", "/data/app", "/data/app/qelmoDb.sqlite3"},
+        {"data/x.db", "/data/app", "/data/app/data/x.db"},
+        {"/abs.db", "/data/app", "/data/app/abs.db"},
+        {"./qelmoDb.sqlite3", std::nullopt, "./qelmoDb.sqlite3"},
+        {"data/x.db", std::nullopt, "data/x.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        EXPECT_EQ(SQLiteGameService::ResolveDbPath(c.setting, c.dataDirectory), c.expected);
+    }
+}
+
+TEST_F(PlayerStoreTest, ReadingAMissingBalanceCreatesItAtZero) {
+    const PlayerCurrency currency = service->GetCurrency("p", "SILVER");
+    EXPECT_EQ(currency.amount, 0);
+    EXPECT_EQ(currency.purchasedAmount, 0);
+    EXPECT_EQ(currency.Id(), "p_SILVER");
+    const PlayerStamina stamina = service->GetStamina("p", "STAGE_STAMINA");
+    EXPECT_EQ(stamina.amount, 0);
+    EXPECT_EQ(stamina.recoveredTime, 0);
+    SqliteDatabase reader(DbPath());
+    EXPECT_EQ(reader.ExecuteScalar("SELECT amount FROM playerCurrency WHERE id='p_SILVER'"), 0);
+    EXPECT_EQ(reader.ExecuteScalar("SELECT COUNT(*) FROM playerStamina WHERE id='p_STAGE_STAMINA'"),
+              1);
+    // A second read finds the row instead of making another.
+    service->GetCurrency("p", "SILVER");
+    EXPECT_EQ(CountRows("playerCurrency"), 1);
+}
+
+TEST(PlayerRecordIdTest, CompositeIdsJoinTheirPartsWithUnderscores) {
+    PlayerFormation slot;
+    slot.playerId = "p";
+    slot.dataId = "F";
+    slot.position = 3;
+    EXPECT_EQ(slot.Id(), "p_F_3");
+    PlayerAuth auth;
+    auth.playerId = "p";
+    auth.type = "GUEST";
+    EXPECT_EQ(auth.Id(), "p_GUEST");
+    PlayerClearStage clear;
+    clear.playerId = "p";
+    clear.dataId = "S1";
+    EXPECT_EQ(clear.Id(), "p_S1");
+}
+
+} // namespace
+} // namespace qelmo
