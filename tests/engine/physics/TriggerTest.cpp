@@ -1,0 +1,128 @@
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/RigidBody.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qelmo {
+namespace {
+
+constexpr double kFixedFrame = 0.02; // one fixed step per frame
+
+// Writes "enter other" / "exit other" for every trigger report its object receives.
+class TriggerLog : public Component {
+public:
+    explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
+    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+
+private:
+    void Note(const char* what, Collider& other) {
+        log_.push_back(GetGameObject().Name() + " " + what + " " + other.GetGameObject().Name());
+    }
+    std::vector<std::string>& log_;
+};
+
+// A sphere of radius 0.5 on a rigid body, moving 0.2 along +x per fixed step from x = 0, and a
+// unit trigger box at x = 2: they overlap while the sphere's centre is between 1 and 3.
+class Triggers : public ::testing::Test {
+protected:
+    Triggers()
+        : mover(world.CreateObject("mover")), zone(world.CreateObject("zone")),
+          body(mover.AddComponent<RigidBody>()) {
+        mover.AddComponent<SphereCollider>().radius = 0.5f;
+        mover.AddComponent<TriggerLog>(log);
+        body.velocity = {10, 0, 0};
+        zone.GetTransform().SetPosition({2, 0, 0});
+        zone.AddComponent<BoxCollider>().isTrigger = true;
+        zone.AddComponent<TriggerLog>(log);
+    }
+
+    // Steps until the mover's centre reaches `x`.
+    void StepUntilMoverAt(float x) {
+        while (mover.GetTransform().Position().x < x - 1e-4f) {
+            world.Step(kFixedFrame);
+        }
+    }
+
+    World world;
+    std::vector<std::string> log;
+    GameObject& mover;
+    GameObject& zone;
+    RigidBody& body;
+};
+
+TEST_F(Triggers, EnterAndExitAreReportedOnceToBothSides) {
+    StepUntilMoverAt(0.8f);
+    EXPECT_TRUE(log.empty());
+    StepUntilMoverAt(1.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"mover enter zone", "zone enter mover"}));
+    StepUntilMoverAt(2.8f);
+    EXPECT_EQ(log.size(), 2u) << "staying inside reports nothing";
+    StepUntilMoverAt(3.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"mover enter zone", "zone enter mover",
+                                             "mover exit zone", "zone exit mover"}));
+}
+
+TEST_F(Triggers, NothingIsReportedWithoutATriggerOrWithoutABody) {
+    zone.GetComponent<BoxCollider>()->isTrigger = false;
+    StepUntilMoverAt(2.0f);
+    EXPECT_TRUE(log.empty()) << "two solid colliders only pass through each other";
+
+    zone.GetComponent<BoxCollider>()->isTrigger = true;
+    body.isKinematic = true; // still a body: placed by code, overlaps still count
+    world.Step(kFixedFrame);
+    EXPECT_EQ(log.size(), 2u);
+
+    log.clear();
+    world.Destroy(body);
+    mover.GetTransform().SetPosition({20, 0, 0});
+    world.Step(kFixedFrame);
+    mover.GetTransform().SetPosition({2, 0, 0});
+    world.Step(kFixedFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"mover exit zone", "zone exit mover"}))
+        << "two colliders without a body never meet";
+}
+
+TEST_F(Triggers, AColliderThatGoesAwayEndsItsOverlapsQuietly) {
+    StepUntilMoverAt(2.0f);
+    log.clear();
+    zone.Destroy();
+    world.Step(kFixedFrame);
+    world.Step(kFixedFrame);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(RigidBodyMotion, MovesByVelocityOnFixedStepsOnlyAndFreezesWithTimeScaleZero) {
+    World world;
+    GameObject& ball = world.CreateObject("ball");
+    auto& body = ball.AddComponent<RigidBody>();
+    body.velocity = {1, 0, 0};
+    body.angularVelocity = {0, 90, 0};
+    world.Step(0.01); // half a fixed step: nothing moves yet
+    EXPECT_FLOAT_EQ(ball.GetTransform().Position().x, 0);
+    for (int frame = 0; frame < 99; ++frame) {
+        world.Step(0.01);
+    }
+    EXPECT_NEAR(ball.GetTransform().Position().x, 1, 1e-4);
+    EXPECT_NEAR(glm::degrees(glm::angle(ball.GetTransform().Rotation())), 90, 1e-2);
+
+    world.GetTime().SetTimeScale(0);
+    world.Step(0.5);
+    EXPECT_NEAR(ball.GetTransform().Position().x, 1, 1e-4);
+
+    world.GetTime().SetTimeScale(1);
+    body.useGravity = true;
+    body.velocity = {};
+    world.Step(0.02);
+    EXPECT_NEAR(body.velocity.y, -9.81f * 0.02f, 1e-5);
+}
+
+} // namespace
+} // namespace qelmo
