@@ -23,12 +23,12 @@ glm::mat4 CameraView::ProjectionMatrix(float aspect) const {
                                  farClip);
 }
 
-WorldRay CameraView::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const {
+Ray CameraView::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const {
     const glm::vec2 size = glm::max(screenSize, glm::vec2(1.0f));
     const glm::vec2 ndc{screenPoint.x / size.x * 2.0f - 1.0f, 1.0f - screenPoint.y / size.y * 2.0f};
     const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     const glm::vec3 local{ndc.x * tanHalf * size.x / size.y, ndc.y * tanHalf, 1.0f};
-    return WorldRay{position, glm::normalize(rotation * local)};
+    return Ray{position, glm::normalize(rotation * local)};
 }
 
 glm::vec3 CameraView::WorldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const {

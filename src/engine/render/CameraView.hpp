@@ -9,13 +9,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-namespace qelmo {
+#include "engine/physics/RaycastHit.hpp"
 
-/// A half-line in world space; `direction` has length 1.
-struct WorldRay {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
-};
+namespace qelmo {
 
 struct CameraView {
     glm::vec3 position{0.0f};
@@ -30,8 +26,9 @@ struct CameraView {
     glm::mat4 ProjectionMatrix(float aspect) const;
 
     /// The ray from the eye through a screen point in pixels (origin at the top-left
-    /// corner, y down, as pointer events report it) on a screen of `screenSize` pixels.
-    WorldRay ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const;
+    /// corner, y down, as pointer events report it) on a screen of `screenSize` pixels; its
+    /// direction has length 1.
+    Ray ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const;
 
     /// Pixel position (top-left origin) of a world point; z is the distance along the view
     /// direction, negative behind the camera.
