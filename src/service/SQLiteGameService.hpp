@@ -19,7 +19,9 @@
 
 namespace qelmo {
 
+class BaseStage;
 class GameDatabase;
+struct Stamina;
 
 struct SQLiteGameServiceSettings {
     /// The store file; made absolute inside `persistentDataPath` when that is given.
@@ -196,6 +198,24 @@ protected:
     // Stamina.
     /// Applies the recovery of the database's stage stamina to the player.
     void UpdatePlayerStamina(const Player& player);
+    /// Applies the recovery of any stamina: whole periods elapsed since `recoveredTime` add
+    /// a point each, up to the cap.
+    void UpdatePlayerStamina(const Player& player, const Stamina& staminaTable);
+    /// Charges stamina from the stored balance, then applies the recovery. False, writing
+    /// nothing, when the balance is too low.
+    bool DecreasePlayerStamina(const Player& player, const Stamina& staminaTable,
+                               std::int32_t decreaseAmount);
+    /// The cap of a stamina at the player's level.
+    int StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const;
+
+    // Stage rewards, paid in this order on a win.
+    void PayPlayerExp(Player& player, const BaseStage& stage, FinishStageResult& result);
+    void PayCharacterExp(const Player& player, const BaseStage& stage, FinishStageResult& result);
+    void PaySoftCurrency(const Player& player, const BaseStage& stage, FinishStageResult& result);
+    void PayItemDrops(const Player& player, const BaseStage& stage, FinishStageResult& result);
+    /// Records a clear of the stage, keeping the best rating, and returns the record.
+    PlayerClearStage HelperClearStage(const std::string& playerId, const std::string& dataId,
+                                      std::int32_t grade);
 
     const GameDatabase& Database() const { return gameDatabase_; }
     SqliteDatabase& Store() { return database_; }

@@ -1,0 +1,80 @@
+// Stage stamina: its cap at the player's level, recovery with the service clock and
+// charging. Recovery is lazy: it is applied when the player signs in, after a charge and
+// when an account is made, never on a timer.
+#include "definitions/GameDatabase.hpp"
+#include "definitions/ILevel.hpp"
+#include "service/SQLiteGameService.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+namespace {
+
+std::int64_t UnitMilliseconds(StaminaUnit unit) {
+    switch (unit) {
+    case StaminaUnit::Seconds:
+        return 1000;
+    case StaminaUnit::Minutes:
+        return 60000;
+    case StaminaUnit::Hours:
+        return 3600000;
+    case StaminaUnit::Days:
+        return 86400000;
+    }
+    return 1;
+}
+
+} // namespace
+
+int SQLiteGameService::StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const {
+    const GameDatabase& database = Database();
+    const Int32Attribute* expTable = database.playerExpTable ? &*database.playerExpTable : nullptr;
+    const int level = CalculateLevel(expTable, database.playerMaxLevel, player.exp).level;
+    return staminaTable.maxAmountTable.Calculate(level, database.playerMaxLevel);
+}
+
+void SQLiteGameService::UpdatePlayerStamina(const Player& player) {
+    UpdatePlayerStamina(player, Database().stageStamina);
+}
+
+void SQLiteGameService::UpdatePlayerStamina(const Player& player, const Stamina& staminaTable) {
+    PlayerStamina stamina = GetStamina(player.id, staminaTable.id);
+    const int maxAmount = StaminaMaxAmount(player, staminaTable);
+    if (stamina.amount >= maxAmount) {
+        return;
+    }
+    const std::int64_t now = ServiceNow();
+    const std::int64_t elapsedUnits =
+        (now - stamina.recoveredTime) / UnitMilliseconds(staminaTable.recoverUnit);
+    const std::int64_t points =
+        staminaTable.recoverDuration > 0 ? elapsedUnits / staminaTable.recoverDuration : 0;
+    if (points < 1) {
+        return;
+    }
+    // The part of the elapsed time that did not complete a point is dropped.
+    stamina.recoveredTime = now;
+    stamina.amount = static_cast<std::int32_t>(
+        std::min<std::int64_t>(maxAmount, std::int64_t{stamina.amount} + points));
+    UpdateStaminaAmount(stamina);
+}
+
+bool SQLiteGameService::DecreasePlayerStamina(const Player& player, const Stamina& staminaTable,
+                                              std::int32_t decreaseAmount) {
+    PlayerStamina stamina = GetStamina(player.id, staminaTable.id);
+    const int maxAmount = StaminaMaxAmount(player, staminaTable);
+    // The stored balance decides: recovery due since the last update is not added first.
+    if (stamina.amount < decreaseAmount) {
+        return false;
+    }
+    // The recovery clock starts when a full balance is first spent.
+    if (stamina.amount == maxAmount && stamina.amount - decreaseAmount < maxAmount) {
+        stamina.recoveredTime = ServiceNow();
+    }
+    stamina.amount -= decreaseAmount;
+    UpdateStaminaAmount(stamina);
+    UpdatePlayerStamina(player, staminaTable);
+    return true;
+}
+
+} // namespace qelmo
