@@ -110,8 +110,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     attached.gameObject_ = this;
     components_.push_back(std::move(component));
     if (destroyed_) {
-        // Added to an object already on its way out: it never starts.
+        // Added to an object already on its way out: it never wakes and goes with the object.
         attached.destroyed_ = true;
+        world_.RegisterComponent(attached);
+        world_.QueueDestroy(attached);
+        return;
     }
     world_.RegisterComponent(attached);
 }

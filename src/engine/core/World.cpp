@@ -46,7 +46,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         object.SetParent(parent, false);
         if (parent->destroyed_) {
-            object.destroyed_ = true;
+            // A child of an object on its way out goes with it.
+            QueueDestroy(object);
         }
     }
     return object;
@@ -94,6 +95,10 @@ void World::Destroy(Component& component) {
         return;
     }
     component.destroyed_ = true;
+    QueueDestroy(component);
+}
+
+void World::QueueDestroy(Component& component) {
     routines_.StopAll(component);
     componentDestroyQueue_.push_back(&component);
 }
@@ -291,17 +296,22 @@ void World::Retire(Component& component) {
 
 // Children before their parent; an object's components in reverse order of attachment, so that
 // later components, which may rely on earlier ones, go first.
+// Hooks may hang new children or components on the tree while it goes; they go with it.
 void World::RetireTree(GameObject& object) {
     object.retired_ = true;
-    for (std::size_t index = object.children_.size(); index-- > 0;) {
-        if (index < object.children_.size() && !object.children_[index]->retired_) {
-            RetireTree(*object.children_[index]);
+    for (bool retiredAny = true; retiredAny;) {
+        retiredAny = false;
+        for (std::size_t index = object.children_.size(); index-- > 0;) {
+            if (index < object.children_.size() && !object.children_[index]->retired_) {
+                RetireTree(*object.children_[index]);
+                retiredAny = true;
+            }
         }
-    }
-    for (std::size_t index = object.components_.size(); index-- > 0;) {
-        Component& component = *object.components_[index];
-        if (!component.retired_) {
-            Retire(component);
+        for (std::size_t index = object.components_.size(); index-- > 0;) {
+            if (index < object.components_.size() && !object.components_[index]->retired_) {
+                Retire(*object.components_[index]);
+                retiredAny = true;
+            }
         }
     }
 }

@@ -144,6 +144,7 @@ private:
     void RegisterComponent(Component& component);
     void RefreshComponent(Component& component);
     void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
     void RunStarts();
     void RunFixedSteps();
     template <typename Hook> void ForEachRunning(Hook hook);

@@ -180,6 +180,33 @@ TEST(LifeCycle, ObjectsMadeDuringUpdateStartNextFrame) {
     EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
+// On its way out, hangs a new component and a new child on its own object, which is being
+// destroyed: both must go with the object instead of outliving it.
+class LastWish : public Component {
+protected:
+    void OnDestroy() override {
+        GetGameObject().AddComponent<HookRecorder>(log, "late component");
+        GetWorld().CreateObject("late child", &GetGameObject());
+    }
+
+public:
+    HookLog log;
+};
+
+TEST(LifeCycle, WhatIsAddedToATreeDuringItsDestructionGoesWithIt) {
+    World world;
+    GameObject& object = world.CreateObject("doomed");
+    auto& wish = object.AddComponent<LastWish>();
+    Ref<LastWish> wishRef(wish);
+    world.Step(kFrame);
+    object.Destroy();
+    world.Step(kFrame);
+    EXPECT_FALSE(wishRef);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_EQ(world.FindObjectOfType<HookRecorder>(true), nullptr);
+    world.Step(kFrame);
+}
+
 class Marker : public Component {};
 class OtherMarker : public Component {};
 
