@@ -82,26 +82,51 @@ void SuspendOn(Routine::Handle routine, RoutineWait wait) {
 }
 } // namespace detail
 
+namespace {
+RoutineWait WaitOf(RoutineWait::Kind kind) {
+    RoutineWait wait;
+    wait.kind = kind;
+    return wait;
+}
+} // namespace
+
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
-    detail::SuspendOn(routine, {RoutineWait::Kind::ScaledTime, seconds, {}});
+    RoutineWait wait = WaitOf(RoutineWait::Kind::ScaledTime);
+    wait.until = seconds;
+    detail::SuspendOn(routine, std::move(wait));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const {
-    detail::SuspendOn(routine, {RoutineWait::Kind::RealTime, seconds, {}});
+    RoutineWait wait = WaitOf(RoutineWait::Kind::RealTime);
+    wait.until = seconds;
+    detail::SuspendOn(routine, std::move(wait));
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const {
-    detail::SuspendOn(routine, {RoutineWait::Kind::NextFrame, 0, {}});
+    detail::SuspendOn(routine, WaitOf(RoutineWait::Kind::NextFrame));
+}
+
+bool WaitForRoutine::await_suspend(Routine::Handle routine) const {
+    RoutineTask* task = routine.promise().task;
+    if (task && !task->scheduler->IsRunning(handle)) {
+        return false;
+    }
+    RoutineWait wait = WaitOf(RoutineWait::Kind::Routine);
+    wait.routine = handle;
+    detail::SuspendOn(routine, std::move(wait));
+    return true;
 }
 
 void WaitUntil::await_suspend(Routine::Handle routine) {
-    detail::SuspendOn(routine, {RoutineWait::Kind::Condition, 0, std::move(condition)});
+    RoutineWait wait = WaitOf(RoutineWait::Kind::Condition);
+    wait.condition = std::move(condition);
+    detail::SuspendOn(routine, std::move(wait));
 }
 
 void WaitWhile::await_suspend(Routine::Handle routine) {
-    auto whileTrue = std::move(condition);
-    detail::SuspendOn(routine, {RoutineWait::Kind::Condition, 0,
-                                [whileTrue = std::move(whileTrue)] { return !whileTrue(); }});
+    RoutineWait wait = WaitOf(RoutineWait::Kind::Condition);
+    wait.condition = [whileTrue = std::move(condition)] { return !whileTrue(); };
+    detail::SuspendOn(routine, std::move(wait));
 }
 
 } // namespace qelmo

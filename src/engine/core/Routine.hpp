@@ -66,10 +66,11 @@ struct RoutineHandle {
 
 /// What a suspended routine is waiting for.
 struct RoutineWait {
-    enum class Kind { None, ScaledTime, RealTime, NextFrame, Condition };
+    enum class Kind { None, ScaledTime, RealTime, NextFrame, Condition, Routine };
     Kind kind = Kind::None;
     double until = 0;                // seconds on the scaled or the unscaled clock
     std::function<bool()> condition; // Kind::Condition: resume once it returns true
+    RoutineHandle routine;           // Kind::Routine: resume once it is no longer running
 };
 
 namespace detail {
@@ -105,6 +106,16 @@ struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine);
+    void await_resume() const noexcept {}
+};
+
+/// Waits until the started routine `handle` has ended or been stopped; goes on at once when it
+/// is not running. Unlike awaiting a Routine value, the awaited routine runs on its own (it
+/// belongs to whoever started it and goes on if this one is stopped).
+struct WaitForRoutine {
+    RoutineHandle handle;
+    bool await_ready() const noexcept { return !handle; }
+    bool await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}
 };
 

@@ -93,6 +93,8 @@ bool RoutineScheduler::IsDue(const RoutineTask& task) const {
         return time_.UnscaledTime() + kDueMargin >= task.wait.until;
     case RoutineWait::Kind::Condition:
         return task.wait.condition();
+    case RoutineWait::Kind::Routine:
+        return !IsRunning(task.wait.routine);
     case RoutineWait::Kind::NextFrame:
     case RoutineWait::Kind::None:
         return true;
@@ -148,6 +150,13 @@ std::optional<double> RoutineScheduler::NextWakeDelay() const {
             break;
         case RoutineWait::Kind::RealTime:
             consider(task->wait.until - time_.UnscaledTime());
+            break;
+        case RoutineWait::Kind::Routine:
+            // The awaited routine's own wait says when things move; once it ended this one
+            // is due.
+            if (!IsRunning(task->wait.routine)) {
+                consider(0);
+            }
             break;
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::Condition:

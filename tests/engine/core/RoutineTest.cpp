@@ -131,6 +131,44 @@ TEST(Routine, AwaitsAnotherRoutineAndACondition) {
     EXPECT_EQ(trace.back(), "after condition");
 }
 
+Routine WaitOn(RoutineHandle handle, std::vector<std::string>& trace) {
+    co_await WaitForRoutine{handle};
+    trace.push_back("awaited ended");
+}
+
+TEST(Routine, WaitsOnARoutineStartedElsewhereByItsHandle) {
+    World world;
+    Runner& mover = MakeRunner(world, "mover");
+    Runner& caller = MakeRunner(world, "caller");
+    std::vector<std::string> trace;
+    bool moved = false;
+    RoutineHandle move = mover.StartRoutine(WaitScaled(0.3f, moved));
+    RoutineHandle waiter = caller.StartRoutine(WaitOn(move, trace));
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_TRUE(trace.empty());
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(trace, std::vector<std::string>{"awaited ended"});
+
+    // Stopping the awaited routine ends the wait; stopping the waiter leaves the awaited alone.
+    trace.clear();
+    RoutineHandle second = mover.StartRoutine(WaitScaled(100, moved));
+    caller.StartRoutine(WaitOn(second, trace));
+    mover.StopRoutine(second);
+    world.Step(kFrame);
+    EXPECT_EQ(trace, std::vector<std::string>{"awaited ended"});
+    RoutineHandle third = mover.StartRoutine(WaitScaled(100, moved));
+    waiter = caller.StartRoutine(WaitOn(third, trace));
+    caller.StopRoutine(waiter);
+    world.Step(kFrame);
+    EXPECT_TRUE(mover.IsRoutineRunning(third));
+
+    caller.StartRoutine(WaitOn(RoutineHandle{}, trace));
+    EXPECT_EQ(trace.size(), 2u) << "waiting on no routine goes on at once";
+}
+
 // Counts frames in a loop and records when its frame was freed.
 struct Alive {
     bool& freed;
@@ -246,6 +284,16 @@ TEST(Routine, HeadlessEngineSkipsStraightToTheNextTimer) {
     EXPECT_NEAR(firedAt[0], 2.5, 1e-6);
     EXPECT_NEAR(firedAt[1], 7.0, 1e-6);
     EXPECT_EQ(frames, 2) << "one frame per timer, however long the wait";
+
+    // A wait on another routine lasts as long as that routine's timer.
+    bool moved = false;
+    RoutineHandle move = runner.StartRoutine(WaitScaled(4, moved));
+    std::vector<std::string> trace;
+    runner.StartRoutine(WaitOn(move, trace));
+    while (engine.SkipToNextTimer(60)) {
+    }
+    EXPECT_EQ(trace.size(), 1u);
+    EXPECT_NEAR(world.GetTime().ScaledTime(), 11.0, 0.05);
 
     bool gate = false;
     // A named lambda: a coroutine made from a lambda refers to the lambda's captures.
