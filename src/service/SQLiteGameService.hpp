@@ -208,6 +208,9 @@ protected:
     /// The cap of a stamina at the player's level.
     int StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const;
 
+    /// Writes an item record's equipment link (`equipItemId`, `equipPosition`).
+    void WriteEquipLink(const PlayerItem& item);
+
     // Stage rewards, paid in this order on a win.
     void PayPlayerExp(Player& player, const BaseStage& stage, FinishStageResult& result);
     void PayCharacterExp(const Player& player, const BaseStage& stage, FinishStageResult& result);

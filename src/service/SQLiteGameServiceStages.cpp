@@ -7,6 +7,7 @@
 #include "service/DbRecords.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "service/GeneratedId.hpp"
+#include "service/RuleFailure.hpp"
 #include "service/SQLiteGameService.hpp"
 
 #include <algorithm>
@@ -15,12 +16,6 @@
 namespace qelmo {
 
 namespace {
-
-template <class Result> Result Failure(const char* error) {
-    Result result;
-    result.error = error;
-    return result;
-}
 
 std::int32_t SaturatedAdd(std::int32_t value, std::int64_t increase) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -44,12 +39,12 @@ void SQLiteGameService::DoStartStage(const std::string& playerId, const std::str
                                      const ResultCallback<StartStageResult>& onFinish) {
     const auto player = GetPlayerByLoginToken(playerId, loginToken);
     if (!player) {
-        onFinish(Failure<StartStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     const BaseStage* stage = Database().Stages.Find(stageDataId);
     if (stage == nullptr) {
-        onFinish(Failure<StartStageResult>(GameServiceErrorCode::INVALID_STAGE_DATA));
+        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_STAGE_DATA));
         return;
     }
     // One open session per player: a session started before and never finished ends here,
@@ -59,7 +54,7 @@ void SQLiteGameService::DoStartStage(const std::string& playerId, const std::str
         {{"@playerId", player->id}, {"@battleResult", std::int32_t{BATTLE_RESULT_NONE}}});
     const Stamina& stamina = Database().stageStamina;
     if (!DecreasePlayerStamina(*player, stamina, stage->requireStamina)) {
-        onFinish(Failure<StartStageResult>(GameServiceErrorCode::NOT_ENOUGH_STAGE_STAMINA));
+        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::NOT_ENOUGH_STAGE_STAMINA));
         return;
     }
     PlayerBattle battle;
@@ -90,12 +85,12 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
                                       const ResultCallback<FinishStageResult>& onFinish) {
     auto player = GetPlayerByLoginToken(playerId, loginToken);
     if (!player) {
-        onFinish(Failure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     auto battle = GetPlayerBattleBySession(player->id, session);
     if (!battle || battle->battleResult != BATTLE_RESULT_NONE) {
-        onFinish(Failure<FinishStageResult>(GameServiceErrorCode::INVALID_BATTLE_SESSION));
+        onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_BATTLE_SESSION));
         return;
     }
     FinishStageResult result;
@@ -227,13 +222,13 @@ void SQLiteGameService::DoReviveCharacters(const std::string& playerId,
                                            const ResultCallback<CurrencyResult>& onFinish) {
     const auto player = GetPlayerByLoginToken(playerId, loginToken);
     if (!player) {
-        onFinish(Failure<CurrencyResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        onFinish(RuleFailure<CurrencyResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     PlayerCurrency balance = GetCurrency(player->id, Database().hardCurrency.id);
     const int price = Database().revivePrice;
     if (balance.amount < price) {
-        onFinish(Failure<CurrencyResult>(GameServiceErrorCode::NOT_ENOUGH_HARD_CURRENCY));
+        onFinish(RuleFailure<CurrencyResult>(GameServiceErrorCode::NOT_ENOUGH_HARD_CURRENCY));
         return;
     }
     balance.amount -= price;

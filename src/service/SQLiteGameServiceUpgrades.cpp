@@ -1,4 +1,4 @@
-// Item upgrades and equipment: levelling up, evolving, selling, equipping and taking off.
+// Item upgrades: levelling up, evolving and selling.
 // Until these rules are written they answer "ERROR_NOT_AVAILABLE".
 #include "service/GameServiceErrorCode.hpp"
 #include "service/SQLiteGameService.hpp"
@@ -23,21 +23,6 @@ void SQLiteGameService::DoEvolveItem(const std::string&, const std::string&, con
 
 void SQLiteGameService::DoSellItems(const std::string&, const std::string&, const ItemAmounts&,
                                     const ResultCallback<ItemResult>& onFinish) {
-    ItemResult result;
-    result.error = GameServiceErrorCode::NOT_AVAILABLE;
-    onFinish(result);
-}
-
-void SQLiteGameService::DoEquipItem(const std::string&, const std::string&, const std::string&,
-                                    const std::string&, const std::string&,
-                                    const ResultCallback<ItemResult>& onFinish) {
-    ItemResult result;
-    result.error = GameServiceErrorCode::NOT_AVAILABLE;
-    onFinish(result);
-}
-
-void SQLiteGameService::DoUnEquipItem(const std::string&, const std::string&, const std::string&,
-                                      const ResultCallback<ItemResult>& onFinish) {
     ItemResult result;
     result.error = GameServiceErrorCode::NOT_AVAILABLE;
     onFinish(result);

@@ -203,10 +203,16 @@ void RulesFixture::GiveItem(const std::string& itemId, const std::string& dataId
 
 std::optional<std::string> RulesFixture::Slot(const std::string& formationId,
                                               std::int32_t position) const {
+    return SlotOf(player.id, formationId, position);
+}
+
+std::optional<std::string> RulesFixture::SlotOf(const std::string& playerId,
+                                                const std::string& formationId,
+                                                std::int32_t position) const {
     auto rows = store.ExecuteReader(
         "SELECT itemId FROM playerFormation WHERE playerId=@playerId "
         "AND dataId=@dataId AND position=@position",
-        {{"@playerId", player.id}, {"@dataId", formationId}, {"@position", position}});
+        {{"@playerId", playerId}, {"@dataId", formationId}, {"@position", position}});
     if (!rows.Read()) {
         return std::nullopt;
     }
@@ -214,7 +220,12 @@ std::optional<std::string> RulesFixture::Slot(const std::string& formationId,
 }
 
 std::string RulesFixture::StartCharacter(std::int32_t position) const {
-    return Slot("STAGE_FORMATION_A", position).value_or("");
+    return StartCharacterOf(player.id, position);
+}
+
+std::string RulesFixture::StartCharacterOf(const std::string& playerId,
+                                           std::int32_t position) const {
+    return SlotOf(playerId, "STAGE_FORMATION_A", position).value_or("");
 }
 
 std::int64_t RulesFixture::Count(const std::string& sql) const {

@@ -83,8 +83,11 @@ protected:
     /// The character in a slot of the current player's formation: empty text for an empty
     /// slot, none for a slot without a record.
     std::optional<std::string> Slot(const std::string& formationId, std::int32_t position) const;
+    std::optional<std::string> SlotOf(const std::string& playerId, const std::string& formationId,
+                                      std::int32_t position) const;
     /// The item in slot `position` of the first formation.
     std::string StartCharacter(std::int32_t position) const;
+    std::string StartCharacterOf(const std::string& playerId, std::int32_t position) const;
     /// A COUNT(*) query over the store, with @playerId bound to the current player.
     std::int64_t Count(const std::string& sql) const;
 
