@@ -1,0 +1,213 @@
+#include "content/ObjectReader.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace qelmo {
+
+namespace {
+
+std::string Found(const Json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) {
+        text = text.substr(0, 37) + "...";
+    }
+    return ", found " + text;
+}
+
+bool ReadWhole(const Json& value, const ReadContext& at, long long minimum, long long maximum,
+               long long& target) {
+    if (!value.is_number_integer()) {
+        at.Error("expected a whole number" + Found(value));
+        return false;
+    }
+    // Unsigned JSON numbers above the signed range would wrap; read them as too large.
+    const bool tooLarge =
+        value.is_number_unsigned() &&
+        value.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    const long long number = tooLarge ? maximum + 1 : value.get<long long>();
+    if (tooLarge || number < minimum || number > maximum) {
+        at.Error("expected a whole number from " + std::to_string(minimum) + " to " +
+                 std::to_string(maximum) + Found(value));
+        return false;
+    }
+    target = number;
+    return true;
+}
+
+template <class Fields, class Names>
+bool ReadNamedFloats(const Json& value, const ReadContext& at, Fields fields, Names names,
+                     CalculationAttributes& target) {
+    ObjectReader reader(value, at);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        reader.Read(names[i], target.*fields[i]);
+    }
+    reader.Finish();
+    return reader.IsObject();
+}
+
+bool ReadFloatArray(const Json& value, const ReadContext& at, std::size_t minimum,
+                    std::size_t maximum, float* target) {
+    if (!value.is_array() || value.size() < minimum || value.size() > maximum) {
+        at.Error("expected an array of " +
+                 (minimum == maximum ? std::to_string(minimum)
+                                     : std::to_string(minimum) + " or " + std::to_string(maximum)) +
+                 " numbers" + Found(value));
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        ok = ReadValue(value[i], {at.where.Index(i), at.report}, target[i]) && ok;
+    }
+    return ok;
+}
+
+} // namespace
+
+bool ReadValue(const Json& value, const ReadContext& at, int& target) {
+    long long number = 0;
+    if (!ReadWhole(value, at, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                   number)) {
+        return false;
+    }
+    target = static_cast<int>(number);
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, std::uint16_t& target) {
+    long long number = 0;
+    if (!ReadWhole(value, at, 0, std::numeric_limits<std::uint16_t>::max(), number)) {
+        return false;
+    }
+    target = static_cast<std::uint16_t>(number);
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, float& target) {
+    if (!value.is_number()) {
+        at.Error("expected a number" + Found(value));
+        return false;
+    }
+    const double number = value.get<double>();
+    if (number > std::numeric_limits<float>::max() || number < -std::numeric_limits<float>::max()) {
+        at.Error("number is too large" + Found(value));
+        return false;
+    }
+    target = static_cast<float>(number);
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, bool& target) {
+    if (!value.is_boolean()) {
+        at.Error("expected true or false" + Found(value));
+        return false;
+    }
+    target = value.get<bool>();
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, std::string& target) {
+    if (!value.is_string()) {
+        at.Error("expected a text" + Found(value));
+        return false;
+    }
+    target = value.get<std::string>();
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, std::vector<std::string>& target) {
+    if (!value.is_array()) {
+        at.Error("expected an array of texts" + Found(value));
+        return false;
+    }
+    target.assign(value.size(), {});
+    bool ok = true;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        ok = ReadValue(value[i], {at.where.Index(i), at.report}, target[i]) && ok;
+    }
+    return ok;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, Color& target) {
+    float channels[4] = {target.r, target.g, target.b, 1};
+    if (!ReadFloatArray(value, at, 3, 4, channels)) {
+        return false;
+    }
+    target = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, Vector3& target) {
+    float axes[3] = {};
+    if (!ReadFloatArray(value, at, 3, 3, axes)) {
+        return false;
+    }
+    target = {axes[0], axes[1], axes[2]};
+    return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, Int32Attribute& target) {
+    ObjectReader reader(value, at);
+    reader.Read("minValue", target.minValue);
+    reader.Read("maxValue", target.maxValue);
+    reader.Read("growth", target.growth);
+    reader.Finish();
+    return reader.IsObject();
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, Attributes& target) {
+    ObjectReader reader(value, at);
+    for (std::size_t i = 0; i < Attributes::kCurveCount; ++i) {
+        reader.Read(Attributes::CurveNames()[i], target.*Attributes::Curves()[i]);
+    }
+    reader.Finish();
+    return reader.IsObject();
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, CalculationAttributes& target) {
+    return ReadNamedFloats(value, at, CalculationAttributes::Fields(),
+                           CalculationAttributes::FieldNames(), target);
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, AnimationClip& target) {
+    ObjectReader reader(value, at);
+    reader.Read("name", target.name);
+    reader.Read("length", target.length);
+    reader.Finish();
+    return reader.IsObject();
+}
+
+ObjectReader::ObjectReader(const Json& value, ReadContext context) : context_(std::move(context)) {
+    if (value.is_object()) {
+        object_ = &value;
+    } else {
+        context_.Error("expected an object" + Found(value));
+    }
+}
+
+ReadContext ObjectReader::ContextOf(std::string_view key) const {
+    return {context_.where.Child(key), context_.report};
+}
+
+const Json* ObjectReader::Get(std::string_view key) {
+    if (object_ == nullptr) {
+        return nullptr;
+    }
+    read_.emplace_back(key);
+    const auto found = object_->find(key);
+    return found == object_->end() ? nullptr : &*found;
+}
+
+void ObjectReader::Finish() {
+    if (object_ == nullptr) {
+        return;
+    }
+    for (const auto& [key, value] : object_->items()) {
+        if (std::find(read_.begin(), read_.end(), key) == read_.end()) {
+            ContextOf(key).Error("unknown field \"" + key + "\"");
+        }
+    }
+}
+
+} // namespace qelmo

@@ -1,0 +1,213 @@
+// Every way a pack can be wrong that an author is likely to hit, and the message it gets:
+// the file, the JSON path and what is wrong. None of them may hand out a database.
+#include "TempPack.hpp"
+#include "content/ContentLoader.hpp"
+#include "platform/Log.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qelmo {
+namespace {
+
+struct ErrorCase {
+    const char* name;
+    std::map<std::string, std::string> files;
+    const char* file; // the file the error names, inside the pack
+    const char* path;
+    const char* text; // a part of the message
+};
+
+const ErrorCase kCases[] = {
+    {"bad JSON",
+     {{"database.json", R"({"items": [{"class": "Item", "id": "a",}]})"}},
+     "database.json",
+     "/items/0",
+     "invalid JSON"},
+    {"not an object at the top",
+     {{"database.json", "[]"}},
+     "database.json",
+     "",
+     "expected an object"},
+    {"missing database.json", {{"other.json", "{}"}}, "database.json", "", "cannot be read"},
+    {"field given twice in one object",
+     {{"database.json", R"({"revivePrice": 1, "revivePrice": 2})"}},
+     "database.json",
+     "/revivePrice",
+     "given twice"},
+    {"unknown top-level field",
+     {{"database.json", R"({"itemz": []})"}},
+     "database.json",
+     "/itemz",
+     "unknown field \"itemz\""},
+    {"unknown field in an item",
+     {{"database.json", R"({"items": [{"class": "Item", "id": "a", "maxStak": 5}]})"}},
+     "database.json",
+     "/items/0/maxStak",
+     "unknown field"},
+    {"unknown field in a stat block",
+     {{"database.json", R"({"characterBaseAttributes": {"hpp": 1}})"}},
+     "database.json",
+     "/characterBaseAttributes/hpp",
+     "unknown field"},
+    {"dangling reference",
+     {{"database.json",
+       R"({"items": [{"class": "EquipmentItem", "id": "a", "itemTier": "gold"}]})"}},
+     "database.json",
+     "/items/0/itemTier",
+     "\"gold\" names no item tier"},
+    {"reference of the wrong class",
+     {{"database.json", R"({"items": [{"class": "Item", "id": "ore"}],
+                            "startCharacters": ["ore"]})"}},
+     "database.json",
+     "/startCharacters/0",
+     "expected a CharacterItem"},
+    {"reference of the wrong kind",
+     {{"database.json", R"({"itemTiers": [{"id": "t"}], "unlockStages": ["t"]})"}},
+     "database.json",
+     "/unlockStages/0",
+     "names no stage"},
+    {"reference that is a number",
+     {{"database.json", R"({"unlockStages": [3]})"}},
+     "database.json",
+     "/unlockStages/0",
+     "expected the id of a stage"},
+    {"item without class",
+     {{"database.json", R"({"items": [{"id": "a"}]})"}},
+     "database.json",
+     "/items/0",
+     "missing \"class\""},
+    {"item of an unknown class",
+     {{"database.json", R"({"items": [{"class": "Weapon", "id": "a"}]})"}},
+     "database.json",
+     "/items/0/class",
+     "unknown class"},
+    {"declaration without id",
+     {{"database.json", R"({"itemTiers": [{"maxLevel": 3}]})"}},
+     "database.json",
+     "/itemTiers/0",
+     "missing \"id\""},
+    {"declaration list entry that is an id",
+     {{"database.json", R"({"skills": ["a"]})"}},
+     "database.json",
+     "/skills/0",
+     "expected an object"},
+    {"unknown enumeration name",
+     {{"database.json", R"({"stageStamina": {"recoverUnit": "Weeks"}})"}},
+     "database.json",
+     "/stageStamina/recoverUnit",
+     "expected one of Seconds, Minutes, Hours, Days"},
+    {"enumeration number out of range",
+     {{"database.json", R"({"lootBoxes": [{"id": "b", "requirementType": 2}]})"}},
+     "database.json",
+     "/lootBoxes/0/requirementType",
+     "expected one of"},
+    {"fraction where a whole number belongs",
+     {{"database.json", R"({"playerMaxLevel": 1.5})"}},
+     "database.json",
+     "/playerMaxLevel",
+     "expected a whole number"},
+    {"whole number out of range",
+     {{"database.json", R"({"revivePrice": 3000000000})"}},
+     "database.json",
+     "/revivePrice",
+     "expected a whole number from"},
+    {"sort weight out of range",
+     {{"database.json", R"({"itemTiers": [{"id": "t", "sortWeight": 70000}]})"}},
+     "database.json",
+     "/itemTiers/0/sortWeight",
+     "from 0 to 65535"},
+    {"text where a number belongs",
+     {{"database.json", R"({"items": [{"class": "Item", "id": "a", "maxStack": "9"}]})"}},
+     "database.json",
+     "/items/0/maxStack",
+     "expected a whole number"},
+    {"number where a flag belongs",
+     {{"database.json", R"({"resetItemLevelAfterEvolve": 1})"}},
+     "database.json",
+     "/resetItemLevelAfterEvolve",
+     "expected true or false"},
+    {"colour of the wrong size",
+     {{"database.json", R"({"environments": [{"id": "e", "fogColor": [1, 1]}]})"}},
+     "database.json",
+     "/environments/0/fogColor",
+     "expected an array of 3 or 4 numbers"},
+    {"list that is not an array",
+     {{"database.json", R"({"unlockStages": [{"id": "s", "rewardItems": {}}]})"}},
+     "database.json",
+     "/unlockStages/0/rewardItems",
+     "expected an array"},
+    {"error inside an included file",
+     {{"database.json", R"({"include": ["more/stages.json"]})"},
+      {"more/stages.json",
+       R"({"stages": [{"id": "s", "waves": [{"foes": [{"character": "x"}]}]}]})"}},
+     "more/stages.json",
+     "/stages/0/waves/0/foes/0/character",
+     "\"x\" names no item"},
+    {"missing include",
+     {{"database.json", R"({"include": ["gone.json"]})"}},
+     "gone.json",
+     "",
+     "cannot be read"},
+    {"include outside the pack",
+     {{"database.json", R"({"include": ["../database.json"]})"}},
+     "database.json",
+     "/include/0",
+     "outside the pack directory"},
+    {"include cycle",
+     {{"database.json", R"({"include": ["a.json"]})"},
+      {"a.json", R"({"include": ["database.json"]})"}},
+     "a.json",
+     "/include/0",
+     "include cycle"},
+    {"scalar given by two files",
+     {{"database.json", R"({"include": ["a.json"], "revivePrice": 1})"},
+      {"a.json", R"({"revivePrice": 2})"}},
+     "a.json",
+     "/revivePrice",
+     "already given in"},
+    {"unknown asset list",
+     {{"database.json", R"({"assets": {"skills": []}})"}},
+     "database.json",
+     "/assets/skills",
+     "unknown field"},
+};
+
+TEST(ContentErrorTest, EachMistakeIsReportedWithFileAndPath) {
+    const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+    for (const ErrorCase& c : kCases) {
+        const TempPack files(c.files);
+        const ContentPack pack = LoadContentPack(files.Directory());
+        EXPECT_FALSE(pack.Ok()) << c.name;
+        const std::string file = (files.Directory() / c.file).lexically_normal().string();
+        bool found = false;
+        for (const ContentMessage& error : pack.errors) {
+            found = found || (error.file == file && error.path == c.path &&
+                              error.text.find(c.text) != std::string::npos);
+        }
+        std::string reported;
+        for (const ContentMessage& error : pack.errors) {
+            reported += "\n  " + error.ToString();
+        }
+        EXPECT_TRUE(found) << c.name << ": expected " << c.file << " " << c.path << " '" << c.text
+                           << "', got:" << reported;
+    }
+    Log::SetSink(previous);
+}
+
+TEST(ContentErrorTest, EveryErrorIsLogged) {
+    std::vector<std::string> lines;
+    const Log::Sink previous = Log::SetSink([&lines](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            lines.emplace_back(line);
+        }
+    });
+    const TempPack files(PackTexts{{"database.json", R"({"itemz": 1, "playerMaxLevel": "x"})"}});
+    const ContentPack pack = LoadContentPack(files.Directory());
+    Log::SetSink(previous);
+    ASSERT_EQ(pack.errors.size(), 2u);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], pack.errors[0].ToString());
+}
+
+} // namespace
+} // namespace qelmo
