@@ -1,7 +1,11 @@
 // qelmo-cli: the command-line face of the game for content authors, QA, bots and tests.
 // Each sub-command lives in its own file; this one only dispatches.
+#include "app/cli/ContentCommand.hpp"
+
 #include <cstdio>
-#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -19,10 +23,21 @@ constexpr const char* kUsage =
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-        std::fputs(kUsage, argc < 2 ? stderr : stdout);
-        return argc < 2 ? 1 : 0;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        std::fputs(kUsage, stderr);
+        return 1;
     }
-    std::fprintf(stderr, "qelmo-cli: unknown command '%s' (try --help)\n", argv[1]);
+    const std::string_view command = arguments[0];
+    const std::span<const std::string_view> rest = std::span(arguments).subspan(1);
+    if (command == "--help" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "content") {
+        return qelmo::cli::RunContentCommand(rest);
+    }
+    std::fprintf(stderr, "qelmo-cli: unknown command '%.*s' (try --help)\n",
+                 static_cast<int>(command.size()), command.data());
     return 1;
 }

@@ -1,0 +1,96 @@
+#include "app/cli/ContentCommand.hpp"
+
+#include "content/ContentLoader.hpp"
+#include "definitions/BaseItem.hpp"
+#include "definitions/BaseStage.hpp"
+#include "definitions/LootBox.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace qelmo::cli {
+
+namespace {
+
+constexpr const char* kUsage = "usage: qelmo-cli content check DIR | qelmo-cli content export DIR";
+
+std::string Count(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "qelmo-cli: %s\n", line.c_str());
+    return 1;
+}
+
+// The loader has already logged every message (to stderr); this adds the verdict.
+int Check(const std::string& directory) {
+    const ContentPack pack = LoadContentPack(directory);
+    if (!pack.Ok()) {
+        return Fail("content check: " + directory + ": " +
+                    Count(pack.errors.size(), "error", "errors") + ", " +
+                    Count(pack.warnings.size(), "warning", "warnings"));
+    }
+    const GameDatabase& database = *pack.database;
+    std::printf("%s: ok: %s, %s, %s, %s, %s, %s; %s\n", directory.c_str(),
+                Count(database.Items.size(), "item", "items").c_str(),
+                Count(database.Stages.size(), "stage", "stages").c_str(),
+                Count(database.LootBoxes.size(), "loot box", "loot boxes").c_str(),
+                Count(database.Currencies.size(), "currency", "currencies").c_str(),
+                Count(database.Staminas.size(), "stamina", "staminas").c_str(),
+                Count(database.Formations.size(), "formation", "formations").c_str(),
+                Count(pack.warnings.size(), "warning", "warnings").c_str());
+    return 0;
+}
+
+int Export(const std::string& directory) {
+    const ContentPack pack = LoadContentPack(directory);
+    if (!pack.Ok()) {
+        return Fail("content export: " + directory + ": " +
+                    Count(pack.errors.size(), "error", "errors"));
+    }
+    const GameDatabase& database = *pack.database;
+    std::string out;
+    const auto line = [&out](const std::string& json) {
+        out += json;
+        out += '\n';
+    };
+    for (const auto& [id, item] : database.Items) {
+        line(item->ToJson());
+    }
+    for (const auto& [id, stage] : database.Stages) {
+        line(stage->ToJson());
+    }
+    for (const auto& [id, box] : database.LootBoxes) {
+        line(box->ToJson());
+    }
+    for (const auto& [id, currency] : database.Currencies) {
+        line(currency->ToJson());
+    }
+    for (const auto& [id, stamina] : database.Staminas) {
+        line(stamina->ToJson());
+    }
+    for (const auto& [id, formation] : database.Formations) {
+        line(formation->ToJson());
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+} // namespace
+
+int RunContentCommand(std::span<const std::string_view> arguments) {
+    if (arguments.size() != 2) {
+        return Fail(kUsage);
+    }
+    const std::string directory(arguments[1]);
+    if (arguments[0] == "check") {
+        return Check(directory);
+    }
+    if (arguments[0] == "export") {
+        return Export(directory);
+    }
+    return Fail("unknown content command '" + std::string(arguments[0]) + "'; " + kUsage);
+}
+
+} // namespace qelmo::cli
