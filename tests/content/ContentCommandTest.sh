@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Drives `qelmo-cli content check/export` as an outside tool would: exit codes, the stdout
+# export, and stderr messages that name the file and JSON path.
+set -u
+cli="$1"
+source_dir="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# run NAME EXPECTED_EXIT ARGS... : runs the cli, keeps stdout/stderr in $work/NAME.{out,err}
+run() {
+    local name="$1" expected="$2"
+    shift 2
+    "$cli" "$@" >"$work/$name.out" 2>"$work/$name.err"
+    local code=$?
+    [ "$code" -eq "$expected" ] || fail "$name: exit $code, expected $expected: $(head -3 "$work/$name.err")"
+}
+
+run check-default 0 content check "$source_dir/content/default"
+grep -q ': ok: ' "$work/check-default.out" || fail "check-default: no ok line"
+
+run export-default 0 content export "$source_dir/content/default"
+head -1 "$work/export-default.out" | grep -q '^{"id":"CHAR_KNIGHT","category":"Warrior","itemTier":{' ||
+    fail "export-default: first line is not the first item"
+tail -1 "$work/export-default.out" | grep -qx '{"id":"STAGE_FORMATION_C"}' ||
+    fail "export-default: last line is not the last formation"
+grep -qx '{"id":"GOLD","startAmount":1000}' "$work/export-default.out" ||
+    fail "export-default: no gold currency line"
+[ ! -s "$work/export-default.err" ] || fail "export-default: unexpected stderr"
+
+# Broken packs: NAME, database.json text, text stderr must hold.
+bad_pack() {
+    local name="$1" text="$2" expected="$3"
+    mkdir -p "$work/$name"
+    printf '%s' "$text" >"$work/$name/database.json"
+    for command in check export; do
+        run "$name-$command" 1 content "$command" "$work/$name"
+        grep -qF "$work/$name/database.json: $expected" "$work/$name-$command.err" ||
+            fail "$name-$command: stderr lacks '$expected': $(head -3 "$work/$name-$command.err")"
+        [ ! -s "$work/$name-$command.out" ] || fail "$name-$command: wrote to stdout"
+    done
+}
+bad_pack unknown-field '{"items": [{"class": "Item", "id": "a", "colour": 1}]}' \
+    '/items/0/colour: unknown field "colour"'
+bad_pack dangling '{"unlockStages": ["STAGE_X"]}' '/unlockStages/0: "STAGE_X" names no stage'
+bad_pack bad-json '{"items": [}' '/items/0: invalid JSON'
+
+run no-arguments 1 content
+run unknown-sub-command 1 content frobnicate "$source_dir/content/default"
+run missing-directory 1 content check "$work/nowhere"
+
+[ "$failures" -eq 0 ] && echo "all content command cases passed"
+exit "$failures"
