@@ -1,0 +1,20 @@
+// What the game instance needs of the shared text-input dialog: a message dialog with one
+// text input whose settings can be reset and whose typed text the yes-action reads.
+#pragma once
+
+#include "shell/IMessageDialog.hpp"
+
+#include <string>
+
+namespace qelmo {
+
+class IInputDialog : public IMessageDialog {
+public:
+    /// Puts the place-holder, character limit and input kinds back to the panel's defaults.
+    virtual void SetInputPropertiesToDefault() = 0;
+    virtual void SetInputPlaceHolder(const std::string& text) = 0;
+    /// The typed text; read it in the yes-action, before the panel hides and clears it.
+    virtual std::string InputContent() const = 0;
+};
+
+} // namespace qelmo
