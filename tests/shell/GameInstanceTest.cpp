@@ -67,6 +67,17 @@ TEST_F(StartUp, SetsUpTheDatabaseFindsTheServiceHidesTheDialogsAndOpensTheLoginS
     EXPECT_FALSE(instance->GetGameObject().IsDestroyed());
 }
 
+TEST_F(StartUp, TheServiceClockRefreshRunsOnRealTimeAlsoWhilePaused) {
+    StartInstance();
+    world.GetTime().SetTimeScale(0.0f);
+    world.Step(kFrame);
+    const float afterRefresh = service->UpdateTimeCounter();
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step(kFrame);
+    }
+    EXPECT_NEAR(afterRefresh - service->UpdateTimeCounter(), 1.0f, 0.01f);
+}
+
 TEST_F(StartUp, ASecondInstanceDestroysItselfAndLeavesTheFirst) {
     GameInstance* first = StartInstance();
     GameInstance* second = StartInstance();
