@@ -32,6 +32,15 @@ public:
     /// Window pixels.
     UiRect ScreenRect() const;
 
+    /// Where the pivot is on the window, in pixels; setting it moves the control there (a
+    /// window the player drags).
+    glm::vec2 ScreenPosition() const;
+    void SetScreenPosition(glm::vec2 pixels);
+
+    /// Moves the object after its siblings, so it draws on top of them and takes presses
+    /// first. Its components see no disable or enable on the way.
+    void SetAsLastSibling();
+
     /// The rectangle an object's own layout resolves in: the nearest ancestor's rectangle, or
     /// the whole canvas.
     static UiRect ParentRectOf(const GameObject& object);

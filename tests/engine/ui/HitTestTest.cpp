@@ -11,6 +11,12 @@ namespace {
 
 using testing::UiScene;
 
+struct EnableCounter : Component {
+    int changes = 0;
+    void OnEnable() override { ++changes; }
+    void OnDisable() override { ++changes; }
+};
+
 // Overlapping controls on two canvases; at the reference size canvas units are pixels.
 class HitTestScene : public UiScene {
 public:
@@ -86,6 +92,35 @@ TEST(UiHitTest, ScalesWithTheWindow) {
     EXPECT_EQ(scene.HitName({790, 100}), "back");
     EXPECT_EQ(scene.HitName({810, 100}), "");
     EXPECT_EQ(scene.HitName({1100, 100}), "popup");
+}
+
+TEST(UiHitTest, AWindowMovedToTheEndOfItsSiblingsComesOnTop) {
+    HitTestScene scene;
+    RectTransform& back = *scene.world.Find("back")->GetComponent<RectTransform>();
+    back.SetAsLastSibling();
+    EXPECT_EQ(scene.HitName({160, 160}), "back");
+
+    // Moved under a hidden parent, it stays hidden and its hooks do not run.
+    GameObject& hiddenPanel = scene.Box("hiddenPanel", {0, 0}, {10, 10}).GetGameObject();
+    RectTransform& inside = scene.Box("inside", {0, 0}, {10, 10}, &hiddenPanel);
+    auto& counter = inside.GetGameObject().AddComponent<EnableCounter>();
+    scene.Box("sibling", {0, 0}, {10, 10}, &hiddenPanel);
+    hiddenPanel.SetActive(false);
+    counter.changes = 0;
+    inside.SetAsLastSibling();
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_EQ(hiddenPanel.Children().back(), &inside.GetGameObject());
+    EXPECT_TRUE(inside.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(inside.GetGameObject().ActiveInHierarchy());
+}
+
+TEST(UiHitTest, ADraggedWindowFollowsThePointerInPixels) {
+    HitTestScene scene;
+    scene.Resize({2560, 1440});
+    RectTransform& front = *scene.world.Find("front")->GetComponent<RectTransform>();
+    front.SetScreenPosition({1000, 800}); // pivot top-left
+    EXPECT_EQ(front.ScreenPosition(), glm::vec2(1000, 800));
+    EXPECT_EQ(front.Layout().anchoredPosition, glm::vec2(500, 400));
 }
 
 } // namespace
