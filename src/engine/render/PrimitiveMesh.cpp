@@ -38,10 +38,23 @@ MeshData BuildBox(glm::vec3 size) {
     return mesh;
 }
 
+// A grid of cells about 4 m across (at most 32 a side), so light and fog worked out per
+// vertex still vary across a large ground.
 MeshData BuildPlane(glm::vec3 size) {
     MeshData mesh;
-    const float hx = size.x * 0.5f, hz = size.z * 0.5f;
-    AddQuad(mesh, {-hx, 0, hz}, {hx, 0, hz}, {hx, 0, -hz}, {-hx, 0, -hz}, {0, 1, 0});
+    auto cellsAlong = [](float metres) {
+        return std::clamp(static_cast<int>(std::ceil(metres / 4.0f)), 1, 32);
+    };
+    const int nx = cellsAlong(size.x), nz = cellsAlong(size.z);
+    const float cellX = size.x / nx, cellZ = size.z / nz;
+    const float left = -size.x * 0.5f, front = -size.z * 0.5f;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < nz; ++j) {
+            const float x0 = left + i * cellX, x1 = x0 + cellX;
+            const float z0 = front + j * cellZ, z1 = z0 + cellZ;
+            AddQuad(mesh, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}, {0, 1, 0});
+        }
+    }
     return mesh;
 }
 

@@ -23,53 +23,52 @@ namespace qelmo {
 
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
+// Linear fog by distance from the eye: 1 fully visible .. 0 hidden in fog.
+constexpr const char* kFogFunction = R"(
+uniform vec3 uEye;
+uniform int uFogEnabled;
+uniform vec2 uFogRange;
+float FogVisibility(vec3 world) {
+    if (uFogEnabled == 0) return 1.0;
+    float distanceToEye = length(world - uEye);
+    return clamp((uFogRange.y - distanceToEye) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+}
+)";
+
+// Light and fog are worked out per vertex and interpolated: the shapes are smooth enough
+// and it keeps the per-pixel work tiny, which is what software GL spends its time on.
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uWorld;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vec4 world = uWorld * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Shared by meshes and particles: linear fog by distance from the eye.
-constexpr const char* kFogFunction = R"(
-uniform vec3 uEye;
-uniform int uFogEnabled;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-vec3 ApplyFog(vec3 color, vec3 world) {
-    if (uFogEnabled == 0) return color;
-    float distanceToEye = length(world - uEye);
-    float visible = clamp((uFogRange.y - distanceToEye) / max(uFogRange.y - uFogRange.x, 1e-4),
-                          0.0, 1.0);
-    return mix(uFogColor, color, visible);
-}
-)";
-
-constexpr const char* kMeshFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
 uniform vec4 uColor;
 uniform float uEmissive;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
+out vec3 vColor;
+out float vVisible;
 void main() {
-    vec3 normal = normalize(vNormal);
-    if (!gl_FrontFacing) normal = -normal;
+    vec4 world = uWorld * vec4(aPosition, 1.0);
+    vec3 normal = normalize(uNormalMatrix * aNormal);
     float diffuse = max(dot(normal, uTowardsLight), 0.0);
     vec3 lit = uColor.rgb * (uAmbient + uLightColor * diffuse);
-    vec3 color = mix(lit, uColor.rgb * 1.4, clamp(uEmissive, 0.0, 1.0));
-    fragColor = vec4(ApplyFog(color, vWorld), uColor.a);
+    vColor = mix(lit, uColor.rgb * 1.4, clamp(uEmissive, 0.0, 1.0));
+    vVisible = FogVisibility(world.xyz);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vColor;
+in float vVisible;
+uniform vec4 uColor;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(uFogColor, vColor, vVisible), uColor.a);
 }
 )";
 
@@ -90,6 +89,7 @@ void main() {
 )";
 
 constexpr const char* kParticleFragment = R"(
+uniform vec3 uFogColor;
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;
@@ -97,7 +97,7 @@ out vec4 fragColor;
 void main() {
     float fade = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
     if (fade <= 0.0) discard;
-    fragColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a * fade);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, FogVisibility(vWorld)), vColor.a * fade);
 }
 )";
 
@@ -210,6 +210,7 @@ struct GlRenderer::State {
     std::map<MeshKey, GpuMesh> meshes;
     GLuint particleArray = 0, particleBuffer = 0;
     std::vector<ParticleVertex> particleVertices;
+    std::vector<const MeshDraw*> opaque, seeThrough; // kept to reuse their storage
     GLuint quadArray = 0, quadBuffer = 0;
     TextRasterizer text;
     std::unordered_map<std::string, TextTexture> textTextures;
@@ -337,24 +338,35 @@ struct GlRenderer::State {
             glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
         };
 
-        std::vector<const MeshDraw*> seeThrough;
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        opaque.clear();
+        seeThrough.clear();
         for (const MeshDraw& mesh : frame.meshes) {
-            if (mesh.color.a < 0.999f) {
-                seeThrough.push_back(&mesh);
-            } else {
-                draw(mesh);
-            }
-        }
-        if (seeThrough.empty()) {
-            return;
+            (mesh.color.a < 0.999f ? seeThrough : opaque).push_back(&mesh);
         }
         const glm::vec3 eye = frame.camera.position;
         auto distanceOf = [&](const MeshDraw* mesh) {
             const glm::vec3 centre(mesh->world[3]);
             return glm::dot(centre - eye, centre - eye);
         };
+        // Opaque meshes near to far, planes (ground, floors) last: the depth test then throws
+        // away hidden pixels before they are shaded, which is most of the cost in software GL.
+        auto drawnEarlier = [&](const MeshDraw* a, const MeshDraw* b) {
+            const bool aPlane = a->shape == PrimitiveShape::Plane;
+            const bool bPlane = b->shape == PrimitiveShape::Plane;
+            if (aPlane != bPlane) {
+                return bPlane;
+            }
+            return distanceOf(a) < distanceOf(b);
+        };
+        std::sort(opaque.begin(), opaque.end(), drawnEarlier);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        for (const MeshDraw* mesh : opaque) {
+            draw(*mesh);
+        }
+        if (seeThrough.empty()) {
+            return;
+        }
         std::sort(seeThrough.begin(), seeThrough.end(), [&](const MeshDraw* a, const MeshDraw* b) {
             return distanceOf(a) > distanceOf(b);
         });
@@ -475,10 +487,10 @@ struct GlRenderer::State {
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
-    const std::string fragmentHeader = "#version 330 core\n";
-    state_->meshProgram = LinkProgram(kMeshVertex, fragmentHeader + kFogFunction + kMeshFragment);
+    const std::string versionLine = "#version 330 core\n";
+    state_->meshProgram = LinkProgram(versionLine + kFogFunction + kMeshVertex, kMeshFragment);
     state_->particleProgram =
-        LinkProgram(kParticleVertex, fragmentHeader + kFogFunction + kParticleFragment);
+        LinkProgram(kParticleVertex, versionLine + kFogFunction + kParticleFragment);
     state_->uiProgram = LinkProgram(kUiVertex, kUiFragment);
 
     glGenVertexArrays(1, &state_->particleArray);
