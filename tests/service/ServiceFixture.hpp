@@ -73,6 +73,7 @@ public:
     using SQLiteGameService::GetStamina;
     using SQLiteGameService::HelperSetFormation;
     using SQLiteGameService::HelperUnlockItem;
+    using SQLiteGameService::InsertPlayerItem;
     using SQLiteGameService::SQLiteGameService;
     using SQLiteGameService::WriteGrant;
 };
