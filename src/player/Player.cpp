@@ -1,5 +1,7 @@
 #include "player/Player.hpp"
 
+#include "definitions/GameDatabase.hpp"
+
 namespace qelmo {
 
 Player Player::Clone() const {
@@ -12,6 +14,46 @@ Player Player::Clone() const {
     copy.mainCharacter = mainCharacter;
     copy.mainCharacterExp = mainCharacterExp;
     return copy;
+}
+
+void Player::RefreshLevel() const {
+    const qelmo::GameDatabase* database = GameDatabase();
+    if (dirtyExp == exp && levelDatabase == database) {
+        return;
+    }
+    dirtyExp = exp;
+    levelDatabase = database;
+    if (database == nullptr) {
+        level = 1;
+        collectExp = 0;
+        nextExp = 0;
+        return;
+    }
+    const Int32Attribute* table = database->playerExpTable ? &*database->playerExpTable : nullptr;
+    const LevelProgress progress = CalculateLevel(table, database->playerMaxLevel, exp);
+    level = progress.level;
+    collectExp = progress.collectExp;
+    nextExp = progress.nextExp;
+}
+
+int Player::Level() const {
+    RefreshLevel();
+    return level;
+}
+
+int Player::CollectExp() const {
+    RefreshLevel();
+    return collectExp;
+}
+
+int Player::NextExp() const {
+    RefreshLevel();
+    return nextExp;
+}
+
+int Player::MaxLevel() const {
+    const qelmo::GameDatabase* database = GameDatabase();
+    return database == nullptr ? 1 : database->playerMaxLevel;
 }
 
 std::shared_ptr<Player> Player::CurrentPlayer() {

@@ -1,8 +1,9 @@
 // The player record: account, display name, login token, experience and selected formation,
-// as stored and as the client caches it; plus the signed-in player of the client.
-// Level members come from the game database's player experience table.
+// as stored and as the client caches it; plus the signed-in player of the client. Level
+// members come from the game database's player experience table.
 #pragma once
 
+#include "definitions/ILevel.hpp"
 #include "player/BasePlayerData.hpp"
 #include "player/PlayerDataCache.hpp"
 
@@ -12,7 +13,7 @@
 
 namespace qelmo {
 
-struct Player : BasePlayerData, PlayerDataCache<Player> {
+struct Player : BasePlayerData, PlayerDataCache<Player>, ILevel {
     std::string id;
     std::string profileName;
     std::string loginToken;
@@ -30,12 +31,29 @@ struct Player : BasePlayerData, PlayerDataCache<Player> {
     /// A copy of the stored fields (the friend mark is not copied).
     Player Clone() const;
 
+    /// The level rule on the database's `playerExpTable` up to `playerMaxLevel`; level 1
+    /// without a database.
+    int Level() const override;
+    int MaxLevel() const override;
+    int CollectExp() const override;
+    int NextExp() const override;
+
     /// The cached player under `CurrentPlayerId`, or none.
     static std::shared_ptr<Player> CurrentPlayer();
 
     /// Caches a present player with an id and makes it current; none (or a player without
     /// id) signs the client out and leaves the cache as it is.
     static void SetCurrentPlayer(std::shared_ptr<Player> player);
+
+private:
+    void RefreshLevel() const;
+
+    // The level rule's last result and what it was computed for (-1: not yet).
+    mutable int level = -1;
+    mutable int collectExp = -1;
+    mutable int nextExp = -1;
+    mutable int dirtyExp = -1;
+    mutable const qelmo::GameDatabase* levelDatabase = nullptr;
 };
 
 } // namespace qelmo

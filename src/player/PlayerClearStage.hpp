@@ -1,4 +1,5 @@
-// A stage the player has cleared, with the best rating reached (1 to 3).
+// A stage the player has cleared, with the best rating reached (1 to 3), and the rule that
+// tells which stages the player may play.
 #pragma once
 
 #include "player/BasePlayerData.hpp"
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace qelmo {
+
+class BaseStage;
 
 struct PlayerClearStage : BasePlayerData, PlayerDataCache<PlayerClearStage> {
     std::string playerId;
@@ -29,6 +32,14 @@ struct PlayerClearStage : BasePlayerData, PlayerDataCache<PlayerClearStage> {
     }
     static std::shared_ptr<PlayerClearStage> TryGetData(const std::string& dataId) {
         return TryGetData(CurrentPlayerId(), dataId);
+    }
+
+    /// A stage is open when it is a start stage of the database or a stage the player has
+    /// cleared lists it among the stages it unlocks. Clearing a stage does not by itself
+    /// keep that stage open. Locked without a database.
+    static bool IsUnlock(const std::string& playerId, const BaseStage& checkStage);
+    static bool IsUnlock(const BaseStage& checkStage) {
+        return IsUnlock(CurrentPlayerId(), checkStage);
     }
 };
 

@@ -1,4 +1,4 @@
-// A player's balance of one currency.
+// A player's balance of one currency, and the signed-in player's soft and hard balances.
 #pragma once
 
 #include "player/BasePlayerData.hpp"
@@ -9,6 +9,8 @@
 #include <string>
 
 namespace qelmo {
+
+struct Currency;
 
 struct PlayerCurrency : BasePlayerData, PlayerDataCache<PlayerCurrency> {
     std::string playerId;
@@ -24,6 +26,17 @@ struct PlayerCurrency : BasePlayerData, PlayerDataCache<PlayerCurrency> {
 
     PlayerCurrency Clone() const { return *this; }
 
+    /// Sets both amounts and returns this record (screens use it on a clone to show a
+    /// price or a gain).
+    PlayerCurrency& SetAmount(std::int32_t newAmount, std::int32_t newPurchasedAmount) {
+        amount = newAmount;
+        purchasedAmount = newPurchasedAmount;
+        return *this;
+    }
+
+    /// The registered definition under `dataId`; none without a database or when unknown.
+    const Currency* CurrencyData() const;
+
     static std::shared_ptr<PlayerCurrency> TryGetData(const std::string& playerId,
                                                       const std::string& dataId) {
         return FindData(GetId(playerId, dataId));
@@ -31,6 +44,14 @@ struct PlayerCurrency : BasePlayerData, PlayerDataCache<PlayerCurrency> {
     static std::shared_ptr<PlayerCurrency> TryGetData(const std::string& dataId) {
         return TryGetData(CurrentPlayerId(), dataId);
     }
+
+    /// The signed-in player's cached balances of the database's soft and hard currencies;
+    /// none without a database or when not cached.
+    static std::shared_ptr<PlayerCurrency> SoftCurrency();
+    static std::shared_ptr<PlayerCurrency> HardCurrency();
+    /// Whether the cached balance exists and covers the amount.
+    static bool HaveEnoughSoftCurrency(std::int32_t required);
+    static bool HaveEnoughHardCurrency(std::int32_t required);
 };
 
 } // namespace qelmo

@@ -1,6 +1,16 @@
 #include "player/PlayerFormation.hpp"
 
+#include "definitions/GameDatabase.hpp"
+
 namespace qelmo {
+
+const Formation* PlayerFormation::FormationData() const {
+    const qelmo::GameDatabase* database = GameDatabase();
+    if (database == nullptr || dataId.empty()) {
+        return nullptr;
+    }
+    return database->Formations.Find(dataId);
+}
 
 bool PlayerFormation::ContainsDataWithItemId(const std::string& itemId) {
     for (const auto& [id, formation] : DataMap()) {

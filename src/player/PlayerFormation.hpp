@@ -10,6 +10,8 @@
 
 namespace qelmo {
 
+struct Formation;
+
 struct PlayerFormation : BasePlayerData, PlayerDataCache<PlayerFormation> {
     std::string playerId;
     std::string dataId;        // formation definition id
@@ -25,6 +27,9 @@ struct PlayerFormation : BasePlayerData, PlayerDataCache<PlayerFormation> {
 
     PlayerFormation Clone() const { return *this; }
 
+    /// The registered definition under `dataId`; none without a database or when unknown.
+    const Formation* FormationData() const;
+
     static std::shared_ptr<PlayerFormation>
     TryGetData(const std::string& playerId, const std::string& dataId, std::int32_t position) {
         return FindData(GetId(playerId, dataId, position));
@@ -34,7 +39,8 @@ struct PlayerFormation : BasePlayerData, PlayerDataCache<PlayerFormation> {
         return TryGetData(CurrentPlayerId(), dataId, position);
     }
 
-    /// Whether any cached slot, of any formation, holds the item.
+    /// Whether any cached slot, of any formation, holds the item: a character in any team
+    /// cannot be sold or fed to another item.
     static bool ContainsDataWithItemId(const std::string& itemId);
 };
 

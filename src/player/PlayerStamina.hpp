@@ -1,5 +1,5 @@
 // A player's balance of one stamina and the service-clock time (milliseconds) from which
-// its next recovery is counted.
+// its next recovery is counted; and the signed-in player's stage stamina.
 #pragma once
 
 #include "player/BasePlayerData.hpp"
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace qelmo {
+
+struct Stamina;
 
 struct PlayerStamina : BasePlayerData, PlayerDataCache<PlayerStamina> {
     std::string playerId;
@@ -25,6 +27,16 @@ struct PlayerStamina : BasePlayerData, PlayerDataCache<PlayerStamina> {
 
     PlayerStamina Clone() const { return *this; }
 
+    /// Sets the balance and its recovery time and returns this record.
+    PlayerStamina& SetAmount(std::int32_t newAmount, std::int64_t newRecoveredTime) {
+        amount = newAmount;
+        recoveredTime = newRecoveredTime;
+        return *this;
+    }
+
+    /// The registered definition under `dataId`; none without a database or when unknown.
+    const Stamina* StaminaData() const;
+
     static std::shared_ptr<PlayerStamina> TryGetData(const std::string& playerId,
                                                      const std::string& dataId) {
         return FindData(GetId(playerId, dataId));
@@ -32,6 +44,11 @@ struct PlayerStamina : BasePlayerData, PlayerDataCache<PlayerStamina> {
     static std::shared_ptr<PlayerStamina> TryGetData(const std::string& dataId) {
         return TryGetData(CurrentPlayerId(), dataId);
     }
+
+    /// The signed-in player's cached balance of the database's stage stamina; none
+    /// without a database or when not cached.
+    static std::shared_ptr<PlayerStamina> StageStamina();
+    static bool HaveEnoughStageStamina(std::int32_t required);
 };
 
 } // namespace qelmo

@@ -10,6 +10,8 @@
 
 namespace qelmo {
 
+class BaseItem;
+
 struct PlayerUnlockItem : BasePlayerData, PlayerDataCache<PlayerUnlockItem> {
     std::string playerId;
     std::string dataId;
@@ -30,6 +32,10 @@ struct PlayerUnlockItem : BasePlayerData, PlayerDataCache<PlayerUnlockItem> {
     static std::shared_ptr<PlayerUnlockItem> TryGetData(const std::string& dataId) {
         return TryGetData(CurrentPlayerId(), dataId);
     }
+
+    /// Whether the player has owned the item definition (its record is cached).
+    static bool IsUnlock(const std::string& playerId, const BaseItem& itemData);
+    static bool IsUnlock(const BaseItem& itemData) { return IsUnlock(CurrentPlayerId(), itemData); }
 };
 
 } // namespace qelmo
