@@ -194,7 +194,7 @@ const Json* ObjectReader::Get(std::string_view key) {
     if (object_ == nullptr) {
         return nullptr;
     }
-    read_.emplace_back(key);
+    read_.push_back(key);
     const auto found = object_->find(key);
     return found == object_->end() ? nullptr : &*found;
 }

@@ -100,7 +100,8 @@ public:
 private:
     const Json* object_ = nullptr;
     ReadContext context_;
-    std::vector<std::string> read_;
+    // Names asked for; callers pass names that outlive the reader (literals, tables).
+    std::vector<std::string_view> read_;
 };
 
 } // namespace qelmo

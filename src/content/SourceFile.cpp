@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <unordered_set>
 #include <vector>
 
 namespace qelmo {
@@ -27,49 +26,53 @@ std::string EscapePointerToken(std::string_view key) {
     return token;
 }
 
-struct TooDeep {};
-
-// Follows the parser's events to know the JSON path of the value being read.
-class PathTracker {
+// Builds the document from the parser's events while knowing the JSON path of the value
+// being read, so a parse error can say where it happened, and a member name given twice
+// in one object is caught (the document itself would silently keep only one).
+class TrackingBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit PathTracker(std::vector<std::string>& duplicates) : duplicates_(duplicates) {}
+    explicit TrackingBuilder(Json& root) : root_(root) {}
 
-    bool OnEvent(nlohmann::detail::parse_event_t event, const Json& parsed) {
-        using Event = nlohmann::detail::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            frames_.push_back(Frame{event == Event::array_start, 0, {}, false, {}});
-            if (frames_.size() > kMaxDepth) {
-                throw TooDeep{};
-            }
-            break;
-        case Event::key: {
-            Frame& top = frames_.back();
-            top.key = parsed.get<std::string>();
+    bool null() override { return Put(Json(nullptr)); }
+    bool boolean(bool value) override { return Put(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Put(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
+    bool string(string_t& value) override { return Put(Json(std::move(value))); }
+    bool binary(binary_t&) override { return Put(Json(nullptr)); }
+
+    bool start_object(std::size_t) override { return Open(Json::object(), false); }
+    bool start_array(std::size_t) override { return Open(Json::array(), true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        Frame& top = frames_.back();
+        if (top.value->contains(name)) {
+            top.key = name;
             top.hasKey = true;
-            if (!top.keys.insert(top.key).second) {
-                duplicates_.push_back(Path());
-            }
-            break;
+            duplicates.push_back(Path());
         }
-        case Event::value:
-            CountElement();
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            frames_.pop_back();
-            CountElement();
-            break;
-        }
+        top.key = std::move(name);
+        top.hasKey = true;
         return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        errorPath = Path();
+        errorText = error.what();
+        return false;
     }
 
     std::string Path() const {
         std::string path;
-        for (const Frame& frame : frames_) {
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& frame = frames_[i];
             if (frame.isArray) {
-                path += "/" + std::to_string(frame.count);
+                // Inside an element that is itself open, the element is already in place.
+                const bool inOpenElement = i + 1 < frames_.size();
+                path += "/" + std::to_string(frame.value->size() - (inOpenElement ? 1 : 0));
             } else if (frame.hasKey) {
                 path += "/" + EscapePointerToken(frame.key);
             }
@@ -77,30 +80,74 @@ public:
         return path;
     }
 
+    std::vector<std::string> duplicates;
+    std::string errorPath;
+    std::string errorText;
+    bool tooDeep = false;
+
 private:
     struct Frame {
+        Json* value;
         bool isArray;
-        std::size_t count;
         std::string key;
-        bool hasKey;
-        std::unordered_set<std::string> keys;
+        bool hasKey = false;
     };
 
-    // A value is complete: an array moves on to its next index, an object forgets the
-    // member name until the next key, so errors between members name the object itself.
-    void CountElement() {
+    // Places a finished value into the open container (or makes it the document) and
+    // returns where it now lives.
+    Json* Place(Json&& value) {
         if (frames_.empty()) {
-            return;
+            root_ = std::move(value);
+            return &root_;
         }
-        if (frames_.back().isArray) {
-            ++frames_.back().count;
-        } else {
-            frames_.back().hasKey = false;
+        Frame& top = frames_.back();
+        if (top.isArray) {
+            top.value->push_back(std::move(value));
+            return &top.value->back();
         }
+        top.hasKey = false;
+        Json& slot = (*top.value)[top.key];
+        slot = std::move(value);
+        return &slot;
     }
 
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json&& container, bool isArray) {
+        if (frames_.size() >= kMaxDepth) {
+            errorPath = Path();
+            tooDeep = true;
+            return false;
+        }
+        // The member name stays visible in the path while the container is read.
+        std::string key;
+        bool hasKey = false;
+        if (!frames_.empty() && !frames_.back().isArray) {
+            key = frames_.back().key;
+            hasKey = frames_.back().hasKey;
+        }
+        Json* placed = Place(std::move(container));
+        if (!frames_.empty() && !frames_.back().isArray) {
+            frames_.back().key = std::move(key);
+            frames_.back().hasKey = hasKey;
+        }
+        frames_.push_back(Frame{placed, isArray, {}, false});
+        return true;
+    }
+
+    bool Close() {
+        frames_.pop_back();
+        if (!frames_.empty() && !frames_.back().isArray) {
+            frames_.back().hasKey = false;
+        }
+        return true;
+    }
+
+    Json& root_;
     std::vector<Frame> frames_;
-    std::vector<std::string>& duplicates_;
 };
 
 std::string WithoutExceptionPrefix(std::string message) {
@@ -136,22 +183,19 @@ std::unique_ptr<SourceFile> ReadSourceFile(const std::filesystem::path& path, st
     auto file = std::make_unique<SourceFile>();
     file->name = std::move(name);
     file->path = path;
-    std::vector<std::string> duplicates;
-    PathTracker tracker(duplicates);
-    try {
-        file->root = Json::parse(
-            text.str(), [&tracker](int, nlohmann::detail::parse_event_t event, Json& parsed) {
-                return tracker.OnEvent(event, parsed);
-            });
-    } catch (const Json::parse_error& error) {
-        report.Error(file->name, tracker.Path(),
-                     "invalid JSON: " + WithoutExceptionPrefix(error.what()));
-        return nullptr;
-    } catch (const TooDeep&) {
-        report.Error(file->name, tracker.Path(),
+    TrackingBuilder builder(file->root);
+    const bool parsed = Json::sax_parse(text.str(), &builder);
+    if (builder.tooDeep) {
+        report.Error(file->name, builder.errorPath,
                      "nested more than " + std::to_string(kMaxDepth) + " levels deep");
         return nullptr;
     }
+    if (!parsed) {
+        report.Error(file->name, builder.errorPath,
+                     "invalid JSON: " + WithoutExceptionPrefix(builder.errorText));
+        return nullptr;
+    }
+    const std::vector<std::string>& duplicates = builder.duplicates;
     for (const std::string& duplicate : duplicates) {
         report.Error(file->name, duplicate, "field is given twice");
     }

@@ -9,11 +9,19 @@
 namespace qelmo {
 namespace {
 
+std::string Repeat(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
 struct ErrorCase {
     const char* name;
     std::map<std::string, std::string> files;
     const char* file; // the file the error names, inside the pack
-    const char* path;
+    std::string path;
     const char* text; // a part of the message
 };
 
@@ -23,6 +31,21 @@ const ErrorCase kCases[] = {
      "database.json",
      "/items/0",
      "invalid JSON"},
+    {"bad JSON deep inside",
+     {{"database.json", R"({"stages": [{"id": "s"}, {"id": "t", "waves": [{"foes": [{}, ]}]}]})"}},
+     "database.json",
+     "/stages/1/waves/0/foes/1",
+     "invalid JSON"},
+    {"nesting too deep",
+     {{"database.json", "{\"items\": " + std::string(100, '[')}},
+     "database.json",
+     "/items" + Repeat("/0", 63),
+     "nested more than 64 levels"},
+    {"member given twice inside an item",
+     {{"database.json", R"({"items": [{"class": "Item", "id": "a", "id": "b"}]})"}},
+     "database.json",
+     "/items/0/id",
+     "given twice"},
     {"not an object at the top",
      {{"database.json", "[]"}},
      "database.json",
