@@ -4,18 +4,18 @@
 // never stale; they are in canvas units (see CanvasScaling), ScreenRect in window pixels.
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/ui/RectLayout.hpp"
+#include "engine/ui/UiComponent.hpp"
 #include "engine/ui/UiRect.hpp"
 
 #include <string>
 
 namespace qelmo {
 
-class RectTransform : public Component {
+class RectTransform : public UiComponent {
 public:
-    RectTransform() = default;
-    explicit RectTransform(const RectLayout& layout) : layout_(layout) {}
+    explicit RectTransform(const RectLayout& layout = {})
+        : UiComponent(Part::Rect), layout_(layout) {}
 
     /// A new object under `parent` (nullptr: a root) with a rectangle laid out by `layout`.
     static RectTransform& Create(World& world, std::string name, GameObject* parent,

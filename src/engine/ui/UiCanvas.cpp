@@ -32,41 +32,83 @@ bool IsShown(const GameObject& object) {
     return !object.IsDestroyed() && object.ActiveInHierarchy();
 }
 
-template <typename T> bool Has(const GameObject& object) {
-    const T* found = object.GetComponent<T>();
-    return found && found->Enabled();
+// The UI parts of one object's components, with one type check per component.
+template <typename Each> void ForEachPart(const GameObject& object, Each each) {
+    for (const auto& component : object.Components()) {
+        if (auto* part = dynamic_cast<UiComponent*>(component.get());
+            part && part->Enabled() && !part->IsDestroyed()) {
+            each(*part);
+        }
+    }
 }
 
-// Calls `visit(graphic, state)` for every drawn graphic, in drawing order.
+// Walks a canvas tree in drawing order, calling `visit(graphic, state)` for every graphic.
+template <typename Visit> class TreeWalk {
+public:
+    TreeWalk(const CanvasScaling& scaling, Visit& visit) : scaling_(scaling), visit_(visit) {}
+
+    void Walk(const GameObject& object, const WalkState& parent) {
+        if (!IsShown(object)) {
+            return;
+        }
+        WalkState state = parent;
+        const RectTransform* rect = nullptr;
+        bool isCanvas = false;
+        bool clipsChildren = false;
+        graphics_.clear();
+        ForEachPart(object, [&](UiComponent& part) {
+            switch (part.GetPart()) {
+            case UiComponent::Part::Canvas:
+                isCanvas = true;
+                break;
+            case UiComponent::Part::Rect:
+                rect = &static_cast<const RectTransform&>(part);
+                break;
+            case UiComponent::Part::Group: {
+                const auto& group = static_cast<const UiCanvasGroup&>(part);
+                state.alpha *= group.Alpha();
+                state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+                break;
+            }
+            case UiComponent::Part::Graphic:
+                graphics_.push_back(&static_cast<const UiGraphic&>(part));
+                break;
+            case UiComponent::Part::ScrollView:
+                clipsChildren = true;
+                break;
+            case UiComponent::Part::Grid:
+                break;
+            }
+        });
+        // A canvas fills the window whatever rectangle its object has.
+        if (isCanvas) {
+            state.rect = scaling_.Bounds();
+        } else if (rect) {
+            state.rect = rect->Layout().Resolve(parent.rect);
+        }
+        // The rectangle and the groups of an object apply to all of its graphics, whatever
+        // order its components were added in. The list is reused by the children, so it is
+        // used up before walking them.
+        for (const UiGraphic* graphic : graphics_) {
+            visit_(*graphic, state);
+        }
+        if (clipsChildren) {
+            state.clip = state.clip ? state.clip->Intersection(state.rect) : state.rect;
+        }
+        for (const GameObject* child : object.Children()) {
+            Walk(*child, state);
+        }
+    }
+
+private:
+    const CanvasScaling& scaling_;
+    Visit& visit_;
+    std::vector<const UiGraphic*> graphics_;
+};
+
 template <typename Visit>
-void Walk(const GameObject& object, const WalkState& parent, const CanvasScaling& scaling,
-          Visit& visit) {
-    if (!IsShown(object)) {
-        return;
-    }
-    WalkState state = parent;
-    if (object.GetComponent<UiCanvas>()) {
-        state.rect = scaling.Bounds();
-    } else if (const auto* rect = object.GetComponent<RectTransform>()) {
-        state.rect = rect->Layout().Resolve(parent.rect);
-    }
-    for (const UiCanvasGroup* group : object.GetComponents<UiCanvasGroup>()) {
-        if (group->Enabled()) {
-            state.alpha *= group->Alpha();
-            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-        }
-    }
-    for (const UiGraphic* graphic : object.GetComponents<UiGraphic>()) {
-        if (graphic->Enabled()) {
-            visit(*graphic, state);
-        }
-    }
-    if (Has<UiScrollView>(object)) {
-        state.clip = state.clip ? state.clip->Intersection(state.rect) : state.rect;
-    }
-    for (const GameObject* child : object.Children()) {
-        Walk(*child, state, scaling, visit);
-    }
+void Walk(const GameObject& root, const CanvasScaling& scaling, Visit& visit) {
+    TreeWalk<Visit>(scaling, visit).Walk(root, RootState(scaling));
 }
 
 // Children first, so a list's content has its size before the scroll view around it clamps.
@@ -77,12 +119,13 @@ void Arrange(GameObject& object) {
     for (GameObject* child : object.Children()) {
         Arrange(*child);
     }
-    if (auto* grid = object.GetComponent<UiGridLayout>(); grid && grid->Enabled()) {
-        grid->Arrange();
-    }
-    if (auto* scroll = object.GetComponent<UiScrollView>(); scroll && scroll->Enabled()) {
-        scroll->ClampToContent();
-    }
+    ForEachPart(object, [](UiComponent& part) {
+        if (part.GetPart() == UiComponent::Part::Grid) {
+            static_cast<UiGridLayout&>(part).Arrange();
+        } else if (part.GetPart() == UiComponent::Part::ScrollView) {
+            static_cast<UiScrollView&>(part).ClampToContent();
+        }
+    });
 }
 
 } // namespace
@@ -137,7 +180,7 @@ void UiCanvas::Draw(UiDrawList& list, const TextMeasurer& measurer) {
         }
         graphic.Draw(UiDrawContext{list, measurer, scaling, state.rect, state.alpha, clip});
     };
-    Walk(GetGameObject(), RootState(scaling), scaling, draw);
+    Walk(GetGameObject(), scaling, draw);
 }
 
 GameObject* UiCanvas::HitTestThis(glm::vec2 pixels) {
@@ -151,7 +194,7 @@ GameObject* UiCanvas::HitTestThis(glm::vec2 pixels) {
             hit = &graphic.GetGameObject();
         }
     };
-    Walk(GetGameObject(), RootState(scaling), scaling, test);
+    Walk(GetGameObject(), scaling, test);
     return hit;
 }
 

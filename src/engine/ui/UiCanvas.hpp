@@ -8,9 +8,9 @@
 // it that frame's pointer, touch and wheel input.
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/TextMeasurer.hpp"
+#include "engine/ui/UiComponent.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 #include <string>
@@ -18,9 +18,9 @@
 
 namespace qelmo {
 
-class UiCanvas : public Component {
+class UiCanvas : public UiComponent {
 public:
-    explicit UiCanvas(int sortOrder = 0) : sortOrder_(sortOrder) {}
+    explicit UiCanvas(int sortOrder = 0) : UiComponent(Part::Canvas), sortOrder_(sortOrder) {}
 
     /// A new root object holding a canvas.
     static UiCanvas& Create(World& world, std::string name, int sortOrder = 0);

@@ -4,15 +4,15 @@
 // a flag off is enough.
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include "engine/ui/UiComponent.hpp"
 
 #include <algorithm>
 
 namespace qelmo {
 
-class UiCanvasGroup : public Component {
+class UiCanvasGroup : public UiComponent {
 public:
-    explicit UiCanvasGroup(float alpha = 1.0f) { SetAlpha(alpha); }
+    explicit UiCanvasGroup(float alpha = 1.0f) : UiComponent(Part::Group) { SetAlpha(alpha); }
 
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }

@@ -4,9 +4,9 @@
 // and the controls above it. Disabling the component hides it and stops it catching presses.
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/TextMeasurer.hpp"
+#include "engine/ui/UiComponent.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 #include <optional>
@@ -26,7 +26,7 @@ struct UiDrawContext {
     UiRect PixelRect() const { return scaling.ToPixels(rect); }
 };
 
-class UiGraphic : public Component {
+class UiGraphic : public UiComponent {
 public:
     const UiColor& Color() const { return color_; }
     void SetColor(const UiColor& color) { color_ = color; }
@@ -51,7 +51,7 @@ public:
 
 protected:
     explicit UiGraphic(const UiColor& color, bool raycastTarget)
-        : color_(color), raycastTarget_(raycastTarget) {}
+        : UiComponent(Part::Graphic), color_(color), raycastTarget_(raycastTarget) {}
 
 private:
     UiColor color_;

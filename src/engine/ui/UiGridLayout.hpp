@@ -6,7 +6,7 @@
 // layouts belong to the grid; children without a RectTransform are left alone.
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include "engine/ui/UiComponent.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -19,13 +19,14 @@ struct UiPadding {
     float bottom = 0.0f;
 };
 
-class UiGridLayout : public Component {
+class UiGridLayout : public UiComponent {
 public:
     enum class Constraint { FixedColumnCount, FixedRowCount };
 
     explicit UiGridLayout(glm::vec2 cellSize = {100.0f, 100.0f},
                           Constraint constraint = Constraint::FixedColumnCount, int count = 1)
-        : cellSize_(cellSize), constraint_(constraint), count_(count < 1 ? 1 : count) {}
+        : UiComponent(Part::Grid), cellSize_(cellSize), constraint_(constraint),
+          count_(count < 1 ? 1 : count) {}
 
     glm::vec2 CellSize() const { return cellSize_; }
     void SetCellSize(glm::vec2 size) { cellSize_ = size; }

@@ -128,6 +128,10 @@ void UiInputField::Update() {
     if (!IsFocused()) {
         return;
     }
+    if (!IsInteractable()) {
+        Deactivate(); // made unusable (or its group was) while being edited
+        return;
+    }
     const Input& input = GetInput();
     ReceiveText(input.Text());
     for (Key key : {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End,

@@ -6,8 +6,8 @@
 // position belongs to the scroll view; anchor the content at the viewport's top-left.
 #pragma once
 
-#include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/ui/UiComponent.hpp"
 #include "engine/ui/UiPointerHandlers.hpp"
 
 #include <glm/common.hpp>
@@ -17,9 +17,10 @@ namespace qelmo {
 
 class RectTransform;
 
-class UiScrollView : public Component, public UiDragHandler, public UiScrollHandler {
+class UiScrollView : public UiComponent, public UiDragHandler, public UiScrollHandler {
 public:
-    explicit UiScrollView(RectTransform* content = nullptr) : content_(content) {}
+    explicit UiScrollView(RectTransform* content = nullptr)
+        : UiComponent(Part::ScrollView), content_(content) {}
 
     RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* content);

@@ -102,6 +102,12 @@ TEST(UiInputField, AnEditEndsOnEnterEscapeOrAPressElsewhere) {
          },
          {}},
         {"the input hidden", [](InputScene& s) { s.rect.GetGameObject().SetActive(false); }, {}},
+        {"the input made unusable",
+         [](InputScene& s) {
+             s.field->SetInteractable(false);
+             s.Frame();
+         },
+         {}},
     };
     for (const auto& testCase : cases) {
         InputScene scene;
