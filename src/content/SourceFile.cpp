@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kMaxDepth = 64;
 
 std::string EscapePointerToken(std::string_view key) {
+    if (key.find_first_of("~/") == std::string_view::npos) {
+        return std::string(key);
+    }
     std::string token;
     for (const char c : key) {
         if (c == '~') {
@@ -163,11 +166,18 @@ std::string WithoutExceptionPrefix(std::string message) {
 } // namespace
 
 Location Location::Child(std::string_view key) const {
-    return {file, path + "/" + EscapePointerToken(key)};
+    std::string child;
+    child.reserve(path.size() + key.size() + 1);
+    child.append(path).append("/").append(EscapePointerToken(key));
+    return {file, std::move(child)};
 }
 
 Location Location::Index(std::size_t index) const {
-    return {file, path + "/" + std::to_string(index)};
+    const std::string number = std::to_string(index);
+    std::string child;
+    child.reserve(path.size() + number.size() + 1);
+    child.append(path).append("/").append(number);
+    return {file, std::move(child)};
 }
 
 std::unique_ptr<SourceFile> ReadSourceFile(const std::filesystem::path& path, std::string name,
