@@ -6,9 +6,11 @@
 
 #include <stb/stb_image.h>
 
+#include "app/game/DemoWalker.hpp"
 #include "app/game/EngineDemoScene.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace qelmo {
 namespace {
@@ -90,6 +92,76 @@ TEST(EngineDemoScreenshot, TheSavedFrameShowsTheLitSceneWithItsCharacters) {
         }
         EXPECT_GE(differs, 3) << "character " << number << " at " << x << "," << y;
     }
+}
+
+// Where a control of the panel is on the screen, in whole pixels.
+glm::ivec4 ScreenBox(const World& world, const char* name) {
+    const GameObject* object = world.Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    const UiRect rect = object->GetComponent<RectTransform>()->ScreenRect();
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.Right()),
+            static_cast<int>(rect.Bottom())};
+}
+
+int CountPixels(const Picture& picture, glm::ivec4 box, glm::ivec3 color, int tolerance) {
+    int count = 0;
+    for (int y = box.y; y < box.w; ++y) {
+        for (int x = box.x; x < box.z; ++x) {
+            count += Difference(picture.At(x, y), color) <= tolerance ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(EngineDemoScreenshot, ThePanelShowsItsTextGaugeButtonsTogglesAndInput) {
+    EngineDemoOptions options;
+    options.vsync = false;
+    EngineDemo demo(options);
+    ASSERT_TRUE(demo.Start());
+    World& world = demo.GetWorld();
+    // Characters walk in on the real clock; to see the gauge full they are put in place.
+    for (DemoWalker* walker : world.FindObjectsOfType<DemoWalker>()) {
+        walker->GetTransform().SetPosition(walker->Slot());
+    }
+    for (int i = 0; i < 10; ++i) {
+        demo.RunFrame();
+    }
+    const std::string path = std::string(QELMO_SCREENSHOT_PATH) + ".panel.png";
+    demo.CaptureNextFrame(path);
+    demo.RunFrame();
+    ASSERT_TRUE(demo.CaptureWritten());
+    const Picture picture = Load(path.c_str());
+    ASSERT_EQ(picture.width, 1280);
+
+    const glm::ivec3 light{242, 242, 235}; // the panel's text colour
+    // Text: the title's letters are drawn in the text colour inside its box, and only partly
+    // cover it (letters, not a filled block).
+    const glm::ivec4 title = ScreenBox(world, "Title");
+    const int titleInk = CountPixels(picture, title, light, 40);
+    const int titleArea = (title.z - title.x) * (title.w - title.y);
+    EXPECT_GT(titleInk, 300);
+    EXPECT_LT(titleInk, titleArea / 2);
+
+    // The gauge is full: its fill colour runs right across the track.
+    const glm::ivec4 gauge = ScreenBox(world, "Fill");
+    const glm::ivec3 fill{92, 204, 107};
+    EXPECT_LT(Difference(picture.At(gauge.x + 4, (gauge.y + gauge.w) / 2), fill), 30);
+    EXPECT_LT(Difference(picture.At(gauge.z - 4, gauge.y + 3), fill), 30);
+
+    // Buttons and toggles: their face colour with a label in the text colour.
+    for (const char* control : {"Attack Button", "Fall Button", "Slow Toggle", "Fast Toggle"}) {
+        const glm::ivec4 box = ScreenBox(world, control);
+        EXPECT_GT(CountPixels(picture, box, {69, 84, 122}, 30), 500) << control;
+        EXPECT_GT(CountPixels(picture, box, light, 40), 40) << control;
+    }
+    // The toggle that is on shows its check mark.
+    EXPECT_GT(CountPixels(picture, ScreenBox(world, "Normal Toggle"), fill, 30), 1500);
+    EXPECT_LT(CountPixels(picture, ScreenBox(world, "Fast Toggle"), fill, 30), 10);
+
+    // The text input is a light field with its grey place-holder.
+    const glm::ivec4 input = ScreenBox(world, "Name Input");
+    EXPECT_GT(CountPixels(picture, input, {237, 237, 230}, 12), 8000);
+    EXPECT_GT(CountPixels(picture, input, {115, 115, 115}, 60), 60);
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 #include "app/game/DemoPicker.hpp"
 #include "app/game/DemoWalker.hpp"
 #include "app/game/EngineDemoScene.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/animation/ModelRenderer.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiText.hpp"
+#include "engine/ui/UiToggle.hpp"
 
 namespace qelmo {
 namespace {
@@ -70,6 +74,8 @@ TEST_F(HeadlessDemo, ClickingACharacterHighlightsItAndClickingTheGroundClearsIt)
     auto* picker = demo.GetWorld().FindObjectOfType<DemoPicker>();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->Picked(), &Character(4));
+    EXPECT_EQ(demo.GetWorld().Find("Picked")->GetComponent<UiText>()->Text(),
+              "Picked: Character 4");
     EXPECT_GT(Character(4).GetComponent<ModelRenderer>()->highlight, 0.0f);
     EXPECT_EQ(Character(3).GetComponent<ModelRenderer>()->highlight, 0.0f);
 
@@ -85,6 +91,56 @@ TEST_F(HeadlessDemo, ASecondClickMovesTheHighlight) {
         Click(glm::vec2(camera->WorldToScreenPoint(chest)));
         EXPECT_EQ(demo.GetWorld().FindObjectOfType<DemoPicker>()->Picked(), &Character(slot + 1));
     }
+}
+
+glm::vec2 CentreOf(World& world, const char* name) {
+    GameObject* object = world.Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return object->GetComponent<RectTransform>()->ScreenRect().Center();
+}
+
+TEST_F(HeadlessDemo, SpeedTogglesSetTheTimeScaleOneAtATime) {
+    World& world = demo.GetWorld();
+    demo.RunFrame();
+    EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+    Click(CentreOf(world, "Fast Toggle"));
+    EXPECT_EQ(world.GetTime().TimeScale(), 2.0f);
+    Click(CentreOf(world, "Slow Toggle"));
+    EXPECT_EQ(world.GetTime().TimeScale(), 0.5f);
+    Click(CentreOf(world, "Slow Toggle")); // the one that is on stays on
+    EXPECT_EQ(world.GetTime().TimeScale(), 0.5f);
+    int on = 0;
+    for (UiToggle* toggle : world.FindObjectsOfType<UiToggle>()) {
+        on += toggle->IsOn() ? 1 : 0;
+    }
+    EXPECT_EQ(on, 1);
+}
+
+TEST_F(HeadlessDemo, TypedNameIsGreetedAndKeptToItsLimit) {
+    World& world = demo.GetWorld();
+    auto& platform = dynamic_cast<HeadlessPlatform&>(demo.GetPlatform());
+    Click(CentreOf(world, "Name Input"));
+    platform.Push(InputEvent{TextEvent{"Zoë the Brave of the North"}});
+    demo.RunFrame();
+    EXPECT_TRUE(platform.TextInputActive()); // the platform's text input follows the focus
+    EXPECT_EQ(world.Find("Title")->GetComponent<UiText>()->Text(), "Hello, Zoë the Brave of!");
+    Click(CentreOf(world, "Title")); // a press elsewhere ends the edit
+    demo.RunFrame();
+    EXPECT_FALSE(platform.TextInputActive());
+}
+
+TEST_F(HeadlessDemo, PanelPressesAreNotPicksAndButtonsDriveEveryCharacter) {
+    RunSeconds(12.0);
+    World& world = demo.GetWorld();
+    Click(CentreOf(world, "Fall Button"));
+    for (int number = 1; number <= 5; ++number) {
+        EXPECT_TRUE(Character(number).GetComponent<DemoWalker>()->IsDead()) << number;
+    }
+    EXPECT_EQ(world.FindObjectOfType<DemoPicker>()->Picked(), nullptr);
+    RunSeconds(1.0);
+    const auto* animator = Character(1).GetComponent<Animator>();
+    EXPECT_FLOAT_EQ(animator->Motion().DeathProgress(), 1.0f);
+    EXPECT_EQ(world.Find("Picked")->GetComponent<UiText>()->Text(), "Nobody picked");
 }
 
 } // namespace

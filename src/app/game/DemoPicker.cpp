@@ -43,9 +43,9 @@ void DemoPicker::Update() {
     Highlight(picked);
     if (picked != nullptr) {
         Burst(*picked);
-        if (onPick) {
-            onPick(*picked);
-        }
+    }
+    if (onPick) {
+        onPick(picked);
     }
 }
 

@@ -16,9 +16,9 @@ class GameObject;
 
 class DemoPicker : public Component {
 public:
-    /// `onPick` hears every character picked (after it is highlighted); `isOverUi` says
-    /// whether a pointer position belongs to the UI.
-    std::function<void(GameObject& picked)> onPick;
+    /// `onPick` hears every pick: the character highlighted, or nullptr when a press missed
+    /// them all. `isOverUi` says whether a pointer position belongs to the UI.
+    std::function<void(GameObject* picked)> onPick;
     std::function<bool(glm::vec2 pointer)> isOverUi;
 
     /// The highlighted character, or nullptr.

@@ -15,7 +15,7 @@ void DemoWalker::Start() {
 }
 
 void DemoWalker::Update() {
-    if (arrived_) {
+    if (arrived_ || dead_) {
         return;
     }
     Transform& transform = GetTransform();
@@ -41,11 +41,39 @@ void DemoWalker::SetMoving(bool moving) {
     }
 }
 
+void DemoWalker::Attack() {
+    if (dead_) {
+        return;
+    }
+    if (auto* animator = GetGameObject().GetComponent<Animator>()) {
+        animator->Controller().SetActionClip({"swing", 0.8f});
+        animator->Controller().SetBool("DoAction", true);
+        Invoke(0.8f, [animator] { animator->Controller().SetBool("DoAction", false); });
+    } else if (auto* legacy = GetGameObject().GetComponent<LegacyAnimation>()) {
+        legacy->Play("atk1");
+    }
+}
+
+void DemoWalker::ToggleDeath() {
+    dead_ = !dead_;
+    if (auto* animator = GetGameObject().GetComponent<Animator>()) {
+        animator->Controller().SetBool("IsDead", dead_);
+    } else if (auto* legacy = GetGameObject().GetComponent<LegacyAnimation>()) {
+        legacy->Play(dead_ ? "die1" : "idle1");
+    }
+    if (!dead_ && !arrived_) {
+        SetMoving(true); // back on its feet, on its way again
+    }
+}
+
 Routine DemoWalker::ActNowAndThen() {
     co_await WaitUntil{[this] { return arrived_; }};
     int turn = 0;
     while (true) {
         co_await WaitForSeconds{pauseSeconds_};
+        if (dead_) {
+            continue;
+        }
         ++turn;
         if (auto* animator = GetGameObject().GetComponent<Animator>()) {
             if (turn % 3 == 0) {
@@ -58,7 +86,9 @@ Routine DemoWalker::ActNowAndThen() {
         } else if (auto* legacy = GetGameObject().GetComponent<LegacyAnimation>()) {
             legacy->Play(turn % 3 == 0 ? "damage" : (turn % 2 == 0 ? "atk2" : "atk1"));
             co_await WaitWhile{[legacy] { return legacy->IsPlaying(); }};
-            legacy->Play("idle1");
+            if (!dead_) {
+                legacy->Play("idle1");
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // A demo character: walks from where it appears to its slot, playing its run animation on
-// the way, then stands idle and now and then attacks or flinches, so every motion of the
-// procedural models shows. Works with Animator and with legacy models.
+// the way, then stands idle and now and then attacks or flinches; the panel's buttons make
+// it attack or fall, so every motion of the procedural models shows. Works with Animator
+// and with legacy models.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -16,6 +17,13 @@ public:
     static constexpr float kWalkSpeed = 2.2f; ///< metres per second
 
     bool HasArrived() const { return arrived_; }
+    glm::vec3 Slot() const { return slot_; }
+
+    /// Swings at once (or, on a legacy model, plays "atk1").
+    void Attack();
+    /// Falls dead, or stands up again when already down.
+    void ToggleDeath();
+    bool IsDead() const { return dead_; }
 
 protected:
     void Start() override;
@@ -28,6 +36,7 @@ private:
     glm::vec3 slot_;
     float pauseSeconds_;
     bool arrived_ = false;
+    bool dead_ = false;
 };
 
 } // namespace qelmo

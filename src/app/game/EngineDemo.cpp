@@ -13,6 +13,8 @@
 #include "engine/render/ScreenshotWriter.hpp"
 #include "engine/sdl/GlRenderer.hpp"
 #include "engine/sdl/SdlPlatform.hpp"
+#include "engine/ui/UiCanvas.hpp"
+#include "engine/ui/UiEventSystem.hpp"
 #include "platform/Log.hpp"
 
 namespace qelmo {
@@ -25,6 +27,7 @@ struct EngineDemo::Parts {
     RenderFrame frame;
     std::optional<std::string> capturePath;
     bool captureWritten = false;
+    bool textInputActive = false;
 };
 
 EngineDemo::EngineDemo(EngineDemoOptions options)
@@ -77,7 +80,14 @@ bool EngineDemo::Start() {
     world.LoadScene(kEngineDemoSceneName);
     world.Step(0.0); // builds the scene now, so the first frame shows it
     if (auto* picker = world.FindObjectOfType<DemoPicker>()) {
-        picker->onPick = [audio = p.audio.get()](GameObject&) { audio->PlaySound("pick", 0.6f); };
+        picker->onPick = [shown = picker->onPick, audio = p.audio.get()](GameObject* picked) {
+            if (shown) {
+                shown(picked);
+            }
+            if (picked != nullptr) {
+                audio->PlaySound("pick", 0.6f);
+            }
+        };
     }
     if (p.renderer) {
         p.engine->SetDrawHook([this](World& drawn) { Draw(drawn); });
@@ -88,6 +98,7 @@ bool EngineDemo::Start() {
 void EngineDemo::Draw(World& world) {
     Parts& p = *parts_;
     CollectRenderFrame(world, p.frame);
+    UiCanvas::BuildDrawList(world, p.frame.ui, p.renderer->Measurer());
     const glm::ivec2 size = p.platform->ScreenSize();
     p.renderer->Render(p.frame, size.x, size.y);
     if (p.capturePath) {
@@ -97,7 +108,14 @@ void EngineDemo::Draw(World& world) {
 }
 
 void EngineDemo::RunFrame() {
-    parts_->engine->RunFrame();
+    Parts& p = *parts_;
+    p.engine->RunFrame();
+    // On-screen keyboards and input methods follow the focused text input.
+    const bool wantsText = GetWorld().GetSystem<UiEventSystem>().WantsTextInput();
+    if (wantsText != p.textInputActive) {
+        p.textInputActive = wantsText;
+        p.platform->SetTextInputActive(wantsText);
+    }
 }
 
 void EngineDemo::CaptureNextFrame(std::string path) {

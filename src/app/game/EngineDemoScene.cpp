@@ -4,15 +4,18 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/game/DemoPanel.hpp"
 #include "app/game/DemoPicker.hpp"
 #include "app/game/DemoWalker.hpp"
 #include "engine/animation/ModelRenderer.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/ui/UiCanvas.hpp"
 
 namespace qelmo {
 
@@ -35,8 +38,9 @@ void AddLight(World& world) {
 
 void AddCamera(World& world) {
     GameObject& eye = world.CreateObject("Main Camera");
-    eye.GetTransform().SetPosition({0.0f, 6.5f, -9.5f});
-    eye.GetTransform().LookAt({0.0f, 1.0f, 2.5f});
+    // A little to the left, so the panel on the left of the screen leaves the slots clear.
+    eye.GetTransform().SetPosition({-2.2f, 6.5f, -9.5f});
+    eye.GetTransform().LookAt({-2.2f, 1.0f, 2.5f});
     auto& camera = eye.AddComponent<Camera>();
     camera.fieldOfView = 45.0f;
     camera.backgroundColor = kSky;
@@ -135,7 +139,7 @@ void AddCharacters(World& world) {
 
 void AddAura(World& world) {
     GameObject& aura = world.CreateObject("Aura");
-    aura.GetTransform().SetPosition({0.0f, 0.1f, 6.0f});
+    aura.GetTransform().SetPosition({1.0f, 0.1f, 7.5f});
     auto& pedestal = aura.AddComponent<MeshRenderer>();
     pedestal.parts.push_back(
         Part(PrimitiveShape::Cylinder, {1.0f, 0.2f, 1.0f}, {0, 0, 0}, {0.5f, 0.5f, 0.55f, 1.0f}));
@@ -161,6 +165,16 @@ void BuildEngineDemoScene(World& world) {
     AddGround(world);
     AddCharacters(world);
     AddAura(world);
+    DemoPanel& panel = DemoPanel::Build(world);
+    auto& picker = *world.FindObjectOfType<DemoPicker>();
+    picker.isOverUi = [&world](glm::vec2 pointer) {
+        return UiCanvas::HitTest(world, pointer) != nullptr;
+    };
+    picker.onPick = [shown = Ref<DemoPanel>(panel)](GameObject* picked) {
+        if (DemoPanel* panel = shown.Get()) {
+            panel->ShowPicked(picked != nullptr ? picked->Name() : "");
+        }
+    };
 }
 
 } // namespace qelmo

@@ -1,7 +1,6 @@
-// The engine demo's scene: a lit, fogged ground with a few props, five procedural characters
-// (four driven by animation controllers, one legacy model) walking in to their slots, a
-// looping particle aura, and the camera with picking. The UI panel is added by the demo
-// itself because it needs the text measurer of the back-end it runs on.
+// The engine demo's scene: a lit, fogged ground with trees, five procedural characters (four
+// driven by animation controllers, one legacy model) walking in to their slots, a looping
+// particle aura, the camera with picking, and the UI panel.
 #pragma once
 
 #include <array>
