@@ -52,12 +52,18 @@ void UiEventSystem::ProcessTouches() {
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (!known) {
-                PointerDown(touch.id, touch.position - touch.deltaPosition);
+            // A finger that went down before the UI was looking (say, across a scene load)
+            // is not a press: it would click whatever the new screen has under it.
+            if (known) {
+                PointerMove(touch.id, touch.position);
+            } else {
+                ignoredTouches_.insert(touch.id);
             }
-            PointerMove(touch.id, touch.position);
             break;
         case TouchPhase::Ended:
+            if (ignoredTouches_.erase(touch.id) > 0) {
+                break;
+            }
             // A finger that went down and up within one frame is only seen ending.
             if (!known) {
                 PointerDown(touch.id, touch.position);
@@ -65,6 +71,7 @@ void UiEventSystem::ProcessTouches() {
             PointerUp(touch.id, touch.position);
             break;
         case TouchPhase::Canceled:
+            ignoredTouches_.erase(touch.id);
             PointerCancel(touch.id);
             break;
         }

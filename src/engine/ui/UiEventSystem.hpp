@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace qelmo {
 
@@ -66,6 +67,7 @@ private:
 
     World& world_;
     std::map<std::int64_t, Press> presses_;
+    std::set<std::int64_t> ignoredTouches_; // fingers first seen already down
     Ref<UiInputField> focused_;
     std::uint64_t processedFrame_ = 0;
 };

@@ -133,12 +133,32 @@ void UiInputField::Update() {
         return;
     }
     const Input& input = GetInput();
+    const double now = GetTime().UnscaledTime();
     ReceiveText(input.Text());
     for (Key key : {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::End,
                     Key::Enter, Key::Escape}) {
         if (input.GetKeyDown(key)) {
             ReceiveKey(key);
+            if (key == Key::Backspace || key == Key::Delete || key == Key::Left ||
+                key == Key::Right) {
+                repeatKey_ = key;
+                nextRepeat_ = now + kKeyRepeatDelay;
+            }
         }
+    }
+    RepeatHeldKey(input, now);
+}
+
+// The input reports a key going down once however long it is held; editing keys repeat here,
+// on unscaled time so a paused game still edits normally.
+void UiInputField::RepeatHeldKey(const Input& input, double now) {
+    if (!repeatKey_ || !input.GetKey(*repeatKey_)) {
+        repeatKey_.reset();
+        return;
+    }
+    while (IsFocused() && now >= nextRepeat_) {
+        ReceiveKey(*repeatKey_);
+        nextRepeat_ += kKeyRepeatInterval;
     }
 }
 

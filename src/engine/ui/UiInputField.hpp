@@ -1,17 +1,19 @@
 // A single-line text input. A tap focuses it (one input in the world has focus at a time; a
 // press anywhere else ends the edit); while focused it takes the text typed each frame, as the
 // platform delivers it after the keyboard layout and any input method, plus the editing keys
-// (Backspace, Delete, Left, Right, Home, End; Enter submits, Escape ends the edit). The text is
+// (Backspace, Delete, Left, Right, Home, End, the first four repeating while held; Enter
+// submits, Escape ends the edit). The text is
 // held in a TextEditBuffer, so the character limit counts letters and never cuts one. It shows
 // the text (or one "*" per letter for passwords) with a caret through its text control, and its
 // place-holder text exactly while the text is empty.
 #pragma once
 
-#include "engine/input/InputEvent.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/TextEditBuffer.hpp"
 #include "engine/ui/UiEvent.hpp"
 #include "engine/ui/UiSelectable.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,11 @@ class UiText;
 class UiInputField : public UiSelectable {
 public:
     enum class ContentType { Standard, Password };
+
+    /// A held Backspace, Delete, Left or Right repeats after this long (seconds, unscaled)...
+    static constexpr double kKeyRepeatDelay = 0.45;
+    /// ...and then this often.
+    static constexpr double kKeyRepeatInterval = 0.04;
 
     UiInputField(UiText* textComponent = nullptr, UiText* placeholder = nullptr);
 
@@ -67,6 +74,7 @@ protected:
 private:
     friend class UiEventSystem;
     void FocusLost();
+    void RepeatHeldKey(const Input& input, double now);
     void Changed(const std::string& before, bool notify);
     void RefreshDisplay();
 
@@ -77,6 +85,8 @@ private:
     UiEvent<const std::string&> onValueChanged_;
     UiEvent<const std::string&> onEndEdit_;
     UiEvent<const std::string&> onSubmit_;
+    std::optional<Key> repeatKey_;
+    double nextRepeat_ = 0.0;
 };
 
 } // namespace qelmo

@@ -95,7 +95,20 @@ TEST(UiButton, PressesFromTheEngineInputReachIt) {
     scene.Frame();
     EXPECT_EQ(scene.clicks, 2);
 
-    // A quick tap that begins and ends within one frame still counts.
+    // A finger already down before the screen looked, lifted over the button later, was never
+    // a press on it; a quick tap that begins and ends within one frame is.
+    scene.rect.GetGameObject().SetActive(false);
+    scene.canvas.SetEnabled(false);
+    scene.Push(TouchEvent{9, TouchPhase::Began, {150, 120}});
+    scene.Frame();
+    scene.canvas.SetEnabled(true);
+    scene.rect.GetGameObject().SetActive(true);
+    scene.Push(TouchEvent{9, TouchPhase::Moved, {152, 120}});
+    scene.Frame();
+    scene.Push(TouchEvent{9, TouchPhase::Ended, {152, 120}});
+    scene.Frame();
+    EXPECT_EQ(scene.clicks, 2);
+
     scene.Push(TouchEvent{8, TouchPhase::Began, {150, 120}});
     scene.Push(TouchEvent{8, TouchPhase::Ended, {150, 120}});
     scene.Frame();

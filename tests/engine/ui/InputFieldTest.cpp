@@ -73,6 +73,24 @@ TEST(UiInputField, TypedTextArrivesOnlyWhileFocusedAndStopsAtTheLimit) {
     EXPECT_EQ(scene.field->Text(), "b" + kSun);
 }
 
+TEST(UiInputField, AHeldBackspaceRepeatsOnRealTime) {
+    InputScene scene;
+    scene.Tap(scene.rect);
+    scene.Type(std::string(20, 'x'));
+    scene.world.GetTime().SetTimeScale(0); // a paused game still edits
+    scene.platform.SetFrameInterval(0.3);
+    scene.Push(KeyEvent{Key::Backspace, true});
+    scene.Frame(); // goes down: one letter
+    scene.Frame(); // 0.3 s held: not yet repeating
+    EXPECT_EQ(scene.field->Text().size(), 19u);
+    scene.Frame(); // 0.6 s: repeats at 0.45, 0.49, 0.53, 0.57
+    EXPECT_EQ(scene.field->Text().size(), 15u);
+    scene.Push(KeyEvent{Key::Backspace, false});
+    scene.Frame();
+    scene.Frame();
+    EXPECT_EQ(scene.field->Text().size(), 15u);
+}
+
 TEST(UiInputField, ThePlaceholderShowsExactlyWhileTheTextIsEmpty) {
     InputScene scene;
     EXPECT_TRUE(scene.placeholder->Enabled());
