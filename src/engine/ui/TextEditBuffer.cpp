@@ -17,27 +17,6 @@ bool IsControl(std::string_view character) {
            static_cast<unsigned char>(character[1]) <= 0x9F;
 }
 
-// The characters of `text` that belong in a single line, at most `maxCharacters` of them.
-std::string CleanLine(std::string_view text, std::size_t maxCharacters, std::size_t& count) {
-    std::string kept;
-    count = 0;
-    for (std::size_t index = 0; index < text.size() && count < maxCharacters;) {
-        const std::size_t length = Utf8::SequenceLength(text, index);
-        if (length == 0) {
-            ++index;
-            continue;
-        }
-        const std::string_view character = text.substr(index, length);
-        index += length;
-        if (IsControl(character)) {
-            continue;
-        }
-        kept.append(character);
-        ++count;
-    }
-    return kept;
-}
-
 } // namespace
 
 void TextEditBuffer::SetCharacterLimit(int limit) {
@@ -50,10 +29,46 @@ void TextEditBuffer::SetCharacterLimit(int limit) {
 }
 
 void TextEditBuffer::SetText(std::string_view text) {
-    const std::size_t limit = characterLimit_ > 0 ? static_cast<std::size_t>(characterLimit_)
-                                                  : std::numeric_limits<std::size_t>::max();
-    text_ = CleanLine(text, limit, characterCount_);
-    caret_ = text_.size();
+    text_.clear();
+    caret_ = 0;
+    characterCount_ = 0;
+    Insert(text);
+}
+
+void TextEditBuffer::SetValidation(Validation validation) {
+    validation_ = validation;
+    SetText(std::string(text_));
+}
+
+bool TextEditBuffer::Accepts(std::string_view character) const {
+    if (IsControl(character)) {
+        return false;
+    }
+    if (validation_ == Validation::None) {
+        return true;
+    }
+    if (character.size() != 1) {
+        return false; // every validation keeps to plain ASCII
+    }
+    const char c = character[0];
+    const bool digit = c >= '0' && c <= '9';
+    switch (validation_) {
+    case Validation::Integer:
+    case Validation::Decimal:
+        if (digit) {
+            return true;
+        }
+        if (c == '-') {
+            return caret_ == 0 && (text_.empty() || text_[0] != '-');
+        }
+        return validation_ == Validation::Decimal && c == '.' &&
+               text_.find('.') == std::string::npos;
+    case Validation::Alphanumeric:
+        return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    case Validation::None:
+        break;
+    }
+    return true;
 }
 
 std::size_t TextEditBuffer::RoomLeft() const {
@@ -65,15 +80,24 @@ std::size_t TextEditBuffer::RoomLeft() const {
 }
 
 bool TextEditBuffer::Insert(std::string_view typed) {
-    std::size_t added = 0;
-    const std::string kept = CleanLine(typed, RoomLeft(), added);
-    if (kept.empty()) {
-        return false;
+    bool changed = false;
+    for (std::size_t index = 0; index < typed.size() && RoomLeft() > 0;) {
+        const std::size_t length = Utf8::SequenceLength(typed, index);
+        if (length == 0) {
+            ++index; // not valid UTF-8: dropped
+            continue;
+        }
+        const std::string_view character = typed.substr(index, length);
+        index += length;
+        if (!Accepts(character)) {
+            continue;
+        }
+        text_.insert(caret_, character);
+        caret_ += length;
+        ++characterCount_;
+        changed = true;
     }
-    text_.insert(caret_, kept);
-    caret_ += kept.size();
-    characterCount_ += added;
-    return true;
+    return changed;
 }
 
 bool TextEditBuffer::Backspace() {

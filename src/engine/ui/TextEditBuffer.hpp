@@ -14,6 +14,10 @@ namespace qelmo {
 
 class TextEditBuffer {
 public:
+    /// Which characters may be typed. The number kinds take digits and a leading minus (and,
+    /// for Decimal, one point); Alphanumeric takes ASCII letters and digits.
+    enum class Validation { None, Integer, Decimal, Alphanumeric };
+
     const std::string& Text() const { return text_; }
     /// Byte index of the caret in Text(); always at a character boundary.
     std::size_t Caret() const { return caret_; }
@@ -24,7 +28,11 @@ public:
     /// A lower limit cuts the text already there down to it.
     void SetCharacterLimit(int limit);
 
-    /// Replaces the text (cleaned and cut to the limit); the caret goes to the end.
+    Validation GetValidation() const { return validation_; }
+    /// Also filters the text already there.
+    void SetValidation(Validation validation);
+
+    /// Replaces the text (cleaned, validated and cut to the limit); the caret goes to the end.
     void SetText(std::string_view text);
 
     /// Inserts typed text at the caret, as much of it as the limit leaves room for. Returns
@@ -41,11 +49,14 @@ public:
 
 private:
     std::size_t RoomLeft() const;
+    /// Whether `character` may go in at the caret.
+    bool Accepts(std::string_view character) const;
 
     std::string text_;
     std::size_t caret_ = 0;
     std::size_t characterCount_ = 0;
     int characterLimit_ = 0;
+    Validation validation_ = Validation::None;
 };
 
 } // namespace qelmo

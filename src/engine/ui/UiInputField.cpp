@@ -33,6 +33,12 @@ void UiInputField::SetCharacterLimit(int limit) {
     Changed(before, true);
 }
 
+void UiInputField::SetCharacterValidation(CharacterValidation validation) {
+    const std::string before = buffer_.Text();
+    buffer_.SetValidation(validation);
+    Changed(before, true);
+}
+
 void UiInputField::SetContentType(ContentType type) {
     contentType_ = type;
     RefreshDisplay();

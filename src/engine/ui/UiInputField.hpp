@@ -3,7 +3,8 @@
 // platform delivers it after the keyboard layout and any input method, plus the editing keys
 // (Backspace, Delete, Left, Right, Home, End, the first four repeating while held; Enter
 // submits, Escape ends the edit). The text is
-// held in a TextEditBuffer, so the character limit counts letters and never cuts one. It shows
+// held in a TextEditBuffer, so the character limit counts letters and never cuts one, and a
+// validation can keep it to numbers or letters. It shows
 // the text (or one "*" per letter for passwords) with a caret through its text control, and its
 // place-holder text exactly while the text is empty.
 #pragma once
@@ -40,6 +41,10 @@ public:
     /// 0 means no limit; a lower limit cuts the current text.
     int CharacterLimit() const { return buffer_.CharacterLimit(); }
     void SetCharacterLimit(int limit);
+    using CharacterValidation = TextEditBuffer::Validation;
+    CharacterValidation GetCharacterValidation() const { return buffer_.GetValidation(); }
+    /// Also filters the current text.
+    void SetCharacterValidation(CharacterValidation validation);
     ContentType GetContentType() const { return contentType_; }
     void SetContentType(ContentType type);
 

@@ -86,5 +86,41 @@ TEST(TextEditBuffer, SetTextAndLoweringTheLimitCutToTheLimit) {
     EXPECT_FALSE(buffer.Insert("x"));
 }
 
+TEST(TextEditBuffer, ValidationKeepsOnlyTheCharactersOfItsKind) {
+    using Validation = TextEditBuffer::Validation;
+    struct Case {
+        const char* name;
+        Validation validation;
+        std::vector<std::string> typed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"integer", Validation::Integer, {"-1a2-3.4"}, "-1234"},
+        {"integer keeps one leading minus", Validation::Integer, {"5", "--"}, "5"},
+        {"decimal takes one point", Validation::Decimal, {"-3.1.4", "x"}, "-3.14"},
+        {"alphanumeric", Validation::Alphanumeric, {"Hero_01 " + kE}, "Hero01"},
+        {"none", Validation::None, {"a-1 " + kE}, "a-1 " + kE},
+    };
+    for (const auto& testCase : cases) {
+        TextEditBuffer buffer;
+        buffer.SetValidation(testCase.validation);
+        for (const auto& typed : testCase.typed) {
+            buffer.Insert(typed);
+        }
+        EXPECT_EQ(buffer.Text(), testCase.expected) << testCase.name;
+    }
+
+    TextEditBuffer buffer;
+    buffer.SetText("7");
+    buffer.MoveHome();
+    buffer.SetValidation(Validation::Integer);
+    buffer.MoveHome();
+    EXPECT_TRUE(buffer.Insert("-")); // a minus in front of the digits
+    EXPECT_EQ(buffer.Text(), "-7");
+    buffer.SetText("12ab");
+    buffer.SetValidation(Validation::Decimal);
+    EXPECT_EQ(buffer.Text(), "12");
+}
+
 } // namespace
 } // namespace qelmo
