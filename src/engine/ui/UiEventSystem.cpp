@@ -123,7 +123,7 @@ void UiEventSystem::PointerMove(std::int64_t pointer, glm::vec2 pixels) {
         return;
     }
     Press& press = found->second;
-    glm::vec2 delta = pixels - press.position;
+    const glm::vec2 delta = pixels - press.position;
     press.position = pixels;
     auto* drag = As<UiDragHandler>(press.dragHandler);
     if (!drag) {
@@ -135,14 +135,17 @@ void UiEventSystem::PointerMove(std::int64_t pointer, glm::vec2 pixels) {
             return;
         }
         press.dragging = true;
-        drag->OnBeginDrag(EventFor(pointer, press, {0.0f, 0.0f}));
-        // The drag takes the whole way from the press, so nothing moved below the threshold
-        // is lost.
-        delta = pixels - press.pressPosition;
-        drag = As<UiDragHandler>(press.dragHandler);
+        const Press began = press;
+        drag->OnBeginDrag(EventFor(pointer, began, {0.0f, 0.0f}));
+        // The handler may have ended the press or freed itself.
+        drag = presses_.contains(pointer) ? As<UiDragHandler>(began.dragHandler) : nullptr;
         if (!drag) {
             return;
         }
+        // The drag takes the whole way from the press, so nothing moved below the threshold
+        // is lost.
+        drag->OnDrag(EventFor(pointer, began, pixels - began.pressPosition));
+        return;
     }
     drag->OnDrag(EventFor(pointer, press, delta));
 }
