@@ -1,6 +1,7 @@
 // qelmo-cli: the command-line face of the game for content authors, QA, bots and tests.
 // Each sub-command lives in its own file; this one only dispatches.
 #include "app/cli/ContentCommand.hpp"
+#include "app/cli/ServiceConsole.hpp"
 
 #include <cstdio>
 #include <span>
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     }
     if (command == "content") {
         return qelmo::cli::RunContentCommand(rest);
+    }
+    if (command == "service") {
+        return qelmo::cli::RunServiceCommand(rest);
     }
     std::fprintf(stderr, "qelmo-cli: unknown command '%.*s' (try --help)\n",
                  static_cast<int>(command.size()), command.data());

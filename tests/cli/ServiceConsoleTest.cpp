@@ -1,0 +1,336 @@
+// The service console driven line by line in-process over the default content pack and a
+// real store file, and once as an outside program: a second run resumes the sign-in.
+#include "app/cli/ServiceConsole.hpp"
+#include "content/ContentLoader.hpp"
+#include "platform/DeviceClock.hpp"
+#include "platform/Log.hpp"
+#include "platform/PreferencesStore.hpp"
+#include "player/PlayerAuth.hpp"
+#include "player/PlayerCurrency.hpp"
+#include "player/PlayerFormation.hpp"
+#include "player/PlayerItem.hpp"
+#include "player/PlayerStamina.hpp"
+#include "player/PlayerUnlockItem.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "service/SqliteDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace qelmo::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kStartTime = 63933580800000; // 2026-12-23 00:00
+
+void ClearCaches() {
+    Player::SetCurrentPlayer(nullptr);
+    Player::ClearData();
+    PlayerAuth::ClearData();
+    PlayerItem::ClearData();
+    PlayerCurrency::ClearData();
+    PlayerStamina::ClearData();
+    PlayerFormation::ClearData();
+    PlayerUnlockItem::ClearData();
+}
+
+class ServiceConsoleTest : public ::testing::Test {
+protected:
+    ServiceConsoleTest() {
+        directory_ = fs::temp_directory_path() /
+                     ("qelmo-console-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        previousSink_ = Log::SetSink([](LogLevel, std::string_view) {});
+        pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "content" / "default");
+        EXPECT_TRUE(pack_.Ok());
+        BasePlayerData::SetGameDatabase(pack_.database.get());
+        ClearCaches();
+        Open("store.sqlite3");
+    }
+    ~ServiceConsoleTest() override {
+        console_.reset();
+        service_.reset();
+        ClearCaches();
+        BasePlayerData::SetGameDatabase(nullptr);
+        Log::SetSink(previousSink_);
+        fs::remove_all(directory_);
+    }
+
+    void Open(const std::string& storeName) {
+        console_.reset();
+        service_.reset();
+        preferences_ = std::make_unique<PreferencesStore>((directory_ / "prefs.json").string());
+        SQLiteGameServiceSettings settings;
+        settings.dbPath = (directory_ / storeName).string();
+        settings.passwordHashCost = PasswordHashCost::Minimum();
+        clock_.Freeze(kStartTime);
+        service_ =
+            std::make_unique<SQLiteGameService>(*pack_.database, *preferences_, clock_, settings);
+        console_ = std::make_unique<ServiceConsole>(*service_, clock_);
+    }
+
+    Json Ask(const std::string& line) {
+        const std::string answer = console_->Answer(line);
+        EXPECT_EQ(answer.find('\n'), std::string::npos);
+        return Json::parse(answer);
+    }
+    Json Ask(const char* op, const Json& args) {
+        return Ask(Json{{"op", op}, {"args", args}}.dump());
+    }
+    std::int64_t CountRows(const char* table) {
+        SqliteDatabase reader((directory_ / "store.sqlite3").string());
+        return reader.ExecuteScalar(std::string("SELECT COUNT(*) FROM ") + table);
+    }
+
+    fs::path directory_;
+    ContentPack pack_;
+    DeviceClock clock_;
+    std::unique_ptr<PreferencesStore> preferences_;
+    std::unique_ptr<SQLiteGameService> service_;
+    std::unique_ptr<ServiceConsole> console_;
+    Log::Sink previousSink_;
+};
+
+TEST_F(ServiceConsoleTest, LinesItCannotTakeAreRefusedWithoutCallingAnything) {
+    const std::vector<std::string> lines = {
+        "",
+        "not json",
+        R"({"op": "GuestLogin", "args": {"deviceId": "d")",
+        R"(["GuestLogin"])",
+        R"({"args": {"deviceId": "d"}})",
+        R"({"op": 7})",
+        R"({"op": "NoSuchOp"})",
+        R"({"op": "GuestLogin", "args": "d"})",
+        R"({"op": "GuestLogin", "args": {"deviceId": 5}})",
+        R"({"op": "Register", "args": {"username": "u", "password": null, "x": 1, "username": []}})",
+        R"({"op": "ValidateLoginToken", "args": {"refreshToken": "yes"}})",
+        R"({"op": "OpenLootBox", "args": {"lootBoxDataId": "L", "packIndex": 1.5}})",
+        R"({"op": "OpenLootBox", "args": {"lootBoxDataId": "L", "packIndex": 4294967296}})",
+        R"({"op": "FinishStage", "args": {"session": "s", "battleResult": -1}})",
+        R"({"op": "FinishStage", "args": {"session": "s", "battleResult": 65536}})",
+        R"({"op": "SellItems", "args": {"items": ["a"]}})",
+        R"({"op": "SellItems", "args": {"items": {"a": "2"}}})",
+        R"({"op": "SetClock", "args": {}})",
+        R"({"op": "SetClock", "args": {"ms": "soon"}})",
+        R"({"op": "Seed", "args": {"seed": -3}})",
+        R"({"op": "Inspect", "args": {"itemId": "none"}})",
+        R"({"op": "InspectPlayer"})",
+        std::string(100000, '[') + std::string(100000, ']'),
+        "{\"op\": \"GuestLogin\", \"args\": {\"deviceId\": \"\xff\xfe\"}}",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.substr(0, 80));
+        const Json answer = Ask(line);
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_EQ(answer["error"], "BAD_REQUEST");
+        EXPECT_TRUE(answer["message"].is_string());
+    }
+    EXPECT_EQ(CountRows("player"), 0);
+    EXPECT_EQ(CountRows("playerAuth"), 0);
+}
+
+TEST_F(ServiceConsoleTest, RuleFailuresAnswerWithTheErrorKey) {
+    EXPECT_EQ(Ask("GuestLogin", Json::object()),
+              (Json{{"ok", false}, {"error", "ERROR_EMPTY_USERNAME_OR_PASSWORD"}}));
+    EXPECT_EQ(Ask("GetItemList", Json::object()),
+              (Json{{"ok", false}, {"error", "ERROR_INVALID_LOGIN_TOKEN"}}));
+}
+
+TEST_F(ServiceConsoleTest, SignInLoadsTheEightListsIntoTheCaches) {
+    const Json answer = Ask("GuestLogin", {{"deviceId", "device-1"}});
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    const Json& player = answer["result"]["player"];
+    const std::vector<std::string> keys = {"id",
+                                           "profileName",
+                                           "loginToken",
+                                           "exp",
+                                           "selectedFormation",
+                                           "mainCharacter",
+                                           "mainCharacterExp"};
+    std::vector<std::string> seen;
+    for (const auto& [key, value] : player.items()) {
+        seen.push_back(key);
+    }
+    EXPECT_EQ(seen, keys);
+
+    ASSERT_NE(Player::CurrentPlayer(), nullptr);
+    EXPECT_EQ(Player::CurrentPlayer()->id, player["id"]);
+    EXPECT_EQ(preferences_->GetString("PLAYER_ID"), player["id"]);
+    EXPECT_EQ(preferences_->GetString("LOGIN_TOKEN"), player["loginToken"]);
+    const Json items = Ask("GetItemList", Json::object());
+    EXPECT_EQ(PlayerItem::DataMap().size(), items["result"]["list"].size());
+    EXPECT_FALSE(PlayerItem::DataMap().empty());
+    EXPECT_EQ(PlayerCurrency::DataMap().size(), 2u);
+    EXPECT_FALSE(PlayerFormation::DataMap().empty());
+    EXPECT_FALSE(PlayerUnlockItem::DataMap().empty());
+    EXPECT_EQ(PlayerAuth::DataMap().size(), 1u);
+    EXPECT_EQ(PlayerAuth::DataMap().begin()->second->password, "");
+
+    // A composite id comes first in a record.
+    const Json currencies = Ask("GetCurrencyList", Json::object());
+    EXPECT_EQ(currencies["result"]["list"][0].begin().key(), "id");
+    EXPECT_EQ(currencies["result"]["list"][0]["id"],
+              player["id"].get<std::string>() + "_" +
+                  currencies["result"]["list"][0]["dataId"].get<std::string>());
+}
+
+TEST_F(ServiceConsoleTest, RegisterAloneDoesNotSignIn) {
+    const Json answer = Ask("Register", {{"username", "ann"}, {"password", "pw"}});
+    ASSERT_EQ(answer["ok"], true);
+    EXPECT_EQ(Player::CurrentPlayer(), nullptr);
+    EXPECT_EQ(preferences_->GetString("PLAYER_ID"), "");
+    EXPECT_EQ(Ask("Login", {{"username", "ann"}, {"password", "pw"}})["ok"], true);
+    EXPECT_NE(Player::CurrentPlayer(), nullptr);
+}
+
+TEST_F(ServiceConsoleTest, LaterResultsAreMergedIntoTheCaches) {
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    ASSERT_EQ(Ask("SetProfileName", {{"profileName", "Kai"}})["ok"], true);
+    EXPECT_EQ(Player::CurrentPlayer()->profileName, "Kai");
+
+    const Json started = Ask("StartStage", {{"stageDataId", "STAGE_1"}});
+    if (started["ok"] == true) {
+        const auto cached = PlayerStamina::StageStamina();
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(cached->amount, started["result"]["stamina"]["amount"]);
+    }
+    const Json opened = Ask("OpenLootBox", {{"lootBoxDataId", "LOOTBOX_GOLD"}, {"packIndex", 0}});
+    if (opened["ok"] == true) {
+        EXPECT_EQ(PlayerCurrency::SoftCurrency()->amount,
+                  opened["result"]["updateCurrencies"][0]["amount"]);
+        for (const Json& item : opened["result"]["updateItems"]) {
+            EXPECT_EQ(PlayerItem::FindData(item["id"])->amount, item["amount"]);
+        }
+    }
+
+    ASSERT_EQ(Ask("Logout", Json::object())["ok"], true);
+    EXPECT_EQ(Player::CurrentPlayer(), nullptr);
+    EXPECT_TRUE(PlayerItem::DataMap().empty());
+    EXPECT_EQ(Ask("ValidateLoginToken", Json::object())["error"], "ERROR_INVALID_LOGIN_TOKEN");
+}
+
+TEST_F(ServiceConsoleTest, ClockRequestsFreezeMoveAndReleaseTheDeviceClock) {
+    EXPECT_EQ(Ask("SetClock", {{"ms", 1000}}), (Json{{"ok", true}}));
+    EXPECT_EQ(Ask("GetServiceTime", Json::object())["result"]["serviceTime"], 1000);
+    EXPECT_EQ(Ask("AdvanceClock", {{"ms", 14 * 60 * 1000}}), (Json{{"ok", true}}));
+    EXPECT_EQ(Ask("GetServiceTime", Json::object())["result"]["serviceTime"], 1000 + 840000);
+    EXPECT_EQ(Ask("SetClock", {{"ms", nullptr}}), (Json{{"ok", true}}));
+    EXPECT_FALSE(clock_.IsFrozen());
+}
+
+TEST_F(ServiceConsoleTest, InspectShowsTheComputedMembersOfACachedItem) {
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    ASSERT_FALSE(PlayerItem::DataMap().empty());
+    for (const auto& [id, item] : PlayerItem::DataMap()) {
+        SCOPED_TRACE(item->dataId);
+        const Json answer = Ask("Inspect", {{"itemId", id}});
+        ASSERT_EQ(answer["ok"], true);
+        const Json& result = answer["result"];
+        EXPECT_EQ(result["id"], id);
+        EXPECT_EQ(result["Level"], item->Level());
+        EXPECT_EQ(result["SellPrice"], item->SellPrice());
+        EXPECT_EQ(result["CanSell"], item->CanSell());
+        EXPECT_EQ(result["Attributes"].is_null(), !item->Attributes().has_value());
+        EXPECT_TRUE(result["EquipmentBonus"].contains("blockDamageRate"));
+        EXPECT_TRUE(result["EquippedItems"].is_object());
+        EXPECT_TRUE(result["EvolveMaterials"].is_object());
+        // A seated character is in use.
+        if (PlayerFormation::ContainsDataWithItemId(id)) {
+            EXPECT_EQ(result["CanSell"], false);
+        }
+    }
+    const Json player = Ask("InspectPlayer", Json::object());
+    ASSERT_EQ(player["ok"], true);
+    EXPECT_EQ(player["result"]["Level"], 1);
+    EXPECT_EQ(player["result"]["SoftCurrency"]["dataId"], pack_.database->softCurrency.id);
+}
+
+TEST_F(ServiceConsoleTest, TheSameSeedAndRequestsGiveTheSameAnswers) {
+    auto run = [&](const std::string& store) {
+        Open(store);
+        ClearCaches();
+        Ask("GuestLogin", {{"deviceId", "device-1"}});
+        EXPECT_EQ(Ask("Seed", {{"seed", 42}}), (Json{{"ok", true}}));
+        std::vector<std::string> drawn;
+        for (int i = 0; i < 2; ++i) {
+            const Json opened =
+                Ask("OpenLootBox", {{"lootBoxDataId", "LOOTBOX_GOLD"}, {"packIndex", 0}});
+            if (opened["ok"] != true) {
+                drawn.push_back(opened["error"].get<std::string>());
+                continue;
+            }
+            for (const char* list : {"createItems", "updateItems"}) {
+                for (const Json& item : opened["result"][list]) {
+                    drawn.push_back(item["dataId"].get<std::string>() + ":" +
+                                    std::to_string(item["amount"].get<int>()));
+                }
+            }
+        }
+        return drawn;
+    };
+    EXPECT_EQ(run("first.sqlite3"), run("second.sqlite3"));
+}
+
+// The console as a separate program, the way outside tools use it.
+std::string RunCli(const std::string& arguments, const std::string& input) {
+    const fs::path in = fs::temp_directory_path() / ("qelmo-cli-in-" + std::to_string(::getpid()));
+    {
+        std::FILE* file = std::fopen(in.c_str(), "w");
+        std::fputs(input.c_str(), file);
+        std::fclose(file);
+    }
+    const std::string command =
+        std::string(QELMO_CLI_PATH) + " " + arguments + " < " + in.string() + " 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, n);
+    }
+    ::pclose(pipe);
+    fs::remove(in);
+    return output;
+}
+
+TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
+    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/content/default --db " +
+                                  (directory_ / "cli.sqlite3").string() + " --prefs " +
+                                  (directory_ / "cli.prefs").string();
+    const std::string first = RunCli(arguments, "{\"op\":\"GuestLogin\",\"args\":{\"deviceId\":"
+                                                "\"qa\"}}\n{\"op\":\"bad\"}\n");
+    const auto firstLines = first.find('\n');
+    ASSERT_NE(firstLines, std::string::npos) << first;
+    const Json signedIn = Json::parse(first.substr(0, firstLines));
+    ASSERT_EQ(signedIn["ok"], true);
+    EXPECT_EQ(Json::parse(first.substr(firstLines + 1))["error"], "BAD_REQUEST");
+
+    const std::string second = RunCli(arguments, "{\"op\":\"ValidateLoginToken\"}\n");
+    const Json resumed = Json::parse(second);
+    ASSERT_EQ(resumed["ok"], true) << second;
+    EXPECT_EQ(resumed["result"]["player"]["id"], signedIn["result"]["player"]["id"]);
+    EXPECT_EQ(resumed["result"]["player"]["loginToken"],
+              signedIn["result"]["player"]["loginToken"]);
+}
+
+TEST(ServiceCommandTest, UsageErrorsExitWithOne) {
+    for (const char* arguments :
+         {"service", "service --content /nowhere", "service --db x --prefs y",
+          "service --content . --db x --prefs y --seed -1", "service --what x"}) {
+        SCOPED_TRACE(arguments);
+        const int status = std::system(
+            (std::string(QELMO_CLI_PATH) + " " + arguments + " </dev/null >/dev/null 2>&1")
+                .c_str());
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
+}
+
+} // namespace
+} // namespace qelmo::cli
