@@ -10,12 +10,27 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
 }
 
+// Yaw is applied last (R = yaw * pitch * roll) so that the common case, a turn about the up
+// axis, never meets gimbal lock; that only happens looking straight up or down.
 glm::vec3 Transform::LocalEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation_));
+    glm::mat3 m = glm::mat3_cast(localRotation_); // m[column][row]
+    float pitch = std::atan2(-m[2][1], std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]));
+    float yaw = 0;
+    float roll = 0;
+    if (std::abs(std::cos(pitch)) > 1e-4f) {
+        yaw = std::atan2(m[2][0], m[2][2]);
+        roll = std::atan2(m[0][1], m[1][1]);
+    } else {
+        yaw = std::atan2(-m[0][2], m[0][0]); // roll folds into yaw when looking straight up
+    }
+    return glm::degrees(glm::vec3(pitch, yaw, roll));
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = glm::quat(glm::radians(degrees));
+    glm::vec3 radians = glm::radians(degrees);
+    localRotation_ = glm::normalize(glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) *
+                                    glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
+                                    glm::angleAxis(radians.z, glm::vec3(0, 0, 1)));
 }
 
 glm::vec3 Transform::Position() const {

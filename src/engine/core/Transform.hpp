@@ -17,7 +17,9 @@ public:
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
-    /// Local rotation as Euler angles in degrees (pitch x, yaw y, roll z).
+    /// Local rotation as Euler angles in degrees: pitch x, yaw y, roll z, applied roll first
+    /// and yaw last, so a yaw alone reads back as itself at any heading. Read back in
+    /// (-180, 180] each.
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

@@ -2,11 +2,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
+#include "platform/Log.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,39 @@ TEST(Routine, StoppingInsideANestedRoutineFreesBothFrames) {
     world.Step(kFrame);
     EXPECT_TRUE(innerFreed);
     EXPECT_FALSE(runner.IsRoutineRunning(handle));
+}
+
+Routine Throws(bool& reachedEnd) {
+    co_await NextFrame{};
+    throw std::runtime_error("bad data");
+    reachedEnd = true;
+}
+
+TEST(Routine, AThrowingRoutineIsStoppedAndLoggedWhileOthersGoOn) {
+    World world;
+    Runner& runner = MakeRunner(world);
+    std::vector<std::string> errors;
+    Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    bool reachedEnd = false;
+    bool otherDone = false;
+    auto outer = [&]() -> Routine {
+        co_await Throws(reachedEnd);
+        reachedEnd = true;
+    };
+    RoutineHandle failing = runner.StartRoutine(outer());
+    runner.StartRoutine(WaitScaled(0.2f, otherDone));
+    world.Step(kFrame);
+    world.Step(kFrame);
+    Log::SetSink(previous);
+    EXPECT_FALSE(reachedEnd) << "neither the thrower nor its awaiting routine goes on";
+    EXPECT_FALSE(runner.IsRoutineRunning(failing));
+    EXPECT_TRUE(otherDone);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad data"), std::string::npos);
 }
 
 TEST(Routine, InactiveComponentCannotStartRoutines) {
