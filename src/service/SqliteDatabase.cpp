@@ -65,7 +65,10 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
 
 SqliteDatabase::SqliteDatabase(const std::string& path) : path_(path) {
     CreateOwnerOnlyFile(path_);
-    const int status = sqlite3_open_v2(path_.c_str(), &connection_,
+    // SQLite may read a name starting with "file:" as a URI with options of its own; the
+    // store path is always a plain file name, so such a name is opened as "./file:...".
+    const std::string openName = path_.starts_with("file:") ? "./" + path_ : path_;
+    const int status = sqlite3_open_v2(openName.c_str(), &connection_,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (status != SQLITE_OK) {
         const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace qelmo {
@@ -145,6 +146,25 @@ TEST(DbRowsReaderTest, EmptyResultHasNoRows) {
     EXPECT_FALSE(reader.HasRows());
     EXPECT_EQ(reader.RowCount(), 0);
     EXPECT_FALSE(reader.Read());
+}
+
+TEST(SqliteDatabasePathTest, ANameThatLooksLikeAUriIsAPlainFile) {
+    testing::TempDirectory directory;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory.Path());
+    const std::string name = "file::memory:?cache=shared";
+    {
+        // As a URI this would be an in-memory database and nothing would reach the file.
+        SqliteDatabase database(name);
+        database.ExecuteNonQuery("CREATE TABLE t (n INTEGER NOT NULL)");
+    }
+    std::int64_t tables = -1;
+    {
+        SqliteDatabase reopened("./" + name);
+        tables = reopened.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master WHERE name='t'");
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(tables, 1);
 }
 
 } // namespace
