@@ -38,12 +38,12 @@ MeshData BuildBox(glm::vec3 size) {
     return mesh;
 }
 
-// A grid of cells about 4 m across (at most 32 a side), so light and fog worked out per
+// A grid of cells about 8 m across (at most 16 a side), so light and fog worked out per
 // vertex still vary across a large ground.
 MeshData BuildPlane(glm::vec3 size) {
     MeshData mesh;
     auto cellsAlong = [](float metres) {
-        return std::clamp(static_cast<int>(std::ceil(metres / 4.0f)), 1, 32);
+        return std::clamp(static_cast<int>(std::ceil(metres / 8.0f)), 1, 16);
     };
     const int nx = cellsAlong(size.x), nz = cellsAlong(size.z);
     const float cellX = size.x / nx, cellZ = size.z / nz;

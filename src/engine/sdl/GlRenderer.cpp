@@ -237,7 +237,10 @@ struct GlRenderer::State {
         if (auto found = meshes.find(key); found != meshes.end()) {
             return found->second;
         }
-        const MeshData data = BuildPrimitiveMesh(draw.shape, draw.size);
+        // Small parts (limbs, hats, gems) look as round with fewer slices; software GL
+        // shades vertices on the calling thread, so every vertex saved is frame time saved.
+        const float largest = std::max({draw.size.x, draw.size.y, draw.size.z});
+        const MeshData data = BuildPrimitiveMesh(draw.shape, draw.size, largest < 1.0f ? 10 : 16);
         GpuMesh mesh;
         glGenVertexArrays(1, &mesh.vertexArray);
         glGenBuffers(2, mesh.buffers);
