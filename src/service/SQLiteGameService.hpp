@@ -8,6 +8,7 @@
 #include "platform/RandomSource.hpp"
 #include "player/PlayerBattle.hpp"
 #include "service/BaseGameService.hpp"
+#include "service/ItemConsumption.hpp"
 #include "service/PasswordHash.hpp"
 #include "service/SqliteDatabase.hpp"
 
@@ -210,6 +211,22 @@ protected:
 
     /// Writes an item record's equipment link (`equipItemId`, `equipPosition`).
     void WriteEquipLink(const PlayerItem& item);
+
+    // Item upgrades.
+    /// The records of a materials or sale request that may be used: existing, the player's
+    /// own, not `targetItemId`, asked for at least once, free in the client's view
+    /// (`isFree`) and free in the store (see IsInUseInStore). In request order.
+    std::vector<RequestedItem> PickItems(const std::string& playerId, const ItemAmounts& request,
+                                         const std::string& targetItemId,
+                                         bool (PlayerItem::*isFree)() const);
+    /// Whether a formation slot of the item's owner holds it, or a character of the owner
+    /// wears it.
+    bool IsInUseInStore(const PlayerItem& item);
+    /// Writes the balance and the consumed records, and reports them in the result.
+    void CommitItemChanges(PlayerCurrency& balance, ItemConsumption& changes, ItemResult& result);
+    /// Clears the links of everything the character wore, reporting each record.
+    void TakeOffEverythingWornBy(const std::string& playerId, const std::string& characterId,
+                                 std::vector<PlayerItem>& updateItems);
 
     // Stage rewards, paid in this order on a win.
     void PayPlayerExp(Player& player, const BaseStage& stage, FinishStageResult& result);

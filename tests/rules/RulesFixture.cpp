@@ -1,6 +1,7 @@
 #include "RulesFixture.hpp"
 
 #include "player/PlayerFormation.hpp"
+#include "service/Consts.hpp"
 #include "service/DbRecords.hpp"
 
 namespace qelmo::testing {
@@ -45,7 +46,9 @@ Player RulesFixture::SignIn(const std::string& deviceId) {
 
 void RulesFixture::ActAs(const Player& signedIn) {
     Player::SetCurrentPlayer(std::make_shared<Player>(signedIn));
-    service.SetPrefsLogin(signedIn.id, signedIn.loginToken);
+    // What SetPrefsLogin stores, without its save to disk: the tests never read the file.
+    preferences.SetString(Consts::KeyPlayerId, signedIn.id);
+    preferences.SetString(Consts::KeyLoginToken, signedIn.loginToken);
 }
 
 Answer<StartStageResult> RulesFixture::StartStage(const std::string& stageId) {
@@ -180,6 +183,14 @@ std::vector<PlayerItem> RulesFixture::ItemsOf(const std::string& dataId) const {
         store.ExecuteReader("SELECT * FROM playerItem WHERE playerId=@playerId AND dataId=@dataId",
                             {{"@playerId", player.id}, {"@dataId", dataId}});
     return DbRecords::ReadAll<PlayerItem>(rows, DbRecords::ToPlayerItem);
+}
+
+std::string RulesFixture::FirstItemOf(const std::string& playerId,
+                                      const std::string& dataId) const {
+    auto rows =
+        store.ExecuteReader("SELECT id FROM playerItem WHERE playerId=@playerId AND dataId=@dataId",
+                            {{"@playerId", playerId}, {"@dataId", dataId}});
+    return rows.Read() ? rows.GetString(0) : std::string();
 }
 
 std::int32_t RulesFixture::UnitsOf(const std::string& dataId) const {

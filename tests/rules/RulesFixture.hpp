@@ -75,6 +75,8 @@ protected:
     std::optional<PlayerItem> Item(const std::string& itemId) const;
     /// The current player's records of a definition, in store order.
     std::vector<PlayerItem> ItemsOf(const std::string& dataId) const;
+    /// The id of a player's first record of a definition; empty when there is none.
+    std::string FirstItemOf(const std::string& playerId, const std::string& dataId) const;
     /// The total units of a definition the current player holds.
     std::int32_t UnitsOf(const std::string& dataId) const;
     /// Inserts an item record for the current player under a chosen id.

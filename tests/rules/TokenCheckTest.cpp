@@ -30,6 +30,15 @@ TEST_F(TokenCheckTest, AStaleTokenIsRefusedByEveryTokenRule) {
              return FinishStage(started->session, BaseGameService::BATTLE_RESULT_WIN, 0).error;
          }},
         {"ReviveCharacters", [&] { return Revive().error; }},
+        {"LevelUpItem",
+         [&] {
+             return LevelUp(hero, {{sword, 1}}).error;
+         }},
+        {"EvolveItem", [&] { return Evolve(hero, {}).error; }},
+        {"SellItems",
+         [&] {
+             return Sell({{sword, 1}}).error;
+         }},
         {"EquipItem", [&] { return Equip(StartCharacter(1), sword, "weapon").error; }},
         {"UnEquipItem", [&] { return UnEquip(sword).error; }},
         {"OpenLootBox", [&] { return OpenLootBox("goldBox", 0).error; }},
