@@ -3,7 +3,7 @@
 namespace qelmo {
 
 float ModelLook::ClipLengthOf(std::string_view clipName) const {
-    for (const ClipLength& clip : clips) {
+    for (const AnimationClip& clip : clips) {
         if (clip.name == clipName) {
             return clip.length;
         }

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/ModelBone.hpp"
 #include "engine/render/PrimitiveShape.hpp"
 
@@ -31,18 +32,13 @@ struct ModelPartLook {
     float emissive = 0.0f;
 };
 
-struct ClipLength {
-    std::string name;
-    float length = 1.0f; ///< seconds
-};
-
 struct ModelLook {
     std::string id;
     AnimationStyle animationStyle = AnimationStyle::Animator;
     float scale = 1.0f;
     float height = kModelRestHeight; ///< metres; the skeleton stretches to it
     std::vector<ModelPartLook> parts;
-    std::vector<ClipLength> clips;
+    std::vector<AnimationClip> clips; ///< named clips and their lengths (legacy models)
 
     /// The authored length of a clip, 1 second when the model does not list it.
     float ClipLengthOf(std::string_view clipName) const;
