@@ -319,16 +319,25 @@ TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
               signedIn["result"]["player"]["loginToken"]);
 }
 
-TEST(ServiceCommandTest, UsageErrorsExitWithOne) {
+TEST(ServiceCommandTest, UsageErrorsExitWithOneAndOneLineOnStderr) {
     for (const char* arguments :
          {"service", "service --content /nowhere", "service --db x --prefs y",
-          "service --content . --db x --prefs y --seed -1", "service --what x"}) {
+          "service --content . --db x --prefs y --seed -1", "service --what x",
+          "service --content . --db x --prefs"}) {
         SCOPED_TRACE(arguments);
-        const int status = std::system(
-            (std::string(QELMO_CLI_PATH) + " " + arguments + " </dev/null >/dev/null 2>&1")
-                .c_str());
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string command = std::string(QELMO_CLI_PATH) + " " + arguments +
+                                    " </dev/null 2>&1 >/dev/null; echo \"exit $?\"";
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        std::string output;
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            output.append(buffer, n);
+        }
+        ::pclose(pipe);
+        const auto firstBreak = output.find('\n');
+        ASSERT_NE(firstBreak, std::string::npos);
+        EXPECT_TRUE(output.starts_with("qelmo-cli service: ")) << output;
+        EXPECT_EQ(output.substr(firstBreak + 1), "exit 1\n");
     }
 }
 

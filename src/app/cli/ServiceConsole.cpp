@@ -380,7 +380,7 @@ constexpr const char* kUsage =
     "usage: qelmo-cli service --content DIR --db FILE --prefs FILE [--seed N]";
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "qelmo-cli service: %s\n%s\n", message.c_str(), kUsage);
+    std::fprintf(stderr, "qelmo-cli service: %s (%s)\n", message.c_str(), kUsage);
     return 1;
 }
 
