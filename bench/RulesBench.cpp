@@ -1,0 +1,220 @@
+// The game rules on a real store file: a stage started and won, a ten-draw loot box pack,
+// and a level-up fed twenty materials. Each reports the median and the 99th percentile of
+// one operation (p50_us, p99_us) besides Google Benchmark's mean. The content is the rules'
+// test content; the player's inventory is kept to a few hundred records, as in play, since
+// the store has no index besides the primary keys.
+#include "RulesContent.hpp"
+#include "platform/DeviceClock.hpp"
+#include "platform/Log.hpp"
+#include "platform/PreferencesStore.hpp"
+#include "player/Player.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "service/SqliteDatabase.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace qelmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh store with one signed-in guest of the rules' test content, and a second
+/// connection for arranging rows between timed calls.
+class BenchStore {
+public:
+    BenchStore() {
+        Log::SetSink([](LogLevel, std::string_view) {});
+        directory_ =
+            fs::temp_directory_path() / ("qelmo-rules-bench-" + std::to_string(::getpid()));
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        BasePlayerData::SetGameDatabase(&content.database);
+        preferences_ = std::make_unique<PreferencesStore>((directory_ / "prefs").string());
+        SQLiteGameServiceSettings settings;
+        settings.dbPath = (directory_ / "bench.sqlite3").string();
+        settings.passwordHashCost = PasswordHashCost::Minimum();
+        service_ =
+            std::make_unique<SQLiteGameService>(content.database, *preferences_, clock_, settings);
+        service_->Seed(1);
+        service_->GuestLogin("bench-device", [this](const PlayerResult& result) {
+            player = *result.player;
+            Player::SetCurrentPlayer(std::make_shared<Player>(player));
+        });
+        writer_ = std::make_unique<SqliteDatabase>(settings.dbPath);
+        Run("UPDATE playerCurrency SET amount=1000000000 WHERE playerId=@playerId");
+    }
+    ~BenchStore() {
+        writer_.reset();
+        service_.reset();
+        Player::SetCurrentPlayer(nullptr);
+        Player::ClearData();
+        BasePlayerData::SetGameDatabase(nullptr);
+        fs::remove_all(directory_);
+        Log::SetSink({});
+    }
+
+    SQLiteGameService& Service() { return *service_; }
+
+    /// Runs a statement whose only parameter is @playerId, for the signed-in player.
+    void Run(const char* sql) { writer_->ExecuteNonQuery(sql, {{"@playerId", player.id}}); }
+
+    /// Gives the player `count` free swords named "<prefix>-<n>" in one transaction.
+    ItemAmounts GiveSwords(const std::string& prefix, int count) {
+        ItemAmounts materials;
+        writer_->Begin();
+        for (int n = 0; n < count; ++n) {
+            const std::string id = prefix + "-" + std::to_string(n);
+            writer_->ExecuteNonQuery(
+                "INSERT INTO playerItem (id, playerId, dataId, amount, exp, equipItemId, "
+                "equipPosition) VALUES (@id, @playerId, 'sword', 1, 0, '', '')",
+                {{"@id", id}, {"@playerId", player.id}});
+            materials[id] = 1;
+        }
+        writer_->Commit();
+        return materials;
+    }
+
+    std::string StartCharacter() {
+        auto rows = writer_->ExecuteReader(
+            "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND position=0",
+            {{"@playerId", player.id}});
+        return rows.Read() ? rows.GetString(0) : std::string();
+    }
+
+    testing::RulesContent content;
+    Player player;
+
+private:
+    fs::path directory_;
+    DeviceClock clock_;
+    std::unique_ptr<PreferencesStore> preferences_;
+    std::unique_ptr<SQLiteGameService> service_;
+    std::unique_ptr<SqliteDatabase> writer_;
+};
+
+/// Times one call per iteration and reports its percentiles in microseconds.
+class Timings {
+public:
+    template <class Call> void Measure(benchmark::State& state, Call call) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        microseconds_.push_back(elapsed.count() * 1e6);
+    }
+
+    void Report(benchmark::State& state) {
+        if (microseconds_.empty()) {
+            return;
+        }
+        std::sort(microseconds_.begin(), microseconds_.end());
+        const auto at = [this](double fraction) {
+            return microseconds_[static_cast<std::size_t>(
+                fraction * static_cast<double>(microseconds_.size() - 1))];
+        };
+        state.counters["p50_us"] = at(0.50);
+        state.counters["p99_us"] = at(0.99);
+    }
+
+private:
+    std::vector<double> microseconds_;
+};
+
+void BM_StartAndWinAStage(benchmark::State& state) {
+    BenchStore store;
+    store.content.meadow.requireStamina = 0;
+    Timings timings;
+    int round = 0;
+    for (auto _ : state) {
+        if (++round % 100 == 0) {
+            // The drops pile up; keep the inventory at its usual size.
+            state.PauseTiming();
+            store.Run("DELETE FROM playerItem WHERE playerId=@playerId AND dataId='gem'");
+            state.ResumeTiming();
+        }
+        bool won = false;
+        timings.Measure(state, [&] {
+            store.Service().StartStage("meadow", [&](const StartStageResult& started) {
+                store.Service().FinishStage(started.session, BaseGameService::BATTLE_RESULT_WIN, 0,
+                                            [&](const FinishStageResult&) { won = true; });
+            });
+        });
+        if (!won) {
+            state.SkipWithError("the stage was not won");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    timings.Report(state);
+}
+// Finished battle records stay in the store and the store has no index on them, so each
+// pair costs a little more than the last: the run is fixed at a player's first 2,000 wins.
+BENCHMARK(BM_StartAndWinAStage)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenATenDrawLootBoxPack(benchmark::State& state) {
+    BenchStore store;
+    Timings timings;
+    int round = 0;
+    for (auto _ : state) {
+        if (++round % 20 == 0) {
+            state.PauseTiming();
+            store.Run("DELETE FROM playerItem WHERE playerId=@playerId AND dataId='gem'");
+            state.ResumeTiming();
+        }
+        std::size_t granted = 0;
+        timings.Measure(state, [&] {
+            store.Service().OpenLootBox("goldBox", 1, [&](const ItemResult& result) {
+                granted = result.createItems.size() + result.updateItems.size();
+            });
+        });
+        if (granted == 0) {
+            state.SkipWithError("the loot box granted nothing");
+            break;
+        }
+    }
+    timings.Report(state);
+}
+BENCHMARK(BM_OpenATenDrawLootBoxPack)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LevelUpWithTwentyMaterials(benchmark::State& state) {
+    BenchStore store;
+    const std::string hero = store.StartCharacter();
+    Timings timings;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ItemAmounts materials = store.GiveSwords("m" + std::to_string(++round), 20);
+        state.ResumeTiming();
+        std::size_t consumed = 0;
+        timings.Measure(state, [&] {
+            store.Service().LevelUpItem(hero, materials, [&](const ItemResult& result) {
+                consumed = result.deleteItemIds.size();
+            });
+        });
+        if (consumed != materials.size()) {
+            state.SkipWithError("the materials were not consumed");
+            break;
+        }
+    }
+    timings.Report(state);
+}
+BENCHMARK(BM_LevelUpWithTwentyMaterials)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace qelmo
+
+BENCHMARK_MAIN();
