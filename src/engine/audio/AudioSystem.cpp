@@ -60,22 +60,35 @@ std::vector<std::uint8_t> WavImage(const std::vector<float>& samples) {
 } // namespace
 
 AudioSystem::AudioSystem(std::string_view driver) {
+    if (TryOpen(driver) || driver == "dummy") {
+        return;
+    }
+    // Without a sound card the mixer still runs on the dummy driver, so channels, music and
+    // everything built on them behave the same, only silent.
+    Log::Warning("Audio: falling back to the silent dummy driver");
+    TryOpen("dummy");
+}
+
+bool AudioSystem::TryOpen(std::string_view driver) {
     if (!driver.empty()) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, std::string(driver).c_str());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, std::string(driver).c_str(),
+                                SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no sound device: ") + SDL_GetError());
-        return;
+        return false;
     }
-    sdlStarted_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("Audio: cannot open the mixer: ") + Mix_GetError());
-        return;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
+    sdlStarted_ = true;
     open_ = true;
     Mix_AllocateChannels(kMixChannels);
     Mix_ReserveChannels(1);
     Log::Info(std::string("Audio: opened with driver ") + SDL_GetCurrentAudioDriver());
+    return true;
 }
 
 AudioSystem::~AudioSystem() {

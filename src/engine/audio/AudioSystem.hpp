@@ -1,8 +1,8 @@
 // Sounds and music through SDL2_mixer. Sounds are registered by name under a category
 // (several sounds may share one, and playing the category picks one of them); music is a
-// long sound looped on a channel of its own. Without a sound device (the "dummy" driver
-// in CI, or a failed start) every call still works and keeps its bookkeeping, so code
-// that plays sounds runs and is tested the same everywhere.
+// long sound looped on a channel of its own. Without a sound card it runs on the silent
+// "dummy" driver (as CI and headless runs do); should even that fail, every call still
+// works and keeps its bookkeeping, so code that plays sounds runs the same everywhere.
 #pragma once
 
 #include <map>
@@ -19,7 +19,8 @@ class RandomSource;
 
 class AudioSystem {
 public:
-    /// Opens the sound device through `driver` (for example "dummy"; empty lets SDL choose).
+    /// Opens the sound device through `driver` (for example "dummy"; empty lets SDL choose),
+    /// and the silent dummy driver when that fails.
     explicit AudioSystem(std::string_view driver = {});
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
@@ -60,6 +61,7 @@ private:
         std::string category;
         Mix_Chunk* chunk = nullptr;
     };
+    bool TryOpen(std::string_view driver);
     void Store(std::string_view name, std::string_view category, Mix_Chunk* chunk);
     void Remember(std::string_view name);
 
