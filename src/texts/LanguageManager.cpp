@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <locale>
 
 namespace qelmo {
@@ -27,7 +28,8 @@ std::string FormatText(std::string_view key) {
     return {};
 }
 
-std::string GroupDigits(std::int64_t value) {
+// `digits` is a magnitude in plain decimal; the locale's separators go between its groups.
+std::string GroupDigits(const std::string& digits, bool negative) {
     const auto& punct = std::use_facet<std::numpunct<char>>(std::locale());
     std::string grouping = punct.grouping();
     char separator = punct.thousands_sep();
@@ -36,9 +38,6 @@ std::string GroupDigits(std::int64_t value) {
         grouping = "\3";
         separator = ',';
     }
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -static_cast<std::uint64_t>(value)
-                                                 : static_cast<std::uint64_t>(value));
     std::string result;
     std::size_t groupIndex = 0;
     int groupSize = grouping[0];
@@ -57,8 +56,26 @@ std::string GroupDigits(std::int64_t value) {
     return negative ? "-" + result : result;
 }
 
-std::int64_t RoundAwayFromZero(double value) {
-    return static_cast<std::int64_t>(std::round(value));
+std::string GroupDigits(std::int64_t value) {
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return GroupDigits(std::to_string(magnitude), negative);
+}
+
+// Any float a curve, a buff or a division can produce, including values far beyond 64-bit
+// integers and the non-numbers, must print as something rather than break the screen.
+std::string GroupRounded(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    const double rounded = std::round(value); // halves away from zero
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
+    return GroupDigits(digits, rounded < 0);
 }
 
 } // namespace
@@ -169,7 +186,8 @@ std::string LanguageManager::FillFormat(std::string_view format,
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '{') {
             const std::size_t close = format.find('}', i + 1);
-            if (close != std::string_view::npos && close > i + 1) {
+            // More digits than any argument list needs would only overflow the index.
+            if (close != std::string_view::npos && close > i + 1 && close - i - 1 <= 9) {
                 const std::string_view number = format.substr(i + 1, close - i - 1);
                 bool digits = true;
                 std::size_t index = 0;
@@ -199,9 +217,9 @@ std::string LanguageManager::FormatNumber(int value, bool asPercent) {
 std::string LanguageManager::FormatNumber(float value, bool asPercent) {
     if (asPercent) {
         const float percent = value * 100.0f;
-        return GroupDigits(RoundAwayFromZero(percent)) + "%";
+        return GroupRounded(percent) + "%";
     }
-    return GroupDigits(RoundAwayFromZero(value));
+    return GroupRounded(value);
 }
 
 std::string LanguageManager::FormatBonus(int value, bool asPercent) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <locale>
 
 namespace qelmo {
@@ -118,10 +119,25 @@ struct NumberCase {
 
 TEST_F(LanguageManagerTest, FormatNumberGroupsThousandsAndRoundsHalvesAwayFromZero) {
     const NumberCase cases[] = {
-        {1234567, false, "1,234,567"}, {0.25f, true, "25%"},        {999, false, "999"},
-        {1000, false, "1,000"},        {2.5f, false, "3"},          {-2.5f, false, "-3"},
-        {0.125f, true, "13%"},         {-1234.4f, false, "-1,234"}, {0, false, "0"},
+        {1234567, false, "1,234,567"},
+        {0.25f, true, "25%"},
+        {999, false, "999"},
+        {1000, false, "1,000"},
+        {2.5f, false, "3"},
+        {-2.5f, false, "-3"},
+        {0.125f, true, "13%"},
+        {-1234.4f, false, "-1,234"},
+        {0, false, "0"},
         {0.05f, true, "5%"},
+        // Beyond every integer type, and the non-numbers: printed, never undefined.
+        {3e10f, false, "30,000,001,024"},
+        {-1e19f, false, "-9,999,999,980,506,447,872"},
+        {std::numeric_limits<float>::max(), false,
+         "340,282,346,638,528,859,811,704,183,484,516,925,440"},
+        {1e37f, true, "Infinity%"},
+        {std::numeric_limits<float>::infinity(), false, "Infinity"},
+        {-std::numeric_limits<float>::infinity(), false, "-Infinity"},
+        {std::numeric_limits<float>::quiet_NaN(), false, "NaN"},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(LanguageManager::FormatNumber(c.value, c.asPercent), c.expected) << c.value;
@@ -129,6 +145,9 @@ TEST_F(LanguageManagerTest, FormatNumberGroupsThousandsAndRoundsHalvesAwayFromZe
     EXPECT_EQ(LanguageManager::FormatNumber(1234567), "1,234,567");
     EXPECT_EQ(LanguageManager::FormatNumber(-1000), "-1,000");
     EXPECT_EQ(LanguageManager::FormatNumber(12, true), "1,200%");
+    EXPECT_EQ(LanguageManager::FormatNumber(std::numeric_limits<int>::min()), "-2,147,483,648");
+    EXPECT_EQ(LanguageManager::FormatNumber(std::numeric_limits<int>::max(), true),
+              "214,748,364,700%");
 }
 
 TEST_F(LanguageManagerTest, FormatBonusHasOneSignAndIsEmptyForZero) {
@@ -161,6 +180,9 @@ TEST_F(LanguageManagerTest, ReplaceFormatReplacesEveryOccurrence) {
 TEST_F(LanguageManagerTest, FillFormatDoesNotRefillPlaceholdersInArguments) {
     EXPECT_EQ(LanguageManager::FillFormat("{0}-{1}", {"{1}", "b"}), "{1}-b");
     EXPECT_EQ(LanguageManager::FillFormat("{2}{x}", {"a"}), "{2}{x}");
+    // An index too long to count (2^64 would wrap to 0) is text, not argument 0.
+    EXPECT_EQ(LanguageManager::FillFormat("{18446744073709551616}", {"a"}),
+              "{18446744073709551616}");
 }
 
 } // namespace
