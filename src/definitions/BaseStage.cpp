@@ -2,6 +2,10 @@
 
 #include "definitions/JsonText.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace qelmo {
 
 std::vector<const BaseItem*> BaseStage::GetRewardItems() const {
@@ -23,6 +27,12 @@ std::vector<const BaseItem*> BaseStage::GetRewardItems() const {
         }
     }
     return items;
+}
+
+int BaseStage::ScaledStageNumber(int factor) const {
+    const std::int64_t product = static_cast<std::int64_t>(stageNumberIntA) * factor;
+    return static_cast<int>(std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 std::string BaseStage::ToJson() const {

@@ -30,8 +30,11 @@ public:
     std::vector<ItemDrop> rewardItems;
     std::vector<const BaseStage*> unlockStages;
 
-    int rewardPlayerExp() const { return stageNumberIntA * 5; }
-    int rewardCharacterExp() const { return stageNumberIntA * 10; }
+    /// `stageNumberIntA` x 5; an ordinal so large the product leaves the int range gives
+    /// the range's end rather than a wrapped, negative reward.
+    int rewardPlayerExp() const { return ScaledStageNumber(5); }
+    /// `stageNumberIntA` x 10, bounded the same way.
+    int rewardCharacterExp() const { return ScaledStageNumber(10); }
 
     /// Every foe that can appear (the base stage has none).
     virtual std::vector<StageFoePreview> GetCharacters() const { return {}; }
@@ -42,6 +45,9 @@ public:
 
 protected:
     BaseStage() = default;
+
+private:
+    int ScaledStageNumber(int factor) const;
 };
 
 } // namespace qelmo

@@ -4,16 +4,23 @@
 #include "definitions/GameDatabase.hpp"
 #include "definitions/ItemTier.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace qelmo {
 
 namespace {
 
+// The total stops at the ends of the int range rather than overflowing on huge tables.
 int SumTable(const Int32Attribute& table, int maxLevel, int level) {
-    int total = 0;
+    std::int64_t total = 0;
     for (int l = 1; l < level; ++l) {
         total += table.Calculate(l, maxLevel);
+        total = std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max());
     }
-    return total;
+    return static_cast<int>(total);
 }
 
 } // namespace

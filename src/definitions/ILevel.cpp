@@ -2,15 +2,30 @@
 
 #include "definitions/Int32Attribute.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace qelmo {
+
+namespace {
+
+// Experience sums of broken tables (negative needs, totals near the int range) stop at the
+// range's ends instead of overflowing.
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 float LevelExpExtention::ExpRate(const ILevel& level) {
     return static_cast<float>(level.CollectExp()) / static_cast<float>(level.NextExp());
 }
 
 int LevelExpExtention::RequireExp(const ILevel& level) {
-    const int require = level.NextExp() - level.CollectExp();
-    return require < 0 ? 0 : require;
+    const std::int64_t require = static_cast<std::int64_t>(level.NextExp()) - level.CollectExp();
+    return require < 0 ? 0 : ClampToInt(require);
 }
 
 LevelProgress CalculateLevel(const Int32Attribute* table, int maxLevel, int totalExp) {
@@ -21,10 +36,11 @@ LevelProgress CalculateLevel(const Int32Attribute* table, int maxLevel, int tota
     }
     while (progress.level < maxLevel) {
         const int need = table->Calculate(progress.level, maxLevel);
-        if (progress.collectExp - need < 0) {
+        const std::int64_t rest = static_cast<std::int64_t>(progress.collectExp) - need;
+        if (rest < 0) {
             break;
         }
-        progress.collectExp -= need;
+        progress.collectExp = ClampToInt(rest);
         ++progress.level;
     }
     progress.nextExp = table->Calculate(progress.level, maxLevel);

@@ -3,15 +3,29 @@
 #include "definitions/CurveShape.hpp"
 #include "definitions/JsonText.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace qelmo {
 
 namespace {
 
+// Authored curves may hold any 32-bit values; results beyond the int range stop at its ends
+// instead of wrapping or being undefined.
+int Saturate(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, lowest, highest));
+}
+
 // nearbyint under the default rounding mode rounds halves to the even neighbour.
 int RoundHalfToEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return Saturate(std::nearbyint(value));
 }
 
 } // namespace
@@ -24,8 +38,16 @@ int Int32Attribute::Calculate(int currentLevel, int maxLevel) const {
     if (at.atMaximum) {
         return maxValue;
     }
-    const int difference = maxValue - minValue;
-    return minValue + RoundHalfToEven(at.shape * static_cast<float>(difference));
+    // The difference is exact in 64 bits; for every difference that fits 32 bits the float
+    // product is the same as with a 32-bit difference.
+    const std::int64_t difference = static_cast<std::int64_t>(maxValue) - minValue;
+    const float step = at.shape * static_cast<float>(difference);
+    // A curve driven far past its top can make the bend infinite; with no difference to
+    // scale the value stays where it is.
+    if (difference == 0 || std::isnan(step)) {
+        return minValue;
+    }
+    return Saturate(static_cast<double>(minValue) + std::nearbyint(step));
 }
 
 std::string Int32Attribute::ToJson() const {

@@ -5,6 +5,8 @@
 #include "platform/RandomSource.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
         for (const auto& entry : ordered) {
             sum += entry.second;
         }
-        const long long roll = random.Range(0, static_cast<int>(sum + noResultWeight));
+        const long long roll = Roll(random, sum + noResultWeight);
         if (roll > sum || ordered.empty()) {
             return T{};
         }
@@ -59,6 +61,25 @@ public:
     }
 
 private:
+    // A uniform whole number in [0, bound); 0 for an empty range.
+    static long long Roll(RandomSource& random, long long bound) {
+        if (bound <= 0) {
+            return 0;
+        }
+        if (bound <= std::numeric_limits<int>::max()) {
+            return random.Range(0, static_cast<int>(bound));
+        }
+        // Weights whose total passes the int range: draw from the raw bits, rejecting the
+        // uneven tail so every value stays equally likely.
+        const auto span = static_cast<std::uint64_t>(bound);
+        const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+        std::uint64_t bits = random.Next();
+        while (bits >= limit) {
+            bits = random.Next();
+        }
+        return static_cast<long long>(bits % span);
+    }
+
     std::vector<std::pair<T, int>> weights_;
 };
 

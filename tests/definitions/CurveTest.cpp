@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qelmo {
 namespace {
 
@@ -30,6 +32,12 @@ TEST(Int32AttributeTest, CalculateFollowsTheCurveAndRoundsHalvesToEven) {
         // A top of 1 or less leaves nothing between the ends: the top value, no division.
         {7, 9, 1, 2, 1, 9},
         {7, 9, 1, 5, 0, 9},
+        // Extreme authored values: the true difference, ends of the int range, no overflow.
+        {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1, 5, 9, 0},
+        {0, std::numeric_limits<int>::max(), 1, 100, 2, std::numeric_limits<int>::max()},
+        {0, -std::numeric_limits<int>::max(), 1, 100, 2, std::numeric_limits<int>::min()},
+        // Far past the top the bend becomes infinite; a flat curve stays flat.
+        {5, 5, 100, 1000, 10, 5},
     };
     for (const CurveCase& c : cases) {
         const Int32Attribute curve(c.minValue, c.maxValue, c.growth);
@@ -44,6 +52,9 @@ TEST(Int32AttributeTest, ScalingRoundsBothEndsHalfToEvenAndKeepsGrowth) {
     EXPECT_EQ(scaled.minValue, 2);
     EXPECT_EQ(scaled.maxValue, 2);
     EXPECT_FLOAT_EQ(scaled.growth, 1.7f);
+    const Int32Attribute huge = Int32Attribute(std::numeric_limits<int>::max(), -7, 1) * 4.0f;
+    EXPECT_EQ(huge.minValue, std::numeric_limits<int>::max());
+    EXPECT_EQ(huge.maxValue, -28);
 }
 
 TEST(Int32AttributeTest, ToJsonIsCompactWithShortFloats) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qelmo {
 namespace {
 
@@ -39,6 +41,13 @@ TEST(LevelRuleTest, ExperienceFillsLevelsUntilTheCap) {
     EXPECT_EQ(capped.level, 1);
     EXPECT_EQ(capped.collectExp, 5000);
     EXPECT_EQ(CalculateLevel(nullptr, 10, 70).level, 1);
+
+    // A broken table with negative needs only adds experience, up to the int range's end.
+    const Int32Attribute negative(-2000000000, -2000000000, 1);
+    const LevelProgress broken = CalculateLevel(&negative, 3, 2000000000);
+    EXPECT_EQ(broken.level, 3);
+    EXPECT_EQ(broken.collectExp, std::numeric_limits<int>::max());
+    EXPECT_EQ(broken.nextExp, -2000000000);
 }
 
 struct FixedLevel : ILevel {
@@ -53,6 +62,9 @@ struct FixedLevel : ILevel {
 TEST(LevelRuleTest, RequireExpIsNeverNegative) {
     EXPECT_EQ(LevelExpExtention::RequireExp(FixedLevel(500, 400)), 0);
     EXPECT_EQ(LevelExpExtention::RequireExp(FixedLevel(100, 400)), 300);
+    EXPECT_EQ(LevelExpExtention::RequireExp(FixedLevel(-5, std::numeric_limits<int>::max())),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(LevelExpExtention::RequireExp(FixedLevel(std::numeric_limits<int>::max(), -5)), 0);
     EXPECT_FLOAT_EQ(LevelExpExtention::ExpRate(FixedLevel(100, 400)), 0.25f);
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qelmo {
 namespace {
 
@@ -26,6 +28,12 @@ TEST(StageTest, RewardExperienceComesFromTheStageNumber) {
     stage.stageNumberIntA = 7;
     EXPECT_EQ(stage.rewardPlayerExp(), 35);
     EXPECT_EQ(stage.rewardCharacterExp(), 70);
+    // Ordinals whose rewards leave the int range stop at its ends instead of wrapping.
+    stage.stageNumberIntA = std::numeric_limits<int>::max();
+    EXPECT_EQ(stage.rewardPlayerExp(), std::numeric_limits<int>::max());
+    EXPECT_EQ(stage.rewardCharacterExp(), std::numeric_limits<int>::max());
+    stage.stageNumberIntA = std::numeric_limits<int>::min() / 2;
+    EXPECT_EQ(stage.rewardPlayerExp(), std::numeric_limits<int>::min());
 }
 
 TEST(StageTest, RewardPreviewListsEachItemOnceInFirstPosition) {
@@ -138,6 +146,10 @@ TEST(FakePlayerTest, ExperienceSumsTheTablesBelowTheLevel) {
     EXPECT_EQ(helper.GetMainCharacterExp(), 0);
     database.playerExpTable.reset();
     EXPECT_EQ(helper.GetExp(database), 0);
+
+    // Totals past the int range stop at its end.
+    database.playerExpTable = Int32Attribute(2000000000, 2000000000, 1);
+    EXPECT_EQ(helper.GetExp(database), std::numeric_limits<int>::max());
 }
 
 } // namespace

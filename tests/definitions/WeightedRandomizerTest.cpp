@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace qelmo {
@@ -23,6 +24,22 @@ TEST(WeightedRandomizerTest, FrequenciesFollowTheWeights) {
     EXPECT_NEAR(counts[3] / double(draws), 0.5, 0.02);
     EXPECT_NEAR(counts[1] / double(draws), 0.25, 0.02);
     EXPECT_NEAR(counts[2] / double(draws), 0.25, 0.02);
+}
+
+TEST(WeightedRandomizerTest, WeightsWhoseTotalPassesTheIntRangeStillFollowTheWeights) {
+    WeightedRandomizer<int> randomizer;
+    randomizer.Set(1, std::numeric_limits<int>::max());
+    randomizer.Set(2, std::numeric_limits<int>::max());
+    randomizer.Set(3, 1);
+    RandomSource random(5);
+    std::map<int, int> counts;
+    const int draws = 4000;
+    for (int i = 0; i < draws; ++i) {
+        ++counts[randomizer.TakeOne(random)];
+    }
+    EXPECT_NEAR(counts[1] / double(draws), 0.5, 0.05);
+    EXPECT_NEAR(counts[2] / double(draws), 0.5, 0.05);
+    EXPECT_EQ(counts[3], 0);
 }
 
 TEST(WeightedRandomizerTest, ZeroWeightIsNeverDrawnUnlessEveryWeightIsZero) {
