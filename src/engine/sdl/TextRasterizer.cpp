@@ -57,11 +57,19 @@ TextRasterizer::~TextRasterizer() {
     }
 }
 
+namespace {
+
+int PixelSizeOf(float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256);
+}
+
+} // namespace
+
 TTF_Font* TextRasterizer::FontAt(float fontSize) const {
     if (!IsReady()) {
         return nullptr;
     }
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256);
+    const int pixelSize = PixelSizeOf(fontSize);
     if (auto found = fonts_.find(pixelSize); found != fonts_.end()) {
         return found->second;
     }
@@ -80,11 +88,20 @@ float TextRasterizer::Width(std::string_view utf8, float fontSize) const {
     if (font == nullptr) {
         return static_cast<float>(utf8.size()) * fontSize * 0.5f;
     }
+    // Line layout measures the same words every frame; remembering them saves most of it.
+    std::string key = std::to_string(PixelSizeOf(fontSize)) + '/';
+    key.append(utf8);
+    if (const auto found = widths_.find(key); found != widths_.end()) {
+        return found->second;
+    }
     int width = 0;
-    const std::string text(utf8);
-    if (TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) {
+    if (TTF_SizeUTF8(font, key.c_str() + key.find('/') + 1, &width, nullptr) != 0) {
         return 0.0f;
     }
+    if (widths_.size() >= kWidthsKept) {
+        widths_.clear(); // texts that come and go (counters, typing) must not pile up
+    }
+    widths_.emplace(std::move(key), static_cast<float>(width));
     return static_cast<float>(width);
 }
 

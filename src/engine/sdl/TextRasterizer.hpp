@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/TextMeasurer.hpp"
@@ -47,6 +48,8 @@ private:
     mutable std::string fontPath_;
     bool ttfStarted_ = false;
     mutable std::map<int, TTF_Font*> fonts_; // by pixel size
+    static constexpr std::size_t kWidthsKept = 4096;
+    mutable std::unordered_map<std::string, float> widths_; // by pixel size and text
 };
 
 /// The file of the best installed font for a fontconfig pattern; empty when none.
