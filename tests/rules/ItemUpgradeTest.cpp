@@ -152,6 +152,21 @@ TEST_F(ItemUpgradeTest, AConsumedCharacterDropsWhatItWore) {
     EXPECT_EQ(levelled->updateItems.back().id, "spare-shield");
 }
 
+TEST_F(ItemUpgradeTest, EquipmentFedTheCharacterWearingItEndsUpLevelledAndTakenOff) {
+    GiveItem("spare-hero", "hero");
+    ASSERT_TRUE(Equip("spare-hero", "spare-shield", "offhand").Ok());
+
+    const auto levelled = LevelUp("spare-shield", {{"spare-hero", 1}});
+
+    ASSERT_TRUE(levelled.Ok());
+    EXPECT_EQ(Item("spare-shield")->exp, 30);
+    EXPECT_EQ(Item("spare-shield")->equipItemId, "");
+    // The last occurrence of a record holds its final state.
+    EXPECT_EQ(levelled->updateItems.back().id, "spare-shield");
+    EXPECT_EQ(levelled->updateItems.back().exp, 30);
+    EXPECT_EQ(levelled->updateItems.back().equipItemId, "");
+}
+
 class EvolveTest : public ItemUpgradeTest {
 protected:
     EvolveTest() {

@@ -158,6 +158,19 @@ TEST_F(StageRunTest, TheOpenSessionEndsEvenWhenStaminaIsShort) {
     EXPECT_EQ(FinishStage(open->session, kWin, 0).error, "ERROR_INVALID_BATTLE_SESSION");
 }
 
+TEST_F(StageRunTest, AStageGoneFromTheContentClosesItsSessionWithoutPaying) {
+    const auto started = StartStage("meadow");
+    content.database.Stages.Set("meadow", nullptr);
+
+    const auto finished = FinishStage(started->session, kWin, 0);
+
+    ASSERT_TRUE(finished.Ok()) << finished.error;
+    EXPECT_EQ(finished->rating, 3);
+    EXPECT_FALSE(finished->clearStage);
+    EXPECT_EQ(Balance("GOLD"), 1000);
+    EXPECT_EQ(Battle(started->session).battleResult, kWin);
+}
+
 TEST_F(StageRunTest, TheBestRatingIsKept) {
     EXPECT_EQ(Win("meadow", 2).clearStage->bestRating, 1);
     EXPECT_EQ(Win("meadow", 0).clearStage->bestRating, 3);
