@@ -253,29 +253,45 @@ TEST_F(ServiceConsoleTest, InspectShowsTheComputedMembersOfACachedItem) {
 }
 
 TEST_F(ServiceConsoleTest, TheSameSeedAndRequestsGiveTheSameAnswers) {
+    // Gold and drops of three won stages, then one loot box: ids differ between stores,
+    // the drawn values must not.
     auto run = [&](const std::string& store) {
         Open(store);
         ClearCaches();
         Ask("GuestLogin", {{"deviceId", "device-1"}});
         EXPECT_EQ(Ask("Seed", {{"seed", 42}}), (Json{{"ok", true}}));
         std::vector<std::string> drawn;
-        for (int i = 0; i < 2; ++i) {
-            const Json opened =
-                Ask("OpenLootBox", {{"lootBoxDataId", "LOOTBOX_GOLD"}, {"packIndex", 0}});
-            if (opened["ok"] != true) {
-                drawn.push_back(opened["error"].get<std::string>());
-                continue;
+        auto keepItems = [&](const Json& answer) {
+            if (answer["ok"] != true) {
+                drawn.push_back(answer["error"].get<std::string>());
+                return;
             }
             for (const char* list : {"createItems", "updateItems"}) {
-                for (const Json& item : opened["result"][list]) {
+                for (const Json& item : answer["result"][list]) {
                     drawn.push_back(item["dataId"].get<std::string>() + ":" +
                                     std::to_string(item["amount"].get<int>()));
                 }
             }
+        };
+        for (int i = 0; i < 3; ++i) {
+            const Json started = Ask("StartStage", {{"stageDataId", "STAGE_1"}});
+            EXPECT_EQ(started["ok"], true) << started.dump();
+            const Json finished =
+                Ask("FinishStage", {{"session", started["result"].value("session", "")},
+                                    {"battleResult", 2},
+                                    {"deadCharacters", 0}});
+            if (finished["ok"] == true) {
+                drawn.push_back(
+                    std::to_string(finished["result"]["rewardSoftCurrency"].get<int>()));
+            }
+            keepItems(finished);
         }
+        keepItems(Ask("OpenLootBox", {{"lootBoxDataId", "LOOTBOX_GOLD"}, {"packIndex", 0}}));
         return drawn;
     };
-    EXPECT_EQ(run("first.sqlite3"), run("second.sqlite3"));
+    const auto first = run("first.sqlite3");
+    EXPECT_GE(first.size(), 4u);
+    EXPECT_EQ(first, run("second.sqlite3"));
 }
 
 // The console as a separate program, the way outside tools use it.
