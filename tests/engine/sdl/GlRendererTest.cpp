@@ -127,6 +127,20 @@ TEST_F(GlRendererTest, UiQuadsFillPartlyAndCoverTheScene) {
     EXPECT_EQ(Draw({100, 120}).r, 0); // cut off by the clip
 }
 
+TEST_F(GlRendererTest, RadialFillShowsASliceClockwiseFromTwelve) {
+    frame.camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    UiQuad dial;
+    dial.rect = {60.0f, 20.0f, 200.0f, 200.0f}; // centred on (160, 120)
+    dial.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    dial.fillMethod = UiFillMethod::Radial360;
+    dial.fillAmount = 0.25f;
+    frame.ui.Add(dial);
+    EXPECT_EQ(Draw({200, 80}).r, 255); // top right: inside the first quarter turn
+    EXPECT_EQ(Draw({200, 160}).r, 0);  // bottom right
+    EXPECT_EQ(Draw({120, 160}).r, 0);  // bottom left
+    EXPECT_EQ(Draw({120, 80}).r, 0);   // top left: the last quarter
+}
+
 TEST_F(GlRendererTest, TextRunsDrawTheirLettersInTheirColour) {
     frame.camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
     UiTextRun run;
