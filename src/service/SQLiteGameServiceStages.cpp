@@ -9,19 +9,13 @@
 #include "service/GeneratedId.hpp"
 #include "service/RuleFailure.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "service/SaturatedInt32.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace qelmo {
 
 namespace {
-
-std::int32_t SaturatedAdd(std::int32_t value, std::int64_t increase) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{value} + increase, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max()));
-}
 
 /// 3 stars without losses, one less per fallen character, never below 1; a count below 0
 /// is no loss (it must not lift the rating above 3).
@@ -118,7 +112,7 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
 
 void SQLiteGameService::PayPlayerExp(Player& player, const BaseStage& stage,
                                      FinishStageResult& result) {
-    player.exp = SaturatedAdd(player.exp, stage.rewardPlayerExp());
+    player.exp = SaturatedInt32(std::int64_t{player.exp} + stage.rewardPlayerExp());
     Store().ExecuteNonQuery("UPDATE player SET exp=@exp WHERE id=@playerId",
                             {{"@exp", player.exp}, {"@playerId", player.id}});
     result.rewardPlayerExp = stage.rewardPlayerExp();
@@ -144,7 +138,7 @@ void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& s
         if (!character) {
             continue;
         }
-        character->exp = SaturatedAdd(character->exp, share);
+        character->exp = SaturatedInt32(std::int64_t{character->exp} + share);
         Store().ExecuteNonQuery("UPDATE playerItem SET exp=@exp WHERE id=@id",
                                 {{"@exp", character->exp}, {"@id", character->id}});
         result.updateItems.push_back(*character);
@@ -156,7 +150,7 @@ void SQLiteGameService::PaySoftCurrency(const Player& player, const BaseStage& s
     const int reward = softCurrencyRandom.Range(stage.randomSoftCurrencyMinAmount,
                                                 stage.randomSoftCurrencyMaxAmount);
     PlayerCurrency balance = GetCurrency(player.id, Database().softCurrency.id);
-    balance.amount = SaturatedAdd(balance.amount, reward);
+    balance.amount = SaturatedInt32(std::int64_t{balance.amount} + reward);
     UpdateCurrencyAmount(balance);
     result.rewardSoftCurrency = reward;
     result.updateCurrencies.push_back(balance);

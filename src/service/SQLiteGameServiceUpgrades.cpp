@@ -11,20 +11,12 @@
 #include "service/GameServiceErrorCode.hpp"
 #include "service/RuleFailure.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "service/SaturatedInt32.hpp"
 
 #include <algorithm>
 #include <limits>
 
 namespace qelmo {
-
-namespace {
-
-std::int32_t ClampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 bool SQLiteGameService::IsInUseInStore(const PlayerItem& item) {
     const std::int64_t slots = Store().ExecuteScalar(
@@ -123,10 +115,10 @@ void SQLiteGameService::DoLevelUpItem(const std::string& playerId, const std::st
         onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::NOT_ENOUGH_SOFT_CURRENCY));
         return;
     }
-    balance.amount = ClampToInt32(balance.amount - cost);
+    balance.amount = SaturatedInt32(balance.amount - cost);
     // Experience past the maximum level is kept; the level derived from it stops there.
-    const std::int32_t increase =
-        ClampToInt32(std::min<std::int64_t>(experience, std::int64_t{INT32_MAX} - item->exp));
+    const std::int32_t increase = SaturatedInt32(std::min<std::int64_t>(
+        experience, std::int64_t{std::numeric_limits<std::int32_t>::max()} - item->exp));
     changes.updateItems.push_back(item->CreateLevelUpItem(increase));
     ItemResult result;
     CommitItemChanges(balance, changes, result);
@@ -212,7 +204,7 @@ void SQLiteGameService::DoSellItems(const std::string& playerId, const std::stri
         changes.Consume(sale.record, units);
     }
     // The balance is written even when nothing was sold.
-    balance.amount = ClampToInt32(balance.amount + income);
+    balance.amount = SaturatedInt32(balance.amount + income);
     ItemResult result;
     CommitItemChanges(balance, changes, result);
     onFinish(result);
