@@ -139,7 +139,7 @@ void AddCharacters(World& world) {
 
 void AddAura(World& world) {
     GameObject& aura = world.CreateObject("Aura");
-    aura.GetTransform().SetPosition({1.0f, 0.1f, 7.5f});
+    aura.GetTransform().SetPosition({3.0f, 0.1f, 8.0f});
     auto& pedestal = aura.AddComponent<MeshRenderer>();
     pedestal.parts.push_back(
         Part(PrimitiveShape::Cylinder, {1.0f, 0.2f, 1.0f}, {0, 0, 0}, {0.5f, 0.5f, 0.55f, 1.0f}));
