@@ -1,0 +1,63 @@
+// What happens in a fight, as it happens: waves, turns, actions, hits, heals, buffs, deaths
+// and the end. The battle reports to at most one observer (the sim's event log, a test); the
+// screens show the same moments through their own texts and bars. Reporting costs nothing
+// when no observer is set.
+#pragma once
+
+#include <string_view>
+
+namespace qelmo {
+
+class CharacterEntity;
+
+class IBattleObserver {
+public:
+    virtual ~IBattleObserver() = default;
+
+    virtual void OnWave(int wave) { (void)wave; }
+    virtual void OnTurn(const CharacterEntity& unit, int count) {
+        (void)unit;
+        (void)count;
+    }
+    /// `action` is the normal attack's -100 or a skill index; `target` may be none.
+    virtual void OnAction(const CharacterEntity& unit, int action, const CharacterEntity* target) {
+        (void)unit;
+        (void)action;
+        (void)target;
+    }
+    virtual void OnHit(const CharacterEntity* attacker, const CharacterEntity& target, int amount,
+                       bool critical, bool blocked) {
+        (void)attacker;
+        (void)target;
+        (void)amount;
+        (void)critical;
+        (void)blocked;
+    }
+    virtual void OnMiss(const CharacterEntity* attacker, const CharacterEntity& target) {
+        (void)attacker;
+        (void)target;
+    }
+    virtual void OnHeal(const CharacterEntity& unit, int amount) {
+        (void)unit;
+        (void)amount;
+    }
+    virtual void OnPoison(const CharacterEntity& unit, int amount) {
+        (void)unit;
+        (void)amount;
+    }
+    virtual void OnBuff(const CharacterEntity& unit, std::string_view id, int turns) {
+        (void)unit;
+        (void)id;
+        (void)turns;
+    }
+    virtual void OnBuffEnd(const CharacterEntity& unit, std::string_view id) {
+        (void)unit;
+        (void)id;
+    }
+    virtual void OnDeath(const CharacterEntity& unit) { (void)unit; }
+    virtual void OnRevive(const CharacterEntity& unit) { (void)unit; }
+    /// `battleResult` is 2 for a win and 1 for a loss.
+    virtual void OnEnd(int battleResult) { (void)battleResult; }
+};
+
+} // namespace qelmo

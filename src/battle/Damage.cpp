@@ -1,0 +1,71 @@
+#include "battle/Damage.hpp"
+
+#include "battle/CharacterEntity.hpp"
+#include "battle/GameEffect.hpp"
+#include "battle/TargetingRigidbody.hpp"
+#include "definitions/DamageData.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/RigidBody.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+Damage& CreateDamageCarrier(World& world, const DamageData& data, GameObject& anchor) {
+    Damage* carrier = nullptr;
+    ObjectTemplate carrierTemplate{data.id, [&](GameObject& root) {
+                                       root.AddComponent<RigidBody>();
+                                       root.AddComponent<TargetingRigidbody>();
+                                       carrier = &root.AddComponent<Damage>(data);
+                                   }};
+    GameObject* object = world.Instantiate(carrierTemplate);
+    object->GetTransform().SetPosition(anchor.GetTransform().Position());
+    object->GetTransform().SetRotation(anchor.GetTransform().Rotation());
+    return *carrier;
+}
+
+void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, float newPAtkRate,
+                   float newMAtkRate, int newHitCount, int newFixDamage) {
+    attacker = newAttacker;
+    target = newTarget;
+    pAtkRate = newPAtkRate;
+    mAtkRate = newMAtkRate;
+    hitCount = newHitCount;
+    fixDamage = newFixDamage;
+    mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
+
+    glm::vec3 hitPoint(0);
+    if (data_.hitSpawnMode == HitSpawnMode::HitAtFloor) {
+        hitPoint = newTarget.floorEffectContainer->GetTransform().Position();
+    } else if (data_.hitSpawnMode == HitSpawnMode::HitAtBody) {
+        hitPoint = newTarget.bodyEffectContainer->GetTransform().Position();
+    }
+    // Both spawn modes start at the attacker's damage anchor and fly to the hit point.
+    if (data_.missileSpeed != 0) {
+        mover_->StartMove(hitPoint + glm::vec3(0, data_.spawnOffsetY, 0), data_.missileSpeed);
+    } else {
+        GetTransform().SetPosition(hitPoint);
+    }
+    newAttacker.Damages.emplace_back(this);
+}
+
+void Damage::FixedUpdate() {
+    CharacterEntity* hitTarget = target.Get();
+    if (!hitTarget || (mover_ && mover_->IsMoving())) {
+        return;
+    }
+    if (data_.hitEffects) {
+        // One-shot hit effects remove themselves after their life time.
+        InstantiatesTo(*data_.hitEffects, *hitTarget);
+    }
+    if (CharacterEntity* from = attacker.Get()) {
+        from->Attack(hitTarget, pAtkRate, mAtkRate, hitCount, fixDamage);
+        std::erase_if(from->Damages, [this](const Ref<Damage>& flying) {
+            return flying.Get() == this || !flying.Get();
+        });
+    }
+    target = {};
+    GetGameObject().Destroy();
+}
+
+} // namespace qelmo

@@ -1,0 +1,24 @@
+// What the battle reads from an owned item: its character definition, its own stats at its
+// level, the stats of the equipment it wears, and the levelled copy a foe is made from. The
+// owned-item rules compute all of these; the battle only asks.
+#pragma once
+
+#include "definitions/CalculationAttributes.hpp"
+
+#include <memory>
+
+namespace qelmo {
+
+class CharacterItem;
+struct PlayerItem;
+
+/// The item's character definition, or none.
+const CharacterItem* CharacterOf(const PlayerItem& item);
+/// The item's own stats at its level (no equipment); a zero block when it has none.
+CalculationAttributes OwnStatsOf(const PlayerItem& item);
+/// The summed stats of everything the item wears.
+CalculationAttributes EquipmentStatsOf(const PlayerItem& item);
+/// A fresh record of `character` at `level`, stored nowhere (a foe).
+std::shared_ptr<PlayerItem> ItemWithLevel(const CharacterItem& character, int level);
+
+} // namespace qelmo
