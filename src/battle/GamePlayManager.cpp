@@ -50,6 +50,7 @@ void GamePlayManager::Start() {
 void GamePlayManager::OnDestroy() {
     if (Singleton == this) {
         Singleton = nullptr;
+        ForgetFoeDefinitions();
     }
 }
 

@@ -1,6 +1,8 @@
 // What the battle reads from an owned item: its character definition, its own stats at its
 // level, the stats of the equipment it wears, and the levelled copy a foe is made from. The
-// owned-item rules compute all of these; the battle only asks.
+// owned-item rules compute all of these from the definitions the game database registers.
+// Foes may be content the database does not register (they are never owned); the battle
+// names their definitions here for the length of a fight, so their records work the same.
 #pragma once
 
 #include "definitions/CalculationAttributes.hpp"
@@ -18,7 +20,10 @@ const CharacterItem* CharacterOf(const PlayerItem& item);
 CalculationAttributes OwnStatsOf(const PlayerItem& item);
 /// The summed stats of everything the item wears.
 CalculationAttributes EquipmentStatsOf(const PlayerItem& item);
-/// A fresh record of `character` at `level`, stored nowhere (a foe).
+/// A fresh record of `character` at `level`, stored nowhere (a foe). A definition the game
+/// database does not register is remembered until ForgetFoeDefinitions.
 std::shared_ptr<PlayerItem> ItemWithLevel(const CharacterItem& character, int level);
+/// Forgets the remembered foe definitions (when the fight's scene goes).
+void ForgetFoeDefinitions();
 
 } // namespace qelmo

@@ -2,6 +2,7 @@
 
 #include "battle/BattleScene.hpp"
 #include "battle/GamePlayFormation.hpp"
+#include "battle/UnitName.hpp"
 #include "definitions/Formation.hpp"
 #include "engine/core/World.hpp"
 #include "player/Player.hpp"
@@ -43,18 +44,7 @@ std::unique_ptr<ErrorDialog> errorDialog;
 
 // --- events ------------------------------------------------------------------------------
 
-std::string EventLog::Name(const CharacterEntity* unit) {
-    if (!unit) {
-        return "-";
-    }
-    const std::string side = unit->IsPlayerCharacter() ? "P" : "F";
-    const auto* formation = unit->BattleFormation();
-    if (unit->IsPlayerCharacter() && formation &&
-        unit->Position() == static_cast<int>(formation->containers.size())) {
-        return "PH";
-    }
-    return side + std::to_string(unit->Position());
-}
+std::string EventLog::Name(const CharacterEntity* unit) { return UnitName(unit); }
 
 void EventLog::OnWave(int wave) { lines.push_back("wave " + std::to_string(wave)); }
 
