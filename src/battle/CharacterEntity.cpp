@@ -20,6 +20,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace qelmo {
 
 namespace {
@@ -85,13 +87,6 @@ void CharacterEntity::Update() {
         animator.PlayLegacy("run");
     } else if (speed <= 0.1f && animator.CurrentLegacyClip() != "idle1") {
         animator.PlayLegacy("idle1");
-    }
-}
-
-void CharacterEntity::OnTriggerEnter(Collider& other) {
-    CharacterEntity* target = targetCharacter.Get();
-    if (target && other.GetGameObject().GetComponentInParent<CharacterEntity>() == target) {
-        isReachedTargetCharacter = true;
     }
 }
 
@@ -440,26 +435,48 @@ void CharacterEntity::StartMove(const glm::vec3& position, float speed) {
     targetPosition = position;
     moveSpeed_ = speed;
     IsMovingToTarget = true;
-    moveRoutine_ = StartRoutine(MoveRoutine());
+    moveRoutine_ = StartRoutine(Walk());
     if (!moveRoutine_) {
         // A hidden unit cannot walk; it must not leave its callers waiting.
         IsMovingToTarget = false;
     }
 }
 
-Routine CharacterEntity::MoveRoutine() {
-    TargetingRigidbody* mover = Mover();
-    if (mover) {
-        mover->StartMove(targetPosition, moveSpeed_);
+float CharacterEntity::ReachOf(const CharacterEntity& target) const {
+    float reach = 0;
+    for (const CharacterEntity* unit : {this, &target}) {
+        if (const auto* capsule = unit->GetGameObject().GetComponent<CapsuleCollider>()) {
+            reach += capsule->radius;
+        }
     }
-    while (mover && mover->IsMoving() && !isReachedTargetCharacter) {
-        co_await NextFrame{};
+    return reach;
+}
+
+Routine CharacterEntity::Walk() {
+    const glm::vec3 start = GetTransform().Position();
+    glm::vec3 way = targetPosition - start;
+    float length = glm::length(way);
+    const CharacterEntity* character = targetCharacter.Get();
+    if (character) {
+        // A walk to a unit ends where the two touch; it stops short by their reach.
+        length = std::max(0.0f, length - ReachOf(*character));
+    }
+    const glm::vec3 direction = glm::length(way) > 0 ? glm::normalize(way) : glm::vec3(0);
+    TargetingRigidbody* mover = Mover();
+    if (length > 0 && moveSpeed_ > 0) {
+        if (mover) {
+            mover->StartMove(start + direction * length, moveSpeed_);
+        }
+        co_await WaitForSeconds{length / moveSpeed_};
     }
     IsMovingToTarget = false;
     if (mover) {
         mover->StopMove();
     }
-    if (!targetCharacter) {
+    if (character) {
+        isReachedTargetCharacter = true;
+        GetTransform().SetPosition(start + direction * length);
+    } else {
         TurnToEnemyFormation();
         GetTransform().SetPosition(targetPosition + glm::vec3(0, _yOffset, 0));
     }

@@ -99,10 +99,13 @@ public:
 
     // --- moving ----------------------------------------------------------------------------
     /// Starts a walk to `position` (stopping any walk under way); IsMovingToTarget is true
-    /// until it ends.
+    /// until it ends. A walk is timed: it ends when the unit, at its speed, has covered the
+    /// way, so its end does not depend on how long the frames are.
     void MoveTo(const glm::vec3& position, float speed);
-    /// Walks toward `character` until touching it or passing its position.
+    /// Walks toward `character` until touching it (their capsules meet).
     void MoveTo(CharacterEntity& character, float speed);
+    /// The walk under way, for waiting on it; none when the unit stands.
+    RoutineHandle CurrentMove() const { return IsMovingToTarget ? moveRoutine_ : RoutineHandle{}; }
     void TurnToEnemyFormation();
     void PlayAttackSound(const std::string& name = "Sword");
 
@@ -110,7 +113,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnTriggerEnter(Collider& other) override;
     void OnDestroy() override;
 
     void OnHealTick(int amount) override;
@@ -124,7 +126,7 @@ private:
     Routine BuffRoutine(const Skill& skill, int level);
     Routine SkillAttackRoutine(const Skill& skill, int level);
     void StartMove(const glm::vec3& position, float speed);
-    Routine MoveRoutine();
+    Routine Walk();
     /// Waits while a walk is under way (not at all when none is).
     Routine WaitForMove();
     /// Waits while carriers of this unit are in flight (not at all when none are).
@@ -135,7 +137,8 @@ private:
     void PlayHurt();
     RandomSource& Random() const;
     TargetingRigidbody* Mover();
-    bool AnyDamageInFlight();
+    /// Horizontal distance at which this unit's capsule touches `target`'s.
+    float ReachOf(const CharacterEntity& target) const;
 
     TargetingRigidbody* mover_ = nullptr;
     RoutineHandle moveRoutine_;

@@ -18,20 +18,23 @@ namespace {
 constexpr float kZoomDrawAbove = 0.8f;
 } // namespace
 
-bool CharacterEntity::AnyDamageInFlight() {
-    std::erase_if(Damages, [](const Ref<Damage>& carrier) { return !carrier.Get(); });
-    return !Damages.empty();
-}
-
 Routine CharacterEntity::WaitForMove() {
-    while (IsMovingToTarget) {
-        co_await NextFrame{};
-    }
+    co_await WaitForRoutine{CurrentMove()};
 }
 
 Routine CharacterEntity::WaitForDamages() {
-    while (AnyDamageInFlight()) {
-        co_await NextFrame{};
+    // Each carrier leaves the list when it lands; wait on the flights one after another.
+    while (true) {
+        std::erase_if(Damages, [](const Ref<Damage>& carrier) { return !carrier.Get(); });
+        if (Damages.empty()) {
+            co_return;
+        }
+        Damage* carrier = Damages.front().Get();
+        co_await WaitForRoutine{carrier->Flight()};
+        // A flight cut short (its carrier went with the scene) must not hold the action.
+        if (!Damages.empty() && Damages.front().Get() == carrier) {
+            Damages.erase(Damages.begin());
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 namespace qelmo {
 
 Damage& CreateDamageCarrier(World& world, const DamageData& data, GameObject& anchor) {
@@ -32,7 +34,6 @@ void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, flo
     mAtkRate = newMAtkRate;
     hitCount = newHitCount;
     fixDamage = newFixDamage;
-    mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
 
     glm::vec3 hitPoint(0);
     if (data_.hitSpawnMode == HitSpawnMode::HitAtFloor) {
@@ -41,28 +42,50 @@ void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, flo
         hitPoint = newTarget.bodyEffectContainer->GetTransform().Position();
     }
     // Both spawn modes start at the attacker's damage anchor and fly to the hit point.
+    float seconds = 0;
     if (data_.missileSpeed != 0) {
-        mover_->StartMove(hitPoint + glm::vec3(0, data_.spawnOffsetY, 0), data_.missileSpeed);
+        const glm::vec3 end = hitPoint + glm::vec3(0, data_.spawnOffsetY, 0);
+        if (data_.missileSpeed > 0) {
+            seconds = glm::distance(GetTransform().Position(), end) / data_.missileSpeed;
+        }
+        if (auto* mover = GetGameObject().GetComponent<TargetingRigidbody>()) {
+            mover->StartMove(end, data_.missileSpeed);
+        }
     } else {
         GetTransform().SetPosition(hitPoint);
     }
     newAttacker.Damages.emplace_back(this);
+    flight_ = StartRoutine(Fly(seconds));
 }
 
-void Damage::FixedUpdate() {
+Routine Damage::Fly(float seconds) {
+    if (seconds > 0) {
+        co_await WaitForSeconds{seconds};
+    } else {
+        co_await NextFrame{}; // a carrier that does not fly lands on the next step
+    }
+    Land();
+}
+
+void Damage::Land() {
     CharacterEntity* hitTarget = target.Get();
-    if (!hitTarget || (mover_ && mover_->IsMoving())) {
+    if (!hitTarget) {
+        GetGameObject().Destroy(); // its target went with its wave
         return;
+    }
+    if (auto* mover = GetGameObject().GetComponent<TargetingRigidbody>()) {
+        mover->StopMove();
     }
     if (data_.hitEffects) {
         // One-shot hit effects remove themselves after their life time.
         InstantiatesTo(*data_.hitEffects, *hitTarget);
     }
+    // The hit uses the attacker's stats of this moment.
     if (CharacterEntity* from = attacker.Get()) {
-        from->Attack(hitTarget, pAtkRate, mAtkRate, hitCount, fixDamage);
         std::erase_if(from->Damages, [this](const Ref<Damage>& flying) {
             return flying.Get() == this || !flying.Get();
         });
+        from->Attack(hitTarget, pAtkRate, mAtkRate, hitCount, fixDamage);
     }
     target = {};
     GetGameObject().Destroy();

@@ -26,16 +26,20 @@ public:
     int fixDamage = 0;
 
     /// Stores the hit, starts the flight (or puts the carrier at the hit point when it has
-    /// no speed) and joins the attacker's carriers in flight.
+    /// no speed) and joins the attacker's carriers in flight. The flight is timed: the
+    /// carrier lands when, at its speed, it has covered the way to the hit point, so carriers
+    /// land in the order they arrive however long the frames are.
     void Setup(CharacterEntity& attacker, CharacterEntity& target, float pAtkRate, float mAtkRate,
                int hitCount, int fixDamage);
-
-protected:
-    void FixedUpdate() override;
+    /// The flight under way; it ends when the carrier lands.
+    RoutineHandle Flight() const { return flight_; }
 
 private:
+    Routine Fly(float seconds);
+    void Land();
+
     const DamageData& data_;
-    TargetingRigidbody* mover_ = nullptr;
+    RoutineHandle flight_;
 };
 
 /// A new carrier made from `data` at the position and rotation of `anchor` (a root object).

@@ -67,16 +67,13 @@ Routine GamePlayFormation::MoveCharactersToFormation(bool stillForceMoving) {
         unit->forcePlayMoving = stillForceMoving;
         unit->MoveTo(unit->Container()->GetTransform().Position(), speed);
     }
-    auto anyMoving = [this] {
-        for (const auto& [position, unit] : Characters) {
-            if (unit->IsMovingToTarget) {
-                return true;
-            }
-        }
-        return false;
-    };
-    while (anyMoving()) {
-        co_await NextFrame{};
+    // The side has arrived when the last walk has ended.
+    std::vector<RoutineHandle> walks;
+    for (const auto& [position, unit] : Characters) {
+        walks.push_back(unit->CurrentMove());
+    }
+    for (RoutineHandle walk : walks) {
+        co_await WaitForRoutine{walk};
     }
 }
 

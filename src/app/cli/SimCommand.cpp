@@ -50,6 +50,10 @@ constexpr const char* kUsage = "usage: qelmo-cli sim --content DIR --stage ID --
 constexpr int kMaxTurns = 10000;
 // Each run moves the frozen service clock on by a day, so stamina is always full again.
 constexpr std::int64_t kDayMilliseconds = 24LL * 60 * 60 * 1000;
+// Physics only carries walking models and carriers between timed ends.
+constexpr float kPhysicsStep = 0.25f;
+// A run whose frames stop moving the clock forward (nothing due, nothing timed) is stuck.
+constexpr long long kMaxFramesPerRun = 1000000;
 // The service clock starts at 2026-01-01 on the year-one millisecond scale.
 constexpr std::int64_t kStartTime = 63902908800000;
 
@@ -275,6 +279,12 @@ public:
         recorder_.log = options.log;
         engine_ = std::make_unique<Engine>(platform_);
         World& world = engine_->GetWorld();
+        // Game time moves only by jumps to the next due timer; the frames between take no
+        // time. Every wait of a fight is timed (walks and flights included), so the fight
+        // runs exactly as with the smallest steps: timers come due one by one, in order.
+        // Positions are settled at the end of each walk, so coarse physics steps lose nothing.
+        platform_.SetFrameInterval(0);
+        world.GetTime().SetFixedDeltaTime(kPhysicsStep);
         recorder_.time = &world.GetTime();
         for (const char* scene : {"LoginSceneSQLite", "ManageScene"}) {
             world.RegisterScene(scene, [](World&) {});
@@ -335,7 +345,9 @@ public:
         World& world = engine_->GetWorld();
         bool inBattle = false;
         bool givenUp = false;
-        while (!win_.shown && !givenUp && recorder_.turns <= kMaxTurns) {
+        long long frames = 0;
+        while (!win_.shown && !givenUp && recorder_.turns <= kMaxTurns &&
+               ++frames < kMaxFramesPerRun) {
             if (!engine_->SkipToNextTimer(1.0)) {
                 engine_->RunFrame();
             }
