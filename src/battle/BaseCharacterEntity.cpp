@@ -68,7 +68,9 @@ CalculationAttributes BaseCharacterEntity::GetTotalAttributes() const {
     return ApplyAttributeRates(sum);
 }
 
-int BaseCharacterEntity::MaxHp() const { return TruncToInt(GetTotalAttributes().hp); }
+int BaseCharacterEntity::MaxHp() const {
+    return TruncToInt(GetTotalAttributes().hp);
+}
 
 void BaseCharacterEntity::SetHp(float value) {
     const bool wasAlive = hp > 0;

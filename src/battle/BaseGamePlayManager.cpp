@@ -60,7 +60,9 @@ void BaseGamePlayManager::StartStage(const BaseStage* stage, std::shared_ptr<Pla
         [](const std::string& error) { ShowServiceError(error); });
 }
 
-void BaseGamePlayManager::Restart() { StartStage(PlayingStage, Helper); }
+void BaseGamePlayManager::Restart() {
+    StartStage(PlayingStage, Helper);
+}
 
 void BaseGamePlayManager::WinGame() {
     BaseGameService* service = GameInstance::GameService();
@@ -149,7 +151,9 @@ void BaseGamePlayManager::WriteSwitch(std::optional<bool>& cache, const char* ke
     }
 }
 
-bool BaseGamePlayManager::IsAutoPlay() { return ReadSwitch(isAutoPlay, KEY_IS_AUTO_PLAY); }
+bool BaseGamePlayManager::IsAutoPlay() {
+    return ReadSwitch(isAutoPlay, KEY_IS_AUTO_PLAY);
+}
 
 void BaseGamePlayManager::SetIsAutoPlay(bool value) {
     WriteSwitch(isAutoPlay, KEY_IS_AUTO_PLAY, value);

@@ -22,8 +22,10 @@ GamePlayFormation& BuildRow(World& world, const char* name, float z, bool withHe
     row.GetTransform().SetPosition({0, 0, z});
     auto& formation = row.AddComponent<GamePlayFormation>();
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        GameObject& anchor = world.CreateObject(std::string(name) + " slot " + std::to_string(slot), &row);
-        anchor.GetTransform().SetLocalPosition({(static_cast<float>(slot) - 1) * kSlotSpacing, 0, 0});
+        GameObject& anchor =
+            world.CreateObject(std::string(name) + " slot " + std::to_string(slot), &row);
+        anchor.GetTransform().SetLocalPosition(
+            {(static_cast<float>(slot) - 1) * kSlotSpacing, 0, 0});
         formation.containers.push_back(&anchor);
     }
     if (withHelper) {

@@ -11,7 +11,6 @@ class GameObject;
 class World;
 
 /// A new unit object under `parent`, at its origin. The unit is not bound to an item yet.
-CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character,
-                                  GameObject& parent);
+CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, GameObject& parent);
 
 } // namespace qelmo

@@ -19,13 +19,21 @@ BaseCharacterBuff::BaseCharacterBuff(int level, const BaseSkill& skill, int buff
     }
 }
 
-CalculationAttributes BaseCharacterBuff::Attributes() const { return Buff().GetAttributes(Level); }
+CalculationAttributes BaseCharacterBuff::Attributes() const {
+    return Buff().GetAttributes(Level);
+}
 
-float BaseCharacterBuff::PAtkHealRate() const { return Buff().GetPAtkHealRate(Level); }
+float BaseCharacterBuff::PAtkHealRate() const {
+    return Buff().GetPAtkHealRate(Level);
+}
 
-float BaseCharacterBuff::MAtkHealRate() const { return Buff().GetMAtkHealRate(Level); }
+float BaseCharacterBuff::MAtkHealRate() const {
+    return Buff().GetMAtkHealRate(Level);
+}
 
-void BaseCharacterBuff::BuffRemove() { DestroyEffects(effects_); }
+void BaseCharacterBuff::BuffRemove() {
+    DestroyEffects(effects_);
+}
 
 CharacterBuff::CharacterBuff(int level, const BaseSkill& skill, int buffIndex,
                              BaseCharacterEntity* giver, BaseCharacterEntity& receiver)
@@ -44,7 +52,9 @@ CharacterBuff::CharacterBuff(int level, const BaseSkill& skill, int buffIndex,
     ApplyHeal();
 }
 
-const SkillBuff* CharacterBuff::CastedBuff() const { return dynamic_cast<const SkillBuff*>(&Buff()); }
+const SkillBuff* CharacterBuff::CastedBuff() const {
+    return dynamic_cast<const SkillBuff*>(&Buff());
+}
 
 int CharacterBuff::ApplyTurns() const {
     const SkillBuff* buff = CastedBuff();

@@ -20,8 +20,8 @@ class SkillBuff;
 class BaseCharacterBuff {
 public:
     /// Fetches the skill's buff list once; creates the buff entry's effects on `receiver`.
-    BaseCharacterBuff(int level, const BaseSkill& skill, int buffIndex,
-                      BaseCharacterEntity* giver, BaseCharacterEntity& receiver);
+    BaseCharacterBuff(int level, const BaseSkill& skill, int buffIndex, BaseCharacterEntity* giver,
+                      BaseCharacterEntity& receiver);
     virtual ~BaseCharacterBuff() = default;
     BaseCharacterBuff(const BaseCharacterBuff&) = delete;
     BaseCharacterBuff& operator=(const BaseCharacterBuff&) = delete;

@@ -1,8 +1,8 @@
 #include "battle/CharacterEntity.hpp"
 
 #include "battle/BattleMath.hpp"
-#include "battle/BattleRandom.hpp"
 #include "battle/BattleObserver.hpp"
+#include "battle/BattleRandom.hpp"
 #include "battle/Damage.hpp"
 #include "battle/DamageRule.hpp"
 #include "battle/GamePlayFormation.hpp"
@@ -380,7 +380,8 @@ void CharacterEntity::RandomAction() {
         }
     }
     if (pickTarget && !candidates.empty()) {
-        ActionTarget = candidates[static_cast<std::size_t>(RandomIndex(Random(), candidates.size()))];
+        ActionTarget =
+            candidates[static_cast<std::size_t>(RandomIndex(Random(), candidates.size()))];
     }
     DoAction();
 }

@@ -10,9 +10,13 @@ namespace qelmo {
 
 GameEffect::GameEffect(const GameEffectData& data) : data_(data) {}
 
-bool GameEffect::isLoop() const { return data_.isLoop; }
+bool GameEffect::isLoop() const {
+    return data_.isLoop;
+}
 
-float GameEffect::lifeTime() const { return data_.lifeTime; }
+float GameEffect::lifeTime() const {
+    return data_.lifeTime;
+}
 
 GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& parent) {
     GameObject& object = parent.GetWorld().CreateObject(data.id, &parent);
@@ -42,7 +46,8 @@ std::vector<Ref<GameEffect>> InstantiatesTo(const CharacterEffectData& data,
                                             BaseCharacterEntity& unit) {
     std::vector<Ref<GameEffect>> effects;
     if (data.bodyEffect) {
-        effects.emplace_back(GameEffect::InstantiateTo(*data.bodyEffect, *unit.bodyEffectContainer));
+        effects.emplace_back(
+            GameEffect::InstantiateTo(*data.bodyEffect, *unit.bodyEffectContainer));
     }
     if (data.floorEffect) {
         effects.emplace_back(

@@ -61,8 +61,8 @@ bool GamePlayFormation::TryGetHeadingToFoeRotation(glm::quat& rotation) const {
 }
 
 Routine GamePlayFormation::MoveCharactersToFormation(bool stillForceMoving) {
-    const float speed = GamePlayManager::Singleton ? GamePlayManager::Singleton->formationMoveSpeed
-                                                   : 5.0f;
+    const float speed =
+        GamePlayManager::Singleton ? GamePlayManager::Singleton->formationMoveSpeed : 5.0f;
     for (auto& [position, unit] : Characters) {
         unit->forcePlayMoving = stillForceMoving;
         unit->MoveTo(unit->Container()->GetTransform().Position(), speed);

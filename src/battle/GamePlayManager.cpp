@@ -38,7 +38,8 @@ void GamePlayManager::Awake() {
         foeFormation->isPlayerFormation = false;
         foeFormation->foeFormation = playerFormation;
     }
-    _followCamera = inputCamera ? inputCamera->GetGameObject().GetComponent<FollowCamera>() : nullptr;
+    _followCamera =
+        inputCamera ? inputCamera->GetGameObject().GetComponent<FollowCamera>() : nullptr;
     StartNoCameraAction();
 }
 
@@ -95,9 +96,8 @@ void GamePlayManager::NextWave() {
     if (foes) {
         for (std::size_t slot = 0; slot < foes->size(); ++slot) {
             const CharacterItem* character = (*foes)[slot].character;
-            items.push_back(character ? ItemWithLevel(*character,
-                                                      FoeLevel(stage->stageNumberIntA,
-                                                               static_cast<int>(slot)))
+            items.push_back(character ? ItemWithLevel(*character, FoeLevel(stage->stageNumberIntA,
+                                                                           static_cast<int>(slot)))
                                       : nullptr);
         }
     }

@@ -106,8 +106,8 @@ void GamePlayManager::MoveCameraToZoomPos() {
     }
     const float deltaTime = GetTime().DeltaTime();
     const glm::vec3 unit = active->GetTransform().Position();
-    camera.SetPosition(MoveTowards(camera.Position(), unit + kZoomOffset,
-                                   kZoomMoveSpeed * deltaTime));
+    camera.SetPosition(
+        MoveTowards(camera.Position(), unit + kZoomOffset, kZoomMoveSpeed * deltaTime));
     camera.LookAt(unit);
     inputCamera->fieldOfView =
         MoveTowards(inputCamera->fieldOfView, kZoomFieldOfView, kFieldOfViewSpeed * deltaTime);
@@ -121,7 +121,8 @@ void GamePlayManager::MoveCameraBack() {
     Transform& camera = inputCamera->GetTransform();
     const Transform& start = cameraStartPos->GetTransform();
     const float deltaTime = GetTime().DeltaTime();
-    camera.SetPosition(MoveTowards(camera.Position(), start.Position(), kBackMoveSpeed * deltaTime));
+    camera.SetPosition(
+        MoveTowards(camera.Position(), start.Position(), kBackMoveSpeed * deltaTime));
     camera.SetLocalEulerAngles(MoveTowards(camera.LocalEulerAngles(), start.LocalEulerAngles(),
                                            kBackTurnSpeed * deltaTime));
     inputCamera->fieldOfView =
@@ -144,7 +145,8 @@ void GamePlayManager::PickTargetWithPointer() {
     if (!hit || !hit->collider) {
         return;
     }
-    CharacterEntity* picked = hit->collider->GetGameObject().GetComponentInParent<CharacterEntity>();
+    CharacterEntity* picked =
+        hit->collider->GetGameObject().GetComponentInParent<CharacterEntity>();
     if (picked && active->DoAction(picked)) {
         playerFormation->SetCharactersSelectable(false);
         foeFormation->SetCharactersSelectable(false);

@@ -15,8 +15,7 @@ inline glm::quat LookRotation(const glm::vec3& direction) {
         return glm::quat(1, 0, 0, 0);
     }
     const glm::vec3 forward = glm::normalize(direction);
-    const glm::vec3 up =
-        std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     return glm::quatLookAtLH(forward, up);
 }
 

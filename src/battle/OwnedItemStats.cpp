@@ -54,7 +54,9 @@ CalculationAttributes OwnStatsOf(const PlayerItem& item) {
     return stats;
 }
 
-CalculationAttributes EquipmentStatsOf(const PlayerItem& item) { return item.EquipmentBonus(); }
+CalculationAttributes EquipmentStatsOf(const PlayerItem& item) {
+    return item.EquipmentBonus();
+}
 
 std::shared_ptr<PlayerItem> ItemWithLevel(const CharacterItem& character, int level) {
     const GameDatabase* database = BasePlayerData::GameDatabase();
@@ -64,6 +66,8 @@ std::shared_ptr<PlayerItem> ItemWithLevel(const CharacterItem& character, int le
     return std::make_shared<PlayerItem>(PlayerItem::CreateActorItemWithLevel(character, level));
 }
 
-void ForgetFoeDefinitions() { FoeDefinitions().clear(); }
+void ForgetFoeDefinitions() {
+    FoeDefinitions().clear();
+}
 
 } // namespace qelmo

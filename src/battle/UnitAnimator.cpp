@@ -55,7 +55,9 @@ void UnitAnimator::PlayLegacy(std::string_view clip) {
     }
 }
 
-bool UnitAnimator::IsLegacyPlaying() const { return legacy_ && legacy_->IsPlaying(); }
+bool UnitAnimator::IsLegacyPlaying() const {
+    return legacy_ && legacy_->IsPlaying();
+}
 
 const std::string& UnitAnimator::CurrentLegacyClip() const {
     static const std::string kNone;

@@ -26,27 +26,27 @@ namespace {
 
 constexpr std::int64_t kStartTime = 63933580800000;
 
-// Confirms nothing; records the error keys the game instance shows.
-class ErrorDialog : public IMessageDialog {
+// Confirms nothing: errors are read from the game instance's log line, which names the key.
+class SilentDialog : public IMessageDialog {
 public:
-    explicit ErrorDialog(std::vector<std::string>& errors) : errors_(errors) {}
     bool IsVisible() const override { return false; }
-    void Show(const Data& data) override { errors_.push_back(data.content); }
+    void Show(const Data&) override {}
     void Hide() override {}
-
-private:
-    std::vector<std::string>& errors_;
 };
 
-std::unique_ptr<ErrorDialog> errorDialog;
+std::unique_ptr<SilentDialog> errorDialog;
 
 } // namespace
 
 // --- events ------------------------------------------------------------------------------
 
-std::string EventLog::Name(const CharacterEntity* unit) { return UnitName(unit); }
+std::string EventLog::Name(const CharacterEntity* unit) {
+    return UnitName(unit);
+}
 
-void EventLog::OnWave(int wave) { lines.push_back("wave " + std::to_string(wave)); }
+void EventLog::OnWave(int wave) {
+    lines.push_back("wave " + std::to_string(wave));
+}
 
 void EventLog::OnTurn(const CharacterEntity& unit, int count) {
     ++turns;
@@ -83,9 +83,13 @@ void EventLog::OnBuffEnd(const CharacterEntity& unit, std::string_view id) {
     lines.push_back("buffEnd " + Name(&unit) + " " + std::string(id));
 }
 
-void EventLog::OnDeath(const CharacterEntity& unit) { lines.push_back("death " + Name(&unit)); }
+void EventLog::OnDeath(const CharacterEntity& unit) {
+    lines.push_back("death " + Name(&unit));
+}
 
-void EventLog::OnRevive(const CharacterEntity& unit) { lines.push_back("revive " + Name(&unit)); }
+void EventLog::OnRevive(const CharacterEntity& unit) {
+    lines.push_back("revive " + Name(&unit));
+}
 
 void EventLog::OnEnd(int battleResult) {
     result = battleResult;
@@ -140,10 +144,17 @@ BattleFixture::BattleFixture() {
     directory = pattern;
     preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
     clock.Freeze(kStartTime);
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+        constexpr std::string_view kError = "OnGameServiceError: ";
+        if (level == LogLevel::Error && line.rfind(kError, 0) == 0) {
+            errors.emplace_back(line.substr(kError.size()));
+        }
+    });
 }
 
 BattleFixture::~BattleFixture() {
     engine.reset();
+    Log::SetSink(previousSink);
     GamePlayManager::Singleton = nullptr;
     BaseGamePlayManager::PlayingStage = nullptr;
     BaseGamePlayManager::Helper.reset();
@@ -161,7 +172,8 @@ BattleFixture::~BattleFixture() {
          {&GameInstance::isPlayerAuthListLoaded, &GameInstance::isPlayerCurrencyListLoaded,
           &GameInstance::isPlayerFormationListLoaded, &GameInstance::isPlayerItemListLoaded,
           &GameInstance::isPlayerStaminaListLoaded, &GameInstance::isPlayerUnlockItemListLoaded,
-          &GameInstance::isPlayerClearStageListLoaded, &GameInstance::isAvailableLootBoxListLoaded}) {
+          &GameInstance::isPlayerClearStageListLoaded,
+          &GameInstance::isAvailableLootBoxListLoaded}) {
         *loaded = false;
     }
     GameInstance::countLoading = 0;
@@ -176,7 +188,9 @@ CharacterItem& BattleFixture::AddCharacter(const std::string& id, float hp, floa
     character.itemTier = tier;
     character.model = model;
     character.attackAnimations = {swing};
-    auto flat = [](float value) { return Int32Attribute(static_cast<int>(value), static_cast<int>(value), 1.0f); };
+    auto flat = [](float value) {
+        return Int32Attribute(static_cast<int>(value), static_cast<int>(value), 1.0f);
+    };
     character.attributes.hp = flat(hp);
     character.attributes.pAtk = flat(pAtk);
     character.attributes.pDef = flat(pDef);
@@ -229,12 +243,14 @@ void BattleFixture::SignIn() {
                              manager.observer = &events;
                              manager.uiWin = &win;
                              manager.uiLose = &lose;
+                             manager.uiCharacterActionManager = &menu;
+                             manager.uiPauseGame = &pause;
                              if (configureManager) {
                                  configureManager(manager);
                              }
                          }});
     });
-    errorDialog = std::make_unique<ErrorDialog>(errors);
+    errorDialog = std::make_unique<SilentDialog>();
     world.Instantiate(ObjectTemplate{"GameInstance", [&](GameObject& root) {
                                          root.AddComponent<GameServiceComponent>(*service);
                                          GameInstance& instance = root.AddComponent<GameInstance>();
@@ -259,11 +275,15 @@ void BattleFixture::StartRun(const Stage& runStage, std::uint64_t seed) {
     engine->RunFrame();
 }
 
-bool BattleFixture::RunUntil(const std::function<bool()>& done, double gameSeconds) {
+bool BattleFixture::RunUntil(const std::function<bool()>& done, double gameSeconds,
+                             double frameSeconds) {
     World& world = engine->GetWorld();
+    platform.SetFrameInterval(frameSeconds);
     const double until = world.GetTime().ScaledTime() + gameSeconds;
+    long long frames = 0;
     while (!done()) {
-        if (world.GetTime().ScaledTime() > until) {
+        // Frames of no length make no game time: count them as well.
+        if (world.GetTime().ScaledTime() > until || ++frames > 2000000) {
             return false;
         }
         if (world.ActiveSceneName() == "ManageScene") {
@@ -274,6 +294,11 @@ bool BattleFixture::RunUntil(const std::function<bool()>& done, double gameSecon
         }
     }
     return true;
+}
+
+bool BattleFixture::RunUntilPlayerTurn() {
+    menu.visible = false;
+    return RunUntil([&] { return menu.visible || FightOver() || lose.shown > 0; }) && menu.visible;
 }
 
 CharacterEntity* BattleFixture::Unit(bool player, int slot) const {

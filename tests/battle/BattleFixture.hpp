@@ -19,6 +19,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
 #include "platform/DeviceClock.hpp"
+#include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "service/GameServiceResult.hpp"
 #include "service/SQLiteGameService.hpp"
@@ -71,6 +72,19 @@ public:
     int shown = 0;
 };
 
+class RecordingActionMenu : public IUICharacterActionManager {
+public:
+    void Show() override { visible = true; }
+    void Hide() override { visible = false; }
+    bool visible = false;
+};
+
+class RecordingPause : public IUIPauseGame {
+public:
+    bool IsVisible() const override { return visible; }
+    bool visible = false;
+};
+
 class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture();
@@ -85,8 +99,7 @@ protected:
     CharacterItem* slime = nullptr;
     Stage* stage = nullptr;
 
-    CharacterItem& AddCharacter(const std::string& id, float hp, float pAtk, float pDef,
-                                float spd);
+    CharacterItem& AddCharacter(const std::string& id, float hp, float pAtk, float pDef, float spd);
     Skill& AddSkill(const std::string& id);
     /// A stage of `waves` waves, each of `foes` (null entries leave slots empty).
     Stage& AddStage(const std::string& id, std::vector<std::vector<CharacterItem*>> waves,
@@ -102,9 +115,12 @@ protected:
     EventLog events;
     RecordingWin win;
     RecordingLose lose;
+    RecordingActionMenu menu;
+    RecordingPause pause;
     /// Runs on every new manager after the fixture's own set-up.
     std::function<void(GamePlayManager&)> configureManager;
     std::vector<std::string> errors; // error keys the game instance was told about
+    Log::Sink previousSink;
 
     /// Sets up the database, the game instance and a signed-in guest with the start team.
     void SignIn();
@@ -113,7 +129,11 @@ protected:
     /// Opens a run of `stage` with the seed and waits for the battle scene.
     void StartRun(const Stage& stage, std::uint64_t seed = 1);
     /// Runs frames until `done` or `gameSeconds` of game time passed; false on time-out.
-    bool RunUntil(const std::function<bool()>& done, double gameSeconds = 600);
+    /// Frames last `frameSeconds`, and the clock jumps to the next timer whenever it can.
+    bool RunUntil(const std::function<bool()>& done, double gameSeconds = 600,
+                  double frameSeconds = 1.0 / 60);
+    /// Runs until the player's unit waits for a choice (automatic play off); false on time-out.
+    bool RunUntilPlayerTurn();
     GamePlayManager& Manager() const { return *GamePlayManager::Singleton; }
     CharacterEntity* Unit(bool player, int slot) const;
     bool FightOver() const { return win.shown.has_value() || ended_; }

@@ -68,7 +68,8 @@ protected:
     }
 
     CharacterEntity& Place(GamePlayFormation& side, int slot, const CharacterItem& character) {
-        auto item = std::make_shared<PlayerItem>(PlayerItem::CreateActorItemWithLevel(character, 1));
+        auto item =
+            std::make_shared<PlayerItem>(PlayerItem::CreateActorItemWithLevel(character, 1));
         CharacterEntity* unit = side.SetCharacter(slot, item);
         EXPECT_NE(unit, nullptr);
         return *unit;

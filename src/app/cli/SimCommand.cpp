@@ -238,8 +238,9 @@ public:
             waves = manager->CurrentWave;
             deadCharacters = manager->CountDeadCharacters();
         }
-        Write({{"ev", "end"},
-               {"result", battleResult == BaseGamePlayManager::BATTLE_RESULT_WIN ? "win" : "lose"}});
+        Write(
+            {{"ev", "end"},
+             {"result", battleResult == BaseGamePlayManager::BATTLE_RESULT_WIN ? "win" : "lose"}});
     }
 
 private:
@@ -257,13 +258,18 @@ public:
     std::optional<FinishStageResult> shown;
 };
 
-// Service errors end the sim: there is nobody to confirm a dialog.
-class ErrorRecorder : public IMessageDialog {
+// Service errors end the sim: there is nobody to confirm a dialog. The game instance's log
+// line names the error key; the dialog shows only its localised text.
+std::vector<std::string>& ServiceErrors() {
+    static std::vector<std::string> errors;
+    return errors;
+}
+
+class SilentDialog : public IMessageDialog {
 public:
     bool IsVisible() const override { return false; }
-    void Show(const Data& data) override { errors.push_back(data.content); }
+    void Show(const Data&) override {}
     void Hide() override {}
-    std::vector<std::string> errors;
 };
 
 class Sim {
@@ -383,10 +389,10 @@ public:
 
 private:
     std::optional<std::string> Error() {
-        if (errors_.errors.empty()) {
+        if (ServiceErrors().empty()) {
             return std::nullopt;
         }
-        return "service error " + errors_.errors.front();
+        return "the service answered " + ServiceErrors().front();
     }
 
     // The team goes straight into the client caches: the slots of the selected formation
@@ -401,8 +407,8 @@ private:
             record.position = static_cast<std::int32_t>(slot);
             const TeamEntry& entry = options_.team[slot];
             if (!entry.id.empty()) {
-                PlayerItem item =
-                    PlayerItem::CreateActorItemWithLevel(*database_.Items.Find(entry.id), entry.level);
+                PlayerItem item = PlayerItem::CreateActorItemWithLevel(
+                    *database_.Items.Find(entry.id), entry.level);
                 item.id = "sim-" + std::to_string(slot);
                 item.playerId = player->id;
                 PlayerItem::SetData(item);
@@ -411,7 +417,8 @@ private:
             PlayerFormation::SetData(record);
         }
         // Slots past the team are emptied, so only the asked team fights.
-        for (std::int32_t slot = static_cast<std::int32_t>(options_.team.size()); slot < 16; ++slot) {
+        for (std::int32_t slot = static_cast<std::int32_t>(options_.team.size()); slot < 16;
+             ++slot) {
             if (auto record = PlayerFormation::TryGetData(formation, slot)) {
                 record->itemId.clear();
             }
@@ -442,7 +449,7 @@ private:
     std::unique_ptr<Engine> engine_;
     RunRecorder recorder_;
     WinRecorder win_;
-    ErrorRecorder errors_;
+    SilentDialog errors_;
     double startedAt_ = 0;
     int wins_ = 0;
     long long totalTurns_ = 0;
@@ -464,8 +471,13 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
     }
     // Only warnings and errors reach stderr: a thousand runs would bury them in info lines.
     Log::Sink previous = Log::SetSink([](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        if (level == LogLevel::Info) {
+            return;
+        }
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        constexpr std::string_view kServiceError = "OnGameServiceError: ";
+        if (level == LogLevel::Error && line.rfind(kServiceError, 0) == 0) {
+            ServiceErrors().emplace_back(line.substr(kServiceError.size()));
         }
     });
     struct RestoreSink {
@@ -516,13 +528,13 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
         } else {
             const double wall =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const std::string summary =
-                Json{{"runs", options.runs},
-                     {"wins", sim.Wins()},
-                     {"winRate", static_cast<double>(sim.Wins()) / options.runs},
-                     {"meanTurns", static_cast<double>(sim.TotalTurns()) / options.runs},
-                     {"wallSeconds", std::round(wall * 1000) / 1000}}
-                    .dump();
+            const std::string summary = Json{
+                {"runs", options.runs},
+                {"wins", sim.Wins()},
+                {"winRate", static_cast<double>(sim.Wins()) / options.runs},
+                {"meanTurns", static_cast<double>(sim.TotalTurns()) / options.runs},
+                {"wallSeconds", std::round(wall * 1000) /
+                                    1000}}.dump();
             std::printf("%s\n", summary.c_str());
         }
     }
