@@ -2,6 +2,7 @@
 // Each sub-command lives in its own file; this one only dispatches.
 #include "app/cli/ContentCommand.hpp"
 #include "app/cli/ServiceConsole.hpp"
+#include "app/cli/SimCommand.hpp"
 
 #include <cstdio>
 #include <span>
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     }
     if (command == "service") {
         return qelmo::cli::RunServiceCommand(rest);
+    }
+    if (command == "sim") {
+        return qelmo::cli::RunSimCommand(rest);
     }
     std::fprintf(stderr, "qelmo-cli: unknown command '%.*s' (try --help)\n",
                  static_cast<int>(command.size()), command.data());
