@@ -1,6 +1,7 @@
 // The game rules on a real store file: a stage started and won, a ten-draw loot box pack,
 // and a level-up fed twenty materials. Each reports the median and the 99th percentile of
-// one operation (p50_us, p99_us) besides Google Benchmark's mean. The content is the rules'
+// one operation (p50_us, p99_us; for the stage, of its start and its finish) besides Google
+// Benchmark's mean. The content is the rules'
 // test content; the player's inventory is kept to a few hundred records, as in play, since
 // the store has no index besides the primary keys.
 #include "RulesContent.hpp"
@@ -100,15 +101,24 @@ private:
     std::unique_ptr<SqliteDatabase> writer_;
 };
 
-/// Times one call per iteration and reports its percentiles in microseconds.
+/// Collects the time of one call per iteration and reports its percentiles in
+/// microseconds, as `<name>p50_us` and `<name>p99_us`.
 class Timings {
 public:
-    template <class Call> void Measure(benchmark::State& state, Call call) {
+    explicit Timings(std::string name = {}) : name_(std::move(name)) {}
+
+    /// Runs the call and returns its time in seconds.
+    template <class Call> double Time(Call call) {
         const auto start = std::chrono::steady_clock::now();
         call();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(elapsed.count());
         microseconds_.push_back(elapsed.count() * 1e6);
+        return elapsed.count();
+    }
+
+    /// Runs the call and makes its time the iteration's time.
+    template <class Call> void Measure(benchmark::State& state, Call call) {
+        state.SetIterationTime(Time(call));
     }
 
     void Report(benchmark::State& state) {
@@ -120,18 +130,20 @@ public:
             return microseconds_[static_cast<std::size_t>(
                 fraction * static_cast<double>(microseconds_.size() - 1))];
         };
-        state.counters["p50_us"] = at(0.50);
-        state.counters["p99_us"] = at(0.99);
+        state.counters[name_ + "p50_us"] = at(0.50);
+        state.counters[name_ + "p99_us"] = at(0.99);
     }
 
 private:
+    std::string name_;
     std::vector<double> microseconds_;
 };
 
 void BM_StartAndWinAStage(benchmark::State& state) {
     BenchStore store;
     store.content.meadow.requireStamina = 0;
-    Timings timings;
+    Timings starts("start_");
+    Timings finishes("finish_");
     int round = 0;
     for (auto _ : state) {
         if (++round % 100 == 0) {
@@ -140,20 +152,25 @@ void BM_StartAndWinAStage(benchmark::State& state) {
             store.Run("DELETE FROM playerItem WHERE playerId=@playerId AND dataId='gem'");
             state.ResumeTiming();
         }
+        std::string session;
         bool won = false;
-        timings.Measure(state, [&] {
-            store.Service().StartStage("meadow", [&](const StartStageResult& started) {
-                store.Service().FinishStage(started.session, BaseGameService::BATTLE_RESULT_WIN, 0,
-                                            [&](const FinishStageResult&) { won = true; });
-            });
+        const double start = starts.Time([&] {
+            store.Service().StartStage(
+                "meadow", [&](const StartStageResult& started) { session = started.session; });
         });
+        const double finish = finishes.Time([&] {
+            store.Service().FinishStage(session, BaseGameService::BATTLE_RESULT_WIN, 0,
+                                        [&](const FinishStageResult&) { won = true; });
+        });
+        state.SetIterationTime(start + finish);
         if (!won) {
             state.SkipWithError("the stage was not won");
             break;
         }
     }
     state.SetItemsProcessed(state.iterations());
-    timings.Report(state);
+    starts.Report(state);
+    finishes.Report(state);
 }
 // Finished battle records stay in the store and the store has no index on them, so each
 // pair costs a little more than the last: the run is fixed at a player's first 2,000 wins.
