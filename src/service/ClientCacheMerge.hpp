@@ -46,6 +46,29 @@ inline void MergeFinishStageResult(const FinishStageResult& result) {
     }
 }
 
+/// The balances of an upgrade, a sale or a loot box: each replaces the cached balance. The
+/// screen that asked for the change merges them, after the item changes.
+inline void MergeCurrencyResult(const ItemResult& result) {
+    if (result.Success()) {
+        PlayerCurrency::SetDataRange(result.updateCurrencies);
+    }
+}
+
+/// The hard-currency balance after a revive.
+inline void MergeCurrencyResult(const CurrencyResult& result) {
+    if (result.Success()) {
+        PlayerCurrency::SetDataRange(result.updateCurrencies);
+    }
+}
+
+/// A chosen battle formation comes back as the whole player record, which becomes the
+/// current player.
+inline void MergeSelectFormationResult(const PlayerResult& result) {
+    if (result.Success() && result.player) {
+        Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
+    }
+}
+
 /// Only the signed-in player's name changes; nothing happens when nobody is signed in.
 inline void MergeProfileNameResult(const PlayerResult& result) {
     if (!result.Success() || !result.player) {

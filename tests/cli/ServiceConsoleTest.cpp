@@ -6,6 +6,7 @@
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "player/PlayerAuth.hpp"
+#include "player/PlayerClearStage.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
@@ -18,7 +19,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unistd.h>
 
 namespace qelmo::cli {
@@ -83,6 +87,16 @@ protected:
     }
     Json Ask(const char* op, const Json& args) {
         return Ask(Json{{"op", op}, {"args", args}}.dump());
+    }
+    /// The id of the signed-in player's cached item of that definition.
+    std::string CachedItemId(const std::string& dataId) {
+        for (const auto& [id, item] : PlayerItem::DataMap()) {
+            if (item->dataId == dataId) {
+                return id;
+            }
+        }
+        ADD_FAILURE() << "no cached " << dataId;
+        return {};
     }
     std::int64_t CountRows(const char* table) {
         SqliteDatabase reader((directory_ / "store.sqlite3").string());
@@ -216,6 +230,192 @@ TEST_F(ServiceConsoleTest, LaterResultsAreMergedIntoTheCaches) {
     EXPECT_EQ(Ask("ValidateLoginToken", Json::object())["error"], "ERROR_INVALID_LOGIN_TOKEN");
 }
 
+// Every record an answer reports must be the one the client caches hold afterwards: the
+// last occurrence of an item wins, deleted items are gone.
+void ExpectCachesHoldTheAnswer(const Json& result) {
+    std::map<std::string, Json> items;
+    for (const char* list : {"createItems", "updateItems"}) {
+        for (const Json& item : result.value(list, Json::array())) {
+            items[item["id"].get<std::string>()] = item;
+        }
+    }
+    for (const auto& [id, item] : items) {
+        const auto cached = PlayerItem::FindData(id);
+        ASSERT_NE(cached, nullptr) << id;
+        EXPECT_EQ(ToJson(*cached), item);
+    }
+    for (const Json& id : result.value("deleteItemIds", Json::array())) {
+        EXPECT_EQ(PlayerItem::FindData(id.get<std::string>()), nullptr) << id;
+    }
+    for (const Json& currency : result.value("updateCurrencies", Json::array())) {
+        const auto cached = PlayerCurrency::FindData(currency["id"].get<std::string>());
+        ASSERT_NE(cached, nullptr) << currency;
+        EXPECT_EQ(ToJson(*cached), currency);
+    }
+    if (result.contains("player") && !result["player"].is_null()) {
+        ASSERT_NE(Player::CurrentPlayer(), nullptr);
+        EXPECT_EQ(ToJson(*Player::CurrentPlayer()), result["player"]);
+    }
+    if (result.contains("stamina") && !result["stamina"].is_null()) {
+        const auto cached = PlayerStamina::FindData(result["stamina"]["id"].get<std::string>());
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(ToJson(*cached), result["stamina"]);
+    }
+    if (result.contains("clearStage") && !result["clearStage"].is_null()) {
+        const auto cached =
+            PlayerClearStage::FindData(result["clearStage"]["id"].get<std::string>());
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(ToJson(*cached), result["clearStage"]);
+    }
+}
+
+TEST_F(ServiceConsoleTest, EveryResultIsMergedIntoTheCachesAsTheGameMergesIt) {
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    const std::string knight = CachedItemId("CHAR_KNIGHT");
+    const std::string archer = CachedItemId("CHAR_ARCHER");
+    const std::string sword = CachedItemId("EQUIP_SWORD");
+    const std::string ore = CachedItemId("MAT_ORE");
+    std::string session;
+    struct Step {
+        const char* op;
+        std::function<Json()> args;
+        std::function<void(const Json& result)> check;
+    };
+    const std::vector<Step> steps = {
+        {"EquipItem",
+         [&] {
+             return Json{
+                 {"characterId", knight}, {"equipmentId", sword}, {"equipPosition", "WEAPON"}};
+         },
+         [&](const Json&) {
+             EXPECT_EQ(PlayerItem::FindData(sword)->EquippedByItem()->id, knight);
+         }},
+        {"UnEquipItem",
+         [&] {
+             return Json{{"equipmentId", sword}};
+         },
+         [&](const Json&) { EXPECT_EQ(PlayerItem::FindData(sword)->EquippedByItem(), nullptr); }},
+        {"LevelUpItem",
+         [&] {
+             return Json{{"itemId", knight}, {"materials", {{ore, 2}}}};
+         },
+         [&](const Json& result) {
+             EXPECT_FALSE(result["updateCurrencies"].empty());
+             EXPECT_EQ(PlayerItem::FindData(ore)->amount, 3);
+         }},
+        {"SellItems",
+         [&] {
+             return Json{{"items", {{ore, 3}}}};
+         },
+         [&](const Json&) { EXPECT_EQ(PlayerItem::FindData(ore), nullptr); }},
+        {"ReviveCharacters", [] { return Json::object(); },
+         [&](const Json&) { EXPECT_EQ(PlayerCurrency::HardCurrency()->amount, 45); }},
+        {"SelectFormation",
+         [] {
+             return Json{{"formationName", "STAGE_FORMATION_B"}};
+         },
+         [&](const Json&) {
+             EXPECT_EQ(Player::CurrentPlayer()->selectedFormation, "STAGE_FORMATION_B");
+         }},
+        {"SetFormation",
+         [&] {
+             return Json{
+                 {"characterId", archer}, {"formationName", "STAGE_FORMATION_B"}, {"position", 2}};
+         },
+         [&](const Json& result) {
+             for (const Json& slot : result["list"]) {
+                 EXPECT_EQ(ToJson(*PlayerFormation::FindData(slot["id"].get<std::string>())), slot);
+             }
+             const auto slot = PlayerFormation::TryGetData("STAGE_FORMATION_B", 2);
+             ASSERT_NE(slot, nullptr);
+             EXPECT_EQ(slot->itemId, archer);
+         }},
+        {"StartStage",
+         [] {
+             return Json{{"stageDataId", "STAGE_1"}};
+         },
+         [&](const Json& result) {
+             session = result["session"].get<std::string>();
+             EXPECT_EQ(PlayerStamina::StageStamina()->amount, 15);
+         }},
+        {"FinishStage",
+         [&] {
+             return Json{{"session", session}, {"battleResult", 2}, {"deadCharacters", 0}};
+         },
+         [&](const Json& result) {
+             EXPECT_EQ(Player::CurrentPlayer()->exp, result["rewardPlayerExp"]);
+             EXPECT_TRUE(PlayerClearStage::IsUnlock(*pack_.database->Stages.Find("STAGE_1")));
+         }},
+        {"OpenLootBox",
+         [] {
+             return Json{{"lootBoxDataId", "LOOTBOX_GOLD"}, {"packIndex", 0}};
+         },
+         [&](const Json& result) {
+             EXPECT_EQ(result["createItems"].size() + result["updateItems"].size(), 1u);
+         }},
+        {"SetProfileName",
+         [] {
+             return Json{{"profileName", "Kai"}};
+         },
+         [&](const Json&) { EXPECT_EQ(Player::CurrentPlayer()->profileName, "Kai"); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.op);
+        const Json answer = Ask(step.op, step.args());
+        ASSERT_EQ(answer["ok"], true) << answer.dump();
+        ExpectCachesHoldTheAnswer(answer["result"]);
+        step.check(answer["result"]);
+    }
+}
+
+TEST_F(ServiceConsoleTest, EachOperationReachesItsRuleWithItsArguments) {
+    ASSERT_EQ(Ask("Register", {{"username", "ann"}, {"password", "pw"}})["ok"], true);
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    ASSERT_EQ(Ask("SetProfileName", {{"profileName", "Kai"}})["ok"], true);
+    const std::string knight = CachedItemId("CHAR_KNIGHT");
+    const std::string sword = CachedItemId("EQUIP_SWORD");
+    // Each request names its arguments as the client does; a misread argument would reach
+    // the rule as empty and fail with another key.
+    const std::vector<std::tuple<const char*, Json, const char*>> cases = {
+        {"Register", {{"username", "ann"}, {"password", "other"}}, "ERROR_EXISTED_USERNAME"},
+        {"Register", {{"username", "bob"}}, "ERROR_EMPTY_USERNAME_OR_PASSWORD"},
+        {"Login",
+         {{"username", "ann"}, {"password", "wrong"}},
+         "ERROR_INVALID_USERNAME_OR_PASSWORD"},
+        {"RegisterOrLogin",
+         {{"username", "ann"}, {"password", "wrong"}},
+         "ERROR_INVALID_USERNAME_OR_PASSWORD"},
+        {"GuestLogin", {{"username", "device-1"}}, "ERROR_EMPTY_USERNAME_OR_PASSWORD"},
+        {"SetProfileName", {{"profileName", "Kai"}}, "ERROR_EXISTED_PROFILE_NAME"},
+        {"SetProfileName", {{"profileName", " \t "}}, "ERROR_EMPTY_PROFILE_NAME"},
+        {"LevelUpItem", {{"itemId", "no-such-item"}}, "ERROR_INVALID_PLAYER_ITEM_DATA"},
+        {"EvolveItem", {{"itemId", knight}}, "ERROR_CANNOT_EVOLVE"},
+        {"EquipItem",
+         {{"characterId", knight}, {"equipmentId", sword}, {"equipPosition", "HAT"}},
+         "ERROR_INVALID_EQUIP_POSITION"},
+        {"EquipItem",
+         {{"characterId", knight}, {"equipmentId", knight}, {"equipPosition", "WEAPON"}},
+         "ERROR_INVALID_ITEM_DATA"},
+        {"UnEquipItem", {{"equipmentId", "no-such-item"}}, "ERROR_INVALID_PLAYER_ITEM_DATA"},
+        {"StartStage", {{"stageDataId", "NO_STAGE"}}, "ERROR_INVALID_STAGE_DATA"},
+        {"FinishStage",
+         {{"session", "no-session"}, {"battleResult", 2}},
+         "ERROR_INVALID_BATTLE_SESSION"},
+        {"SelectFormation", {{"formationName", "NO_FORMATION"}}, "ERROR_INVALID_FORMATION_DATA"},
+        {"SetFormation",
+         {{"characterId", sword}, {"formationName", "STAGE_FORMATION_A"}},
+         "ERROR_INVALID_ITEM_DATA"},
+        {"OpenLootBox", {{"lootBoxDataId", "NO_BOX"}}, "ERROR_INVALID_LOOT_BOX_DATA"},
+        {"OpenLootBox",
+         {{"lootBoxDataId", "LOOTBOX_GEM"}, {"packIndex", 0}},
+         "ERROR_NOT_ENOUGH_HARD_CURRENCY"},
+    };
+    for (const auto& [op, args, error] : cases) {
+        SCOPED_TRACE(std::string(op) + " " + args.dump());
+        EXPECT_EQ(Ask(op, args), (Json{{"ok", false}, {"error", error}}));
+    }
+}
+
 TEST_F(ServiceConsoleTest, ClockRequestsFreezeMoveAndReleaseTheDeviceClock) {
     EXPECT_EQ(Ask("SetClock", {{"ms", 1000}}), (Json{{"ok", true}}));
     EXPECT_EQ(Ask("GetServiceTime", Json::object())["result"]["serviceTime"], 1000);
@@ -250,6 +450,20 @@ TEST_F(ServiceConsoleTest, InspectShowsTheComputedMembersOfACachedItem) {
     ASSERT_EQ(player["ok"], true);
     EXPECT_EQ(player["result"]["Level"], 1);
     EXPECT_EQ(player["result"]["SoftCurrency"]["dataId"], pack_.database->softCurrency.id);
+}
+
+TEST(ConsoleJsonTest, StatsAreAnsweredAsTheDecimalsTheyWereAuthoredAs) {
+    CalculationAttributes block;
+    block.hp = 400.0f;
+    block.critChance = 0.05f;
+    block.blockDamageRate = 1.1f;
+    block.acc = 1e-7f;
+    const Json json = ToJson(block);
+    EXPECT_EQ(json["hp"].dump(), "400.0");
+    EXPECT_EQ(json["critChance"].dump(), "0.05");
+    EXPECT_EQ(json["blockDamageRate"].dump(), "1.1");
+    EXPECT_EQ(json["acc"].dump(), "1e-07");
+    EXPECT_EQ(json.size(), CalculationAttributes::kFieldCount);
 }
 
 TEST_F(ServiceConsoleTest, TheSameSeedAndRequestsGiveTheSameAnswers) {

@@ -8,6 +8,7 @@
 #include "player/PlayerItem.hpp"
 #include "player/PlayerStamina.hpp"
 #include "player/PlayerUnlockItem.hpp"
+#include "service/ClientCacheMerge.hpp"
 #include "shell/GameInstance.hpp"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,10 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
     items.error = error;
     items.deleteItemIds = {"a"};
     items.createItems = {Item("z", 1)};
+    items.updateCurrencies = {Currency("GOLD", 0)};
+    CurrencyResult revived;
+    revived.error = error;
+    revived.updateCurrencies = {Currency("GEM", 0)};
     StartStageResult start;
     start.error = error;
     start.stamina = Stamina(0);
@@ -155,6 +160,7 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
     named.error = error;
     named.player = *Player::CurrentPlayer();
     named.player->profileName = "Mallory";
+    named.player->exp = 999;
     CurrencyListResult currencies;
     currencies.error = error;
     currencies.list = {Currency("GOLD", 0)};
@@ -170,6 +176,9 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
         [&] { GameInstance::OnGameServiceSetProfileNameResult(named); },
         [&] { GameInstance::OnGameServiceCurrencyListResult(currencies); },
         [&] { GameInstance::OnGameServiceAvailableLootBoxListResult(boxes); },
+        [&] { MergeCurrencyResult(items); },
+        [&] { MergeCurrencyResult(revived); },
+        [&] { MergeSelectFormationResult(named); },
     };
     for (const auto& merge : merges) {
         merge();
@@ -179,6 +188,7 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
     EXPECT_EQ(Player::CurrentPlayer()->exp, 10);
     EXPECT_EQ(Player::CurrentPlayer()->profileName, "Ann");
     EXPECT_EQ(PlayerCurrency::FindData("p1_GOLD")->amount, 500);
+    EXPECT_EQ(PlayerCurrency::FindData("p1_GEM")->amount, 20);
     EXPECT_EQ(GameInstance::AvailableLootBoxes, std::vector<std::string>{"KEPT"});
 }
 

@@ -3,6 +3,7 @@
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerStamina.hpp"
 
+#include <charconv>
 #include <limits>
 
 namespace qelmo::cli {
@@ -37,6 +38,16 @@ const Json& Argument(const Json& args, const char* name) {
     static const Json absent;
     const auto found = args.find(name);
     return found == args.end() ? absent : *found;
+}
+
+// A stat as the shortest decimal that reads back as the same float, so that an authored
+// 0.05 is answered as 0.05 and not as the double nearest to the float, 0.05000000074505806.
+double StatNumber(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double number = value;
+    std::from_chars(text, written.ptr, number);
+    return number;
 }
 
 [[noreturn]] void WrongType(const char* name, const char* expected) {
@@ -116,7 +127,7 @@ Json ToJson(const CalculationAttributes& attributes) {
     const auto& fields = CalculationAttributes::Fields();
     const auto& names = CalculationAttributes::FieldNames();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        block[names[i]] = attributes.*fields[i];
+        block[names[i]] = StatNumber(attributes.*fields[i]);
     }
     return block;
 }

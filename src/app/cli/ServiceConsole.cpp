@@ -6,6 +6,7 @@
 #include "platform/PreferencesStore.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerItem.hpp"
+#include "service/ClientCacheMerge.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "shell/GameInstance.hpp"
@@ -74,19 +75,11 @@ template <class Result, class Call, class Merge> Json CallService(Call call, Mer
 
 constexpr auto kNoMerge = [](const auto&) {};
 
-void MergeItemsAndCurrencies(const ItemResult& result) {
+// What the screens do with an item result: the game instance merges the items, then the
+// screen that asked stores the balances.
+void MergeItemResultAsTheScreensDo(const ItemResult& result) {
     GameInstance::OnGameServiceItemResult(result);
-    PlayerCurrency::SetDataRange(result.updateCurrencies);
-}
-
-void MergeCurrencies(const CurrencyResult& result) {
-    PlayerCurrency::SetDataRange(result.updateCurrencies);
-}
-
-void MergePlayer(const PlayerResult& result) {
-    if (result.player) {
-        Player::SetData(*result.player);
-    }
+    MergeCurrencyResult(result);
 }
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
@@ -205,20 +198,20 @@ void ServiceConsole::AddServiceOperations() {
         const ItemAmounts materials = ItemAmountsArgument(args, "materials");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.LevelUpItem(itemId, materials, ok, fail); },
-            MergeItemsAndCurrencies);
+            MergeItemResultAsTheScreensDo);
     };
     handlers_["EvolveItem"] = [this](const Json& args) {
         const std::string itemId = TextArgument(args, "itemId");
         const ItemAmounts materials = ItemAmountsArgument(args, "materials");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.EvolveItem(itemId, materials, ok, fail); },
-            MergeItemsAndCurrencies);
+            MergeItemResultAsTheScreensDo);
     };
     handlers_["SellItems"] = [this](const Json& args) {
         const ItemAmounts items = ItemAmountsArgument(args, "items");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.SellItems(items, ok, fail); },
-            MergeItemsAndCurrencies);
+            MergeItemResultAsTheScreensDo);
     };
     handlers_["EquipItem"] = [this](const Json& args) {
         const std::string characterId = TextArgument(args, "characterId");
@@ -228,13 +221,13 @@ void ServiceConsole::AddServiceOperations() {
             [&](auto ok, auto fail) {
                 service_.EquipItem(characterId, equipmentId, equipPosition, ok, fail);
             },
-            MergeItemsAndCurrencies);
+            MergeItemResultAsTheScreensDo);
     };
     handlers_["UnEquipItem"] = [this](const Json& args) {
         const std::string equipmentId = TextArgument(args, "equipmentId");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.UnEquipItem(equipmentId, ok, fail); },
-            MergeItemsAndCurrencies);
+            MergeItemResultAsTheScreensDo);
     };
     handlers_["OpenLootBox"] = [this](const Json& args) {
         const std::string lootBoxDataId = TextArgument(args, "lootBoxDataId");
@@ -242,7 +235,7 @@ void ServiceConsole::AddServiceOperations() {
             static_cast<std::int32_t>(IntegerArgument(args, "packIndex", kInt32Min, kInt32Max));
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.OpenLootBox(lootBoxDataId, packIndex, ok, fail); },
-            MergeItemsAndCurrencies);
+            MergeItemResultAsTheScreensDo);
     };
     handlers_["StartStage"] = [this](const Json& args) {
         const std::string stageDataId = TextArgument(args, "stageDataId");
@@ -264,13 +257,14 @@ void ServiceConsole::AddServiceOperations() {
     };
     handlers_["ReviveCharacters"] = [this](const Json&) {
         return CallService<CurrencyResult>(
-            [&](auto ok, auto fail) { service_.ReviveCharacters(ok, fail); }, MergeCurrencies);
+            [&](auto ok, auto fail) { service_.ReviveCharacters(ok, fail); },
+            [](const CurrencyResult& result) { MergeCurrencyResult(result); });
     };
     handlers_["SelectFormation"] = [this](const Json& args) {
         const std::string formationName = TextArgument(args, "formationName");
         return CallService<PlayerResult>(
             [&](auto ok, auto fail) { service_.SelectFormation(formationName, ok, fail); },
-            MergePlayer);
+            MergeSelectFormationResult);
     };
     handlers_["SetFormation"] = [this](const Json& args) {
         const std::string characterId = TextArgument(args, "characterId");
