@@ -68,8 +68,11 @@ SqliteDatabase::SqliteDatabase(const std::string& path) : path_(path) {
     // SQLite may read a name starting with "file:" as a URI with options of its own; the
     // store path is always a plain file name, so such a name is opened as "./file:...".
     const std::string openName = path_.starts_with("file:") ? "./" + path_ : path_;
-    const int status = sqlite3_open_v2(openName.c_str(), &connection_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The connection is used from one thread only, so SQLite's own locking around every
+    // call (a tenth of the time of a long list) is left out.
+    const int status =
+        sqlite3_open_v2(openName.c_str(), &connection_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (status != SQLITE_OK) {
         const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
         sqlite3_close(connection_);

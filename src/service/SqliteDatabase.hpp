@@ -1,7 +1,8 @@
 // One connection to a SQLite database file, kept open for the owner's life. Statements are
 // written with named "@name" parameters and bound by name; values never become statement
 // text. Prepared statements are kept and reused per statement text. Any failure of SQLite
-// is thrown as StoreError carrying SQLite's message (never a bound value).
+// is thrown as StoreError carrying SQLite's message (never a bound value). A connection is
+// used from one thread only.
 #pragma once
 
 #include "service/DbRowsReader.hpp"
