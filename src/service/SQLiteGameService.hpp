@@ -178,9 +178,10 @@ protected:
 
     // New players and item grants.
     Player& SetNewPlayerData(Player& player);
-    /// Plans a grant of `amount` units of an item definition into existing stacks first,
-    /// then new records (without ids). Reads the store, writes nothing. False when the
-    /// definition is unknown.
+    /// Plans a grant of `amount` units of an item definition: existing stacks that are not
+    /// full are filled first, in store order, then new records (without ids) take the
+    /// rest; every unit is placed. A count below 1 plans nothing. Reads the store, writes
+    /// nothing. False when the definition is unknown.
     bool AddItems(const std::string& playerId, const std::string& dataId, std::int32_t amount,
                   std::vector<PlayerItem>& createItems, std::vector<PlayerItem>& updateItems);
     /// Writes a planned grant: gives each created record its id (in place), inserts it,
