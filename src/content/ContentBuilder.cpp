@@ -4,8 +4,10 @@ namespace qelmo {
 
 namespace {
 
-std::string WithArticle(const std::string& className) {
-    return (className.starts_with('E') || className.starts_with('I') ? "an " : "a ") + className;
+std::string WithArticle(const std::string& name) {
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
 }
 
 } // namespace
@@ -99,8 +101,8 @@ void ContentBuilder::Ref(const Json& value, const ReadContext& at, const T*& slo
         return;
     }
     if (!value.is_string() || value.get<std::string>().empty()) {
-        at.Error("expected the id of a " + std::string(KindFor<T>().name) +
-                 ", an inline definition or null, found " + value.dump());
+        at.Error("expected the id of " + WithArticle(KindFor<T>().name) +
+                 ", an inline definition or null, found " + Shown(value));
         return;
     }
     // The slot lives in a definition in the arena or in a database list that is complete
@@ -149,7 +151,7 @@ void ContentBuilder::ReadList(ObjectReader& reader, const char* key, std::vector
     }
     const ReadContext at = reader.ContextOf(key);
     if (!value->is_array()) {
-        at.Error("expected an array, found " + value->dump());
+        at.Error("expected an array, found " + Shown(*value));
         return;
     }
     // Sized before any element is read, so references into the elements stay put.
@@ -165,7 +167,7 @@ void ContentBuilder::ReadDeclarations(const PackFiles& pack, const std::string& 
     for (const PackValue& element : pack.Array(name)) {
         const ReadContext at{element.where, report_};
         if (!element.value->is_object()) {
-            at.Error("expected an object with an \"id\", found " + element.value->dump());
+            at.Error("expected an object with an \"id\", found " + Shown(*element.value));
             continue;
         }
         const T* definition = ReadInline<T>(*element.value, at);

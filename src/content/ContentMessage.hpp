@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qelmo {
@@ -13,9 +14,14 @@ struct ContentMessage {
     std::string path;
     std::string text;
 
-    /// "FILE: PATH: TEXT" (the path left out when empty).
+    /// "FILE: PATH: TEXT" (the path left out when empty), always one line: control
+    /// characters that a pack put into a name or a path are written as escapes.
     std::string ToString() const;
 };
+
+/// `text` with control characters written as `\n`, `\t`, `\r` or `\u00XX`, so that text
+/// from a pack can never break a message over several lines.
+std::string OneLine(std::string_view text);
 
 /// Collects the messages of one load and logs each as it arrives.
 class ContentReport {

@@ -8,11 +8,7 @@ namespace qelmo {
 namespace {
 
 std::string Found(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) {
-        text = text.substr(0, 37) + "...";
-    }
-    return ", found " + text;
+    return ", found " + Shown(value);
 }
 
 bool ReadWhole(const Json& value, const ReadContext& at, long long minimum, long long maximum,
@@ -64,6 +60,20 @@ bool ReadFloatArray(const Json& value, const ReadContext& at, std::size_t minimu
 }
 
 } // namespace
+
+std::string Shown(const Json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump();
+    if (text.size() <= kLongest) {
+        return text;
+    }
+    // Cut before a UTF-8 continuation byte would split a character.
+    std::size_t cut = kLongest - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut) + "...";
+}
 
 bool ReadValue(const Json& value, const ReadContext& at, int& target) {
     long long number = 0;

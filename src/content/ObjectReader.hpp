@@ -29,6 +29,9 @@ struct ReadContext {
     void Error(const std::string& text) const { report.Error(where.file->name, where.path, text); }
 };
 
+/// A value as messages show it: its JSON text, shortened when long.
+std::string Shown(const Json& value);
+
 bool ReadValue(const Json& value, const ReadContext& at, int& target);
 bool ReadValue(const Json& value, const ReadContext& at, std::uint16_t& target);
 bool ReadValue(const Json& value, const ReadContext& at, float& target);
@@ -60,7 +63,7 @@ bool ReadValue(const Json& value, const ReadContext& at, E& target) {
     for (const EnumName<E>& member : names) {
         expected += (expected.empty() ? "" : ", ") + std::string(member.name);
     }
-    at.Error("expected one of " + expected + " (or its number), found " + value.dump());
+    at.Error("expected one of " + expected + " (or its number), found " + Shown(value));
     return false;
 }
 

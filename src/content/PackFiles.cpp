@@ -52,7 +52,9 @@ public:
         : directory_(directory), root_(Normal(directory)), report_(report) {}
 
     PackFiles Run() {
-        ReadFile(root_ / "database.json", (directory_ / "database.json").string());
+        const std::filesystem::path database = root_ / "database.json";
+        included_.emplace(Normal(database), (directory_ / "database.json").string());
+        ReadFile(database, (directory_ / "database.json").string());
         return std::move(pack_);
     }
 
@@ -119,10 +121,18 @@ private:
                               "\"" + relative + "\" includes itself (an include cycle)");
                 continue;
             }
+            // Merging a file twice would only duplicate its declarations, and files that
+            // include each other twice over would be read an exponential number of times.
             const std::string name =
                 (std::filesystem::path(where.file->name).parent_path() / relative)
                     .lexically_normal()
                     .string();
+            if (const auto [first, added] = included_.emplace(target, name); !added) {
+                report_.Warning(at.file->name, at.path,
+                                "\"" + relative + "\" is already included (as " + first->second +
+                                    "); it is merged only once");
+                continue;
+            }
             ReadFile(target, name);
         }
     }
@@ -167,6 +177,8 @@ private:
     ContentReport& report_;
     PackFiles pack_;
     std::vector<std::filesystem::path> open_;
+    /// Every file merged so far, with the name messages gave it.
+    std::map<std::filesystem::path, std::string> included_;
 };
 
 } // namespace

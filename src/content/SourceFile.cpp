@@ -1,7 +1,10 @@
 #include "content/SourceFile.hpp"
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace qelmo {
@@ -51,13 +54,12 @@ public:
 
     bool key(string_t& name) override {
         Frame& top = frames_.back();
-        if (top.value->contains(name)) {
-            top.key = name;
-            top.hasKey = true;
-            duplicates.push_back(Path());
-        }
+        top.duplicate = Seen(top, name);
         top.key = std::move(name);
         top.hasKey = true;
+        if (top.duplicate) {
+            duplicates.push_back(Path());
+        }
         return true;
     }
 
@@ -94,7 +96,28 @@ private:
         bool isArray;
         std::string key;
         bool hasKey = false;
+        /// The member names of a wide object (see `Seen`).
+        std::unordered_set<std::string> keys;
+        /// The current name was given before: its value is parsed but kept aside.
+        bool duplicate = false;
     };
+
+    // Whether `name` is already a member of the object being read. Small objects are
+    // searched; wide ones get a set of their names, so the search never turns quadratic.
+    static bool Seen(Frame& object, const std::string& name) {
+        constexpr std::size_t kSearched = 32;
+        const auto& members = object.value->get_ref<const Json::object_t&>();
+        if (object.keys.empty() && members.size() < kSearched) {
+            return std::any_of(members.begin(), members.end(),
+                               [&name](const auto& member) { return member.first == name; });
+        }
+        if (object.keys.empty()) {
+            for (const auto& member : members) {
+                object.keys.insert(member.first);
+            }
+        }
+        return !object.keys.insert(name).second;
+    }
 
     // Places a finished value into the open container (or makes it the document) and
     // returns where it now lives.
@@ -109,9 +132,14 @@ private:
             return &top.value->back();
         }
         top.hasKey = false;
-        Json& slot = (*top.value)[top.key];
-        slot = std::move(value);
-        return &slot;
+        if (top.duplicate) {
+            // The file is rejected anyway; the value only needs a place to be read into.
+            return &discarded_.emplace_back(std::move(value));
+        }
+        // The name is new, so the member is appended directly instead of looked up.
+        auto& members = top.value->get_ref<Json::object_t&>();
+        members.Container::emplace_back(top.key, std::move(value));
+        return &members.back().second;
     }
 
     bool Put(Json&& value) {
@@ -137,7 +165,7 @@ private:
             frames_.back().key = std::move(key);
             frames_.back().hasKey = hasKey;
         }
-        frames_.push_back(Frame{placed, isArray, {}, false});
+        frames_.push_back(Frame{placed, isArray, {}, false, {}, false});
         return true;
     }
 
@@ -151,6 +179,8 @@ private:
 
     Json& root_;
     std::vector<Frame> frames_;
+    /// Values of repeated member names; a deque, so open containers in it never move.
+    std::deque<Json> discarded_;
 };
 
 std::string WithoutExceptionPrefix(std::string message) {
@@ -182,6 +212,11 @@ Location Location::Index(std::size_t index) const {
 
 std::unique_ptr<SourceFile> ReadSourceFile(const std::filesystem::path& path, std::string name,
                                            ContentReport& report) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        report.Error(name, "", "is a directory, not a JSON file");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         report.Error(name, "", "cannot be read");

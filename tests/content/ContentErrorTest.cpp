@@ -17,6 +17,15 @@ std::string Repeat(const std::string& text, int times) {
     return result;
 }
 
+// An object with `count` distinct members "k0", "k1", ... (no braces).
+std::string Members(int count) {
+    std::string members;
+    for (int i = 0; i < count; ++i) {
+        members += (i == 0 ? "\"k" : ", \"k") + std::to_string(i) + "\": 1";
+    }
+    return members;
+}
+
 struct ErrorCase {
     const char* name;
     std::map<std::string, std::string> files;
@@ -45,6 +54,11 @@ const ErrorCase kCases[] = {
      {{"database.json", R"({"items": [{"class": "Item", "id": "a", "id": "b"}]})"}},
      "database.json",
      "/items/0/id",
+     "given twice"},
+    {"member given twice in a wide object",
+     {{"database.json", "{\"characterBaseAttributes\": {" + Members(100) + ", \"k5\": 2}}"}},
+     "database.json",
+     "/characterBaseAttributes/k5",
      "given twice"},
     {"not an object at the top",
      {{"database.json", "[]"}},
@@ -166,6 +180,21 @@ const ErrorCase kCases[] = {
      "more/stages.json",
      "/stages/0/waves/0/foes/0/character",
      "\"x\" names no item"},
+    {"include of a directory",
+     {{"database.json", R"({"include": ["sub"]})"}, {"sub/a.json", "{}"}},
+     "sub",
+     "",
+     "is a directory"},
+    {"database.json that is a directory",
+     {{"database.json/a.json", "{}"}},
+     "database.json",
+     "",
+     "is a directory"},
+    {"item reference that is a number",
+     {{"database.json", R"({"items": [7]})"}},
+     "database.json",
+     "/items/0",
+     "expected the id of an item,"},
     {"missing include",
      {{"database.json", R"({"include": ["gone.json"]})"}},
      "gone.json",
@@ -213,6 +242,45 @@ TEST(ContentErrorTest, EachMistakeIsReportedWithFileAndPath) {
         }
         EXPECT_TRUE(found) << c.name << ": expected " << c.file << " " << c.path << " '" << c.text
                            << "', got:" << reported;
+    }
+    Log::SetSink(previous);
+}
+
+bool IsUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST(ContentErrorTest, MessagesAreSingleLinesOfValidText) {
+    const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+    const std::string longText = "\"" + Repeat("\u00e9", 60) + "\"";
+    const PackTexts packs[] = {
+        {{"database.json", "{\"ite\\nms\": [], \"tab\\there\": 1}"}},
+        {{"database.json", R"({"include": ["a\u0000b.json", "c\rd.json"]})"}},
+        {{"database.json", "{\"playerMaxLevel\": " + longText + "}"}},
+        {{"database.json", "{\"unlockStages\": [[" + longText + "]]}"}},
+    };
+    for (const PackTexts& texts : packs) {
+        const TempPack files(texts);
+        const ContentPack pack = LoadContentPack(files.Directory());
+        ASSERT_FALSE(pack.errors.empty()) << texts.begin()->second;
+        for (const ContentMessage& error : pack.errors) {
+            const std::string line = error.ToString();
+            EXPECT_EQ(line.find_first_of(std::string("\n\r\t\0", 4)), std::string::npos) << line;
+            EXPECT_TRUE(IsUtf8(line)) << line;
+        }
     }
     Log::SetSink(previous);
 }

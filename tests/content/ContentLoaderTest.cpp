@@ -111,6 +111,26 @@ TEST(ContentLoaderTest, IncludesAppendInOrderAndReferencesCrossFiles) {
     EXPECT_EQ(pack.database->assets.itemTiers.size(), 1u);
 }
 
+TEST(ContentLoaderTest, AFileIncludedTwiceIsMergedOnceWithAWarning) {
+    QuietLog quiet;
+    // Each file includes the next one twice: merging every include would read the last
+    // file 2^20 times and declare its item as often.
+    constexpr int kDepth = 20;
+    PackTexts texts{{"database.json", R"({"include": ["f1.json", "f1.json"]})"}};
+    for (int i = 1; i < kDepth; ++i) {
+        const std::string next = "\"f" + std::to_string(i + 1) + ".json\"";
+        texts["f" + std::to_string(i) + ".json"] = "{\"include\": [" + next + ", " + next + "]}";
+    }
+    texts["f" + std::to_string(kDepth) + ".json"] = R"({"items": [{"class": "Item", "id": "x"}]})";
+    const TempPack files(texts);
+    const ContentPack pack = LoadContentPack(files.Directory());
+    ASSERT_TRUE(pack.Ok()) << (pack.errors.empty() ? "" : pack.errors[0].ToString());
+    EXPECT_EQ(pack.database->items.size(), 1u);
+    ASSERT_EQ(pack.warnings.size(), static_cast<std::size_t>(kDepth));
+    EXPECT_EQ(pack.warnings[0].path, "/include/1");
+    EXPECT_NE(pack.warnings[0].text.find("already included"), std::string::npos);
+}
+
 TEST(ContentLoaderTest, AbsentFieldsKeepDefaultsAndEnumsTakeNamesOrNumbers) {
     QuietLog quiet;
     const TempPack files(PackTexts{{"database.json", R"({

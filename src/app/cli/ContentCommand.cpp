@@ -6,6 +6,7 @@
 #include "definitions/LootBox.hpp"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace qelmo::cli {
@@ -19,7 +20,7 @@ std::string Count(std::size_t count, const char* one, const char* many) {
 }
 
 int Fail(const std::string& line) {
-    std::fprintf(stderr, "qelmo-cli: %s\n", line.c_str());
+    std::fprintf(stderr, "qelmo-cli: %s\n", OneLine(line).c_str());
     return 1;
 }
 
@@ -84,13 +85,17 @@ int RunContentCommand(std::span<const std::string_view> arguments) {
         return Fail(kUsage);
     }
     const std::string directory(arguments[1]);
-    if (arguments[0] == "check") {
-        return Check(directory);
+    if (arguments[0] != "check" && arguments[0] != "export") {
+        return Fail("unknown content command '" + std::string(arguments[0]) + "'; " + kUsage);
     }
-    if (arguments[0] == "export") {
-        return Export(directory);
+    // The loader reports what is wrong with a pack itself; what still escapes (a pack too
+    // large for memory, a failing file system) must end in a message, not an abort.
+    try {
+        return arguments[0] == "check" ? Check(directory) : Export(directory);
+    } catch (const std::exception& error) {
+        return Fail("content " + std::string(arguments[0]) + ": " + directory + ": " +
+                    error.what());
     }
-    return Fail("unknown content command '" + std::string(arguments[0]) + "'; " + kUsage);
 }
 
 } // namespace qelmo::cli
