@@ -1,0 +1,61 @@
+// The engine behind `qelmo-cli sim` (and its benchmark): the headless battle scene, the
+// real SQLite service on a throw-away store, the game instance, a signed-in guest whose
+// team is placed straight into the client caches, and automatic play. Each run opens the
+// stage through the service, fights it to its end and reports one JSON line, with the
+// fight's events before it when asked.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qelmo {
+class GameDatabase;
+class Stage;
+} // namespace qelmo
+
+namespace qelmo::cli {
+
+struct SimTeamEntry {
+    std::string id; // empty: the slot stays empty
+    int level = 1;
+};
+
+struct SimSettings {
+    /// The characters in formation slots 0, 1, 2, ….
+    std::vector<SimTeamEntry> team;
+    std::optional<SimTeamEntry> helper;
+    /// Run i is seeded with seed + i.
+    std::uint64_t seed = 1;
+    /// Write each run's events before its summary line.
+    bool log = false;
+};
+
+class SimRunner {
+public:
+    /// `database` and `directory` (for the store and the preferences) must outlive the
+    /// runner. Only warnings and errors of the log reach stderr while it lives.
+    SimRunner(const SimSettings& settings, GameDatabase& database,
+              const std::filesystem::path& directory);
+    ~SimRunner();
+    SimRunner(const SimRunner&) = delete;
+    SimRunner& operator=(const SimRunner&) = delete;
+
+    /// Signs the sim's guest in; an error text when that failed.
+    std::optional<std::string> SignIn();
+    /// Fights run `index` of `stage`; its lines go to `out`. An error text when the service
+    /// refused the run.
+    std::optional<std::string> Run(int index, const Stage& stage, std::string& out);
+
+    int Wins() const;
+    long long TotalTurns() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace qelmo::cli
