@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -134,6 +135,8 @@ TEST_F(ServiceConsoleTest, LinesItCannotTakeAreRefusedWithoutCallingAnything) {
         R"({"op": "SetClock", "args": {}})",
         R"({"op": "SetClock", "args": {"ms": "soon"}})",
         R"({"op": "Seed", "args": {"seed": -3}})",
+        R"({"op": "Seed", "args": {"seed": 18446744073709551616}})",
+        R"({"op": "Seed", "args": {"seed": "7"}})",
         R"({"op": "Inspect", "args": {"itemId": "none"}})",
         R"({"op": "InspectPlayer"})",
         std::string(100000, '[') + std::string(100000, ']'),
@@ -547,6 +550,42 @@ TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
     EXPECT_EQ(resumed["result"]["player"]["id"], signedIn["result"]["player"]["id"]);
     EXPECT_EQ(resumed["result"]["player"]["loginToken"],
               signedIn["result"]["player"]["loginToken"]);
+}
+
+TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
+    const auto drawn = [&](const std::string& name, const std::string& seedOption,
+                           const std::string& seedRequest) {
+        const std::string arguments = "service --content " QELMO_SOURCE_DIR
+                                      "/content/default --db " +
+                                      (directory_ / (name + ".sqlite3")).string() + " --prefs " +
+                                      (directory_ / (name + ".prefs")).string() + seedOption;
+        const std::string output =
+            RunCli(arguments, R"({"op":"GuestLogin","args":{"deviceId":"qa"}})"
+                              "\n" +
+                                  seedRequest +
+                                  R"({"op":"OpenLootBox","args":{"lootBoxDataId":"LOOTBOX_GOLD"}})"
+                                  "\n");
+        const Json opened = Json::parse(output.substr(output.rfind('\n', output.size() - 2) + 1));
+        EXPECT_EQ(opened["ok"], true) << output;
+        std::vector<std::string> items;
+        for (const char* list : {"createItems", "updateItems"}) {
+            for (const Json& item : opened["result"][list]) {
+                items.push_back(item["dataId"].get<std::string>() + ":" +
+                                std::to_string(item["amount"].get<int>()));
+            }
+        }
+        return items;
+    };
+    const std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    // One draw each, so several seeds make a console that ignored the option fail.
+    for (const std::uint64_t seed :
+         {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}, largest}) {
+        SCOPED_TRACE(seed);
+        const std::string number = std::to_string(seed);
+        EXPECT_EQ(
+            drawn("option-" + number, " --seed " + number, ""),
+            drawn("request-" + number, "", R"({"op":"Seed","args":{"seed":)" + number + "}}\n"));
+    }
 }
 
 TEST(ServiceCommandTest, UsageErrorsExitWithOneAndOneLineOnStderr) {

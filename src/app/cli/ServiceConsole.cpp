@@ -344,11 +344,12 @@ void ServiceConsole::AddConsoleOperations() {
         return Json{{"ok", true}};
     };
     handlers_["Seed"] = [this](const Json& args) {
-        const auto seed = NullableIntegerArgument(args, "seed");
-        if (!seed || *seed < 0) {
+        // The range of --seed: any whole number from 0 to 2^64 - 1.
+        const auto seed = args.find("seed");
+        if (seed == args.end() || !seed->is_number_unsigned()) {
             throw BadRequest("Seed needs \"seed\": a whole number of 0 or more");
         }
-        service_.Seed(static_cast<std::uint64_t>(*seed));
+        service_.Seed(seed->get<std::uint64_t>());
         return Json{{"ok", true}};
     };
     handlers_["Inspect"] = [](const Json& args) {
