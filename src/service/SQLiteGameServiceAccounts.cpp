@@ -4,9 +4,7 @@
 #include "service/GameServiceErrorCode.hpp"
 #include "service/GeneratedId.hpp"
 #include "service/SQLiteGameService.hpp"
-
-#include <algorithm>
-#include <cctype>
+#include "texts/BlankText.hpp"
 
 namespace qelmo {
 
@@ -16,11 +14,6 @@ template <class Result> Result Failure(const char* error) {
     Result result;
     result.error = error;
     return result;
-}
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 } // namespace
@@ -183,7 +176,7 @@ void SQLiteGameService::DoSetProfileName(const std::string& playerId, const std:
         return;
     }
     // A name of white space only would show as no name at all.
-    if (IsBlank(profileName)) {
+    if (IsBlankText(profileName)) {
         onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_PROFILE_NAME));
         return;
     }

@@ -10,22 +10,11 @@
 #include "service/ClientCacheMerge.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "shell/GameServiceComponent.hpp"
+#include "texts/BlankText.hpp"
 #include "texts/GameText.hpp"
 #include "texts/LanguageManager.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace qelmo {
-
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-} // namespace
 
 // ---- Start-up and life time ----
 
@@ -268,7 +257,7 @@ void GameInstance::OnGameServiceLogin(const PlayerResult& result) {
     if (GameService() != nullptr) {
         GameService()->SetPrefsLogin(player.id, player.loginToken);
     }
-    if (IsBlank(player.profileName)) {
+    if (IsBlankText(player.profileName)) {
         SetProfileName();
         return;
     }

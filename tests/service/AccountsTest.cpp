@@ -201,6 +201,7 @@ TEST_F(AccountsTest, ProfileNamesMustBeNonBlankAndUnused) {
         {"", GameServiceErrorCode::EMPTY_PROFILE_NAME},
         {"   ", GameServiceErrorCode::EMPTY_PROFILE_NAME},
         {"\t\n", GameServiceErrorCode::EMPTY_PROFILE_NAME},
+        {"\xE3\x80\x80\xC2\xA0", GameServiceErrorCode::EMPTY_PROFILE_NAME}, // Unicode spaces
         {"Ann", nullptr},
         {"Ann", GameServiceErrorCode::EXISTED_PROFILE_NAME}, // the player's own name counts
         {"ann", nullptr},                                    // case-sensitive

@@ -315,8 +315,9 @@ TEST_F(SignIn, OnlyAnEmptyOrWhiteSpaceNameAsksForANameFirst) {
         const char* profileName;
         bool asksForName;
     };
-    const Case cases[] = {
-        {"", true}, {"   ", true}, {"\t\n ", true}, {"Ann", false}, {" A ", false}};
+    const Case cases[] = {{"", true},      {"   ", true},
+                          {"\t\n ", true}, {"\xE3\x80\x80\xC2\xA0", true},
+                          {"Ann", false},  {" A ", false}};
     GameInstance* instance = StartInstance();
     const PlayerResult guest = LoginGuest();
     for (const Case& test : cases) {
