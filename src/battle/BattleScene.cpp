@@ -5,6 +5,7 @@
 #include "battle/GamePlayManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderSettings.hpp"
 
 namespace qelmo {
 
@@ -55,6 +56,7 @@ void BuildBattleScene(World& world, const BattleSceneHooks& hooks) {
     GameObject& zoomPos = world.CreateObject("Camera Zoom");
     zoomPos.GetTransform().SetPosition(kCameraZoom);
     GameObject& mapCenter = world.CreateObject("Map Center");
+    auto& renderSettings = world.CreateObject("Render Settings").AddComponent<RenderSettings>();
 
     GamePlayFormation& player = BuildRow(world, "Player Formation", -kRowDistance, true);
     GamePlayFormation& foe = BuildRow(world, "Foe Formation", kRowDistance, false);
@@ -65,6 +67,7 @@ void BuildBattleScene(World& world, const BattleSceneHooks& hooks) {
     manager.cameraStartPos = &startPos;
     manager.cameraZoomPos = &zoomPos;
     manager.mapCenter = &mapCenter;
+    manager.renderSettings = &renderSettings;
     manager.playerFormation = &player;
     manager.foeFormation = &foe;
     if (hooks.configure) {

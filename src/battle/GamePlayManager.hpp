@@ -14,6 +14,7 @@
 namespace qelmo {
 
 class Camera;
+class RenderSettings;
 class CharacterEntity;
 class FollowCamera;
 class GamePlayFormation;
@@ -30,6 +31,9 @@ public:
     FollowCamera* _followCamera = nullptr;
     GameObject* cameraZoomPos = nullptr;
     GameObject* cameraStartPos = nullptr;
+
+    /// The scene's light and fog; the stage's environment sets its fog.
+    RenderSettings* renderSettings = nullptr;
 
     GamePlayFormation* playerFormation = nullptr;
     GamePlayFormation* foeFormation = nullptr;
@@ -77,6 +81,7 @@ private:
     Routine MoveToNextWaveRoutine();
     Routine WinGameRoutine();
     Routine LoseGameRoutine();
+    void ApplyEnvironment();
     void NextWave();
     void LateShowTaunt();
     void PickTargetWithPointer();

@@ -3,7 +3,9 @@
 
 #include "battle/GamePlayFormation.hpp"
 #include "engine/core/World.hpp"
+#include "engine/input/InputEvent.hpp"
 #include "engine/render/Camera.hpp"
+#include "player/Player.hpp"
 #include "player/PlayerClearStage.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerStamina.hpp"
@@ -258,6 +260,48 @@ TEST_F(BattleFlowTest, CameraZoomsInAndFliesBackOnTheNextTurn) {
     manager.StartActionMoveCameraToZoomPos();
     engine->RunFrames(10);
     EXPECT_EQ(manager.inputCamera->GetTransform().Position(), before);
+}
+
+TEST_F(BattleFlowTest, TheHelperStandsLastAndCountsForThePlayersSide) {
+    SignIn();
+    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    auto helper = std::make_shared<Player>();
+    helper->id = "helper";
+    helper->mainCharacter = hero->id;
+    helper->isFriend = true;
+    BaseGamePlayManager::RunSeed = 3;
+    BaseGamePlayManager::StartStage(stage, helper);
+    ASSERT_TRUE(
+        RunUntil([&] { return GamePlayManager::Singleton && Manager().ActiveCharacter.Get(); }));
+    const auto& characters = Manager().playerFormation->Characters;
+    ASSERT_EQ(characters.size(), 4u);
+    EXPECT_EQ(characters.rbegin()->first, 3) << "the helper's slot follows the regular ones";
+    CharacterEntity* helperUnit = characters.rbegin()->second;
+    EXPECT_EQ(EventLog::Name(helperUnit), "PH");
+    EXPECT_EQ(helperUnit->Item()->id, "_Helper");
+    EXPECT_EQ(Manager().GetAllies(*helperUnit).back(), helperUnit);
+    helperUnit->SetHp(0);
+    EXPECT_EQ(Manager().CountDeadCharacters(), 1);
+}
+
+TEST_F(BattleFlowTest, PointingAtAFoeMakesTheWaitingUnitAttackIt) {
+    SignIn();
+    StartRun(*stage);
+    ASSERT_TRUE(RunUntilPlayerTurn());
+    CharacterEntity& unit = *Manager().ActiveCharacter.Get();
+    ASSERT_TRUE(unit.SetAction(CharacterEntity::ACTION_ATTACK));
+    CharacterEntity* foe = Unit(false, 2);
+    ASSERT_NE(foe, nullptr);
+    EXPECT_TRUE(foe->selectable) << "the normal attack marks the foes";
+    EXPECT_FALSE(Unit(true, 1)->selectable);
+
+    const glm::vec3 screen = Manager().inputCamera->WorldToScreenPoint(
+        foe->GetTransform().Position() + glm::vec3(0, 1, 0));
+    platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, true, {screen.x, screen.y}}});
+    engine->RunFrame();
+    EXPECT_TRUE(unit.IsDoingAction);
+    EXPECT_EQ(unit.ActionTarget.Get(), foe);
+    EXPECT_FALSE(foe->selectable) << "the marks go once the target is picked";
 }
 
 } // namespace
