@@ -50,6 +50,29 @@ bad_pack unknown-field '{"items": [{"class": "Item", "id": "a", "colour": 1}]}' 
 bad_pack dangling '{"unlockStages": ["STAGE_X"]}' '/unlockStages/0: "STAGE_X" names no stage'
 bad_pack bad-json '{"items": [}' '/items/0: invalid JSON'
 
+# Hostile packs: exit 1, nothing on stdout, and every stderr line is a whole message (an
+# error line or the verdict), so no message is broken over lines and nothing crashed.
+hostile_pack() {
+    local name="$1" text="$2"
+    mkdir -p "$work/$name"
+    printf '%s' "$text" >"$work/$name/database.json"
+    for command in check export; do
+        run "$name-$command" 1 content "$command" "$work/$name"
+        [ ! -s "$work/$name-$command.out" ] || fail "$name-$command: wrote to stdout"
+        local stray
+        stray="$(grep -vE '^(\[error\] |qelmo-cli: content )' "$work/$name-$command.err" | head -1)"
+        [ -z "$stray" ] || fail "$name-$command: stray stderr line: $stray"
+    done
+}
+hostile_pack not-json 'hello'
+hostile_pack empty-file ''
+hostile_pack deep-nesting "$(printf '{"a":%.0s' $(seq 1 5000))"
+hostile_pack line-feed-in-name '{"ite\nms": [], "k\u0000": 1}'
+hostile_pack wrong-types-everywhere '{"items": {}, "stages": [1], "softCurrency": [], "playerExpTable": "x",
+    "stageStamina": {"recoverUnit": "Weeks"}, "revivePrice": 1e400, "languages": [{"dataList": 3}]}'
+hostile_pack huge-numbers '{"playerMaxLevel": 99999999999999999999999, "minAtkVaryRate": 1e39}'
+hostile_pack include-escape '{"include": ["../../../../../../etc/passwd", "/etc/hostname", "."]}'
+
 run no-arguments 1 content
 run unknown-sub-command 1 content frobnicate "$source_dir/content/default"
 run missing-directory 1 content check "$work/nowhere"
