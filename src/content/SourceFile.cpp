@@ -213,8 +213,14 @@ Location Location::Index(std::size_t index) const {
 std::unique_ptr<SourceFile> ReadSourceFile(const std::filesystem::path& path, std::string name,
                                            ContentReport& report) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         report.Error(name, "", "is a directory, not a JSON file");
+        return nullptr;
+    }
+    // A device or a pipe could be endless or never answer.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        report.Error(name, "", "is not a regular file");
         return nullptr;
     }
     std::ifstream in(path, std::ios::binary);

@@ -73,6 +73,13 @@ hostile_pack wrong-types-everywhere '{"items": {}, "stages": [1], "softCurrency"
 hostile_pack huge-numbers '{"playerMaxLevel": 99999999999999999999999, "minAtkVaryRate": 1e39}'
 hostile_pack include-escape '{"include": ["../../../../../../etc/passwd", "/etc/hostname", "."]}'
 
+# An endless device in place of the file: refused at once instead of read until memory ends.
+mkdir -p "$work/device"
+ln -s /dev/zero "$work/device/database.json"
+run device-check 1 content check "$work/device"
+grep -qF "$work/device/database.json: is not a regular file" "$work/device-check.err" ||
+    fail "device-check: $(head -1 "$work/device-check.err")"
+
 run no-arguments 1 content
 run unknown-sub-command 1 content frobnicate "$source_dir/content/default"
 run missing-directory 1 content check "$work/nowhere"
