@@ -419,6 +419,34 @@ TEST_F(ServiceConsoleTest, EachOperationReachesItsRuleWithItsArguments) {
     }
 }
 
+TEST_F(ServiceConsoleTest, AStoreFailureAnswersUnknownAndSignsNobodyIn) {
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    const Json signedIn = ToJson(*Player::CurrentPlayer());
+    {
+        // From now on the store refuses to write players, as a full disk would.
+        SqliteDatabase writer((directory_ / "store.sqlite3").string());
+        writer.ExecuteNonQuery("CREATE TRIGGER failing BEFORE UPDATE ON player BEGIN "
+                               "SELECT RAISE(ABORT, 'database or disk is full'); END");
+        writer.ExecuteNonQuery("CREATE TRIGGER failingNew BEFORE INSERT ON player BEGIN "
+                               "SELECT RAISE(ABORT, 'database or disk is full'); END");
+    }
+    const Json unknown = {{"ok", false}, {"error", "ERROR_UNKNOW"}};
+    for (const auto& [op, args] :
+         std::vector<std::pair<const char*, Json>>{{"GuestLogin", {{"deviceId", "device-2"}}},
+                                                   {"GuestLogin", {{"deviceId", "device-1"}}},
+                                                   {"ValidateLoginToken", {{"refreshToken", true}}},
+                                                   {"SetProfileName", {{"profileName", "Kai"}}}}) {
+        SCOPED_TRACE(std::string(op) + " " + args.dump());
+        EXPECT_EQ(Ask(op, args), unknown);
+        // The signed-in player, its stored sign-in and the store stay as they were.
+        EXPECT_EQ(ToJson(*Player::CurrentPlayer()), signedIn);
+        EXPECT_EQ(preferences_->GetString("LOGIN_TOKEN"), signedIn["loginToken"]);
+        EXPECT_EQ(CountRows("player"), 1);
+        EXPECT_EQ(CountRows("playerAuth"), 1);
+    }
+    EXPECT_EQ(Ask("GetItemList", Json::object())["ok"], true);
+}
+
 TEST_F(ServiceConsoleTest, ClockRequestsFreezeMoveAndReleaseTheDeviceClock) {
     EXPECT_EQ(Ask("SetClock", {{"ms", 1000}}), (Json{{"ok", true}}));
     EXPECT_EQ(Ask("GetServiceTime", Json::object())["result"]["serviceTime"], 1000);
