@@ -1,10 +1,9 @@
 #include "definitions/BaseStage.hpp"
 
+#include "definitions/IntRange.hpp"
 #include "definitions/JsonText.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace qelmo {
 
@@ -30,9 +29,7 @@ std::vector<const BaseItem*> BaseStage::GetRewardItems() const {
 }
 
 int BaseStage::ScaledStageNumber(int factor) const {
-    const std::int64_t product = static_cast<std::int64_t>(stageNumberIntA) * factor;
-    return static_cast<int>(std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return ClampToInt(static_cast<std::int64_t>(stageNumberIntA) * factor);
 }
 
 std::string BaseStage::ToJson() const {

@@ -2,11 +2,10 @@
 
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"
+#include "definitions/IntRange.hpp"
 #include "definitions/ItemTier.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace qelmo {
 
@@ -16,9 +15,7 @@ namespace {
 int SumTable(const Int32Attribute& table, int maxLevel, int level) {
     std::int64_t total = 0;
     for (int l = 1; l < level; ++l) {
-        total += table.Calculate(l, maxLevel);
-        total = std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
-                                         std::numeric_limits<int>::max());
+        total = ClampToInt(total + table.Calculate(l, maxLevel));
     }
     return static_cast<int>(total);
 }

@@ -1,23 +1,11 @@
 #include "definitions/ILevel.hpp"
 
 #include "definitions/Int32Attribute.hpp"
+#include "definitions/IntRange.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace qelmo {
-
-namespace {
-
-// Experience sums of broken tables (negative needs, totals near the int range) stop at the
-// range's ends instead of overflowing.
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 float LevelExpExtention::ExpRate(const ILevel& level) {
     return static_cast<float>(level.CollectExp()) / static_cast<float>(level.NextExp());

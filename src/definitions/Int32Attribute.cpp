@@ -1,31 +1,19 @@
 #include "definitions/Int32Attribute.hpp"
 
 #include "definitions/CurveShape.hpp"
+#include "definitions/IntRange.hpp"
 #include "definitions/JsonText.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace qelmo {
 
 namespace {
 
-// Authored curves may hold any 32-bit values; results beyond the int range stop at its ends
-// instead of wrapping or being undefined.
-int Saturate(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr double lowest = std::numeric_limits<int>::min();
-    constexpr double highest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(value, lowest, highest));
-}
-
 // nearbyint under the default rounding mode rounds halves to the even neighbour.
 int RoundHalfToEven(float value) {
-    return Saturate(std::nearbyint(value));
+    return TruncateToInt(std::nearbyint(value));
 }
 
 } // namespace
@@ -47,7 +35,7 @@ int Int32Attribute::Calculate(int currentLevel, int maxLevel) const {
     if (difference == 0 || std::isnan(step)) {
         return minValue;
     }
-    return Saturate(static_cast<double>(minValue) + std::nearbyint(step));
+    return TruncateToInt(static_cast<double>(minValue) + std::nearbyint(step));
 }
 
 std::string Int32Attribute::ToJson() const {

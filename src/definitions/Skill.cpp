@@ -1,5 +1,9 @@
 #include "definitions/Skill.hpp"
 
+#include "definitions/IntRange.hpp"
+
+#include <cstdint>
+
 namespace qelmo {
 
 std::vector<const BaseSkillBuff*> Skill::GetBuffs() const {
@@ -12,7 +16,8 @@ std::vector<const BaseSkillBuff*> Skill::GetBuffs() const {
 }
 
 int Skill::GetCoolDownTurns(int level) const {
-    return coolDownTurns + static_cast<int>(coolDownIncreaseEachLevel * static_cast<float>(level));
+    const int increase = TruncateToInt(coolDownIncreaseEachLevel * static_cast<float>(level));
+    return ClampToInt(static_cast<std::int64_t>(coolDownTurns) + increase);
 }
 
 } // namespace qelmo

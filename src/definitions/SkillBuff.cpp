@@ -1,6 +1,9 @@
 #include "definitions/SkillBuff.hpp"
 
+#include "definitions/IntRange.hpp"
 #include "platform/RandomSource.hpp"
+
+#include <cstdint>
 
 namespace qelmo {
 
@@ -25,7 +28,8 @@ float BaseSkillBuff::GetMAtkHealRate(int level) const {
 }
 
 int SkillBuff::GetApplyTurns(int level) const {
-    return applyTurns + static_cast<int>(applyTurnsIncreaseEachLevel * static_cast<float>(level));
+    const int increase = TruncateToInt(applyTurnsIncreaseEachLevel * static_cast<float>(level));
+    return ClampToInt(static_cast<std::int64_t>(applyTurns) + increase);
 }
 
 } // namespace qelmo

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qelmo {
 namespace {
 
@@ -54,6 +56,17 @@ TEST(SkillTest, LevelScaledValues) {
     buff.applyTurnsIncreaseEachLevel = 0.5f;
     EXPECT_EQ(buff.GetApplyTurns(1), 1);
     EXPECT_EQ(buff.GetApplyTurns(2), 2);
+    // Authored increases far beyond the int range count as its end, never undefined.
+    skill.coolDownIncreaseEachLevel = 1e30f;
+    EXPECT_EQ(skill.GetCoolDownTurns(1), std::numeric_limits<int>::max());
+    skill.coolDownTurns = -5;
+    skill.coolDownIncreaseEachLevel = -1e30f;
+    EXPECT_EQ(skill.GetCoolDownTurns(1), std::numeric_limits<int>::min());
+    buff.applyTurns = std::numeric_limits<int>::max();
+    buff.applyTurnsIncreaseEachLevel = 5;
+    EXPECT_EQ(buff.GetApplyTurns(1), std::numeric_limits<int>::max());
+    buff.applyTurns = 1;
+    buff.applyTurnsIncreaseEachLevel = 0.5f;
     buff.attributes.pAtk = 10;
     buff.attributesIncreaseEachLevel.pAtk = 1.5f;
     buff.attributesIncreaseEachLevel.critChance = 0.01f;
