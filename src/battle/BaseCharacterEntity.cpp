@@ -34,6 +34,9 @@ void BaseCharacterEntity::SetItem(std::shared_ptr<PlayerItem> value) {
     }
     item_ = std::move(value);
     character_ = character;
+    // An item's level and equipment cannot change while it stands in a formation (nothing
+    // is levelled or equipped mid-fight), so its part of the totals is worked out once.
+    itemStats_ = OwnStatsOf(*item_) + EquipmentStatsOf(*item_);
     skills_.clear();
     for (const BaseSkill* skill : character->skills) {
         if (skill) {
@@ -58,10 +61,7 @@ const BaseCharacterBuff* BaseCharacterEntity::FindBuff(const std::string& id) co
 }
 
 CalculationAttributes BaseCharacterEntity::GetTotalAttributes() const {
-    CalculationAttributes sum;
-    if (item_) {
-        sum = OwnStatsOf(*item_) + EquipmentStatsOf(*item_);
-    }
+    CalculationAttributes sum = itemStats_;
     for (const auto& entry : buffs_) {
         sum = sum + entry.second->Attributes();
     }

@@ -63,7 +63,7 @@ public:
     GameObject* Container() const { return container_; }
 
     /// The item's stats plus equipment plus every buff, then each stat raised by its rate.
-    /// A fresh block on every call.
+    /// A fresh block on every call, so buffs count from the moment they are placed.
     CalculationAttributes GetTotalAttributes() const;
     int MaxHp() const;
     float Hp() const { return hp; }
@@ -108,6 +108,7 @@ protected:
 private:
     std::shared_ptr<PlayerItem> item_;
     const CharacterItem* character_ = nullptr;
+    CalculationAttributes itemStats_; // own stats plus equipment, fixed while bound
     std::vector<std::unique_ptr<BaseCharacterSkill>> skills_;
     BuffMap buffs_;
     BaseGamePlayFormation* formation_ = nullptr;
