@@ -80,6 +80,14 @@ run device-check 1 content check "$work/device"
 grep -qF "$work/device/database.json: is not a regular file" "$work/device-check.err" ||
     fail "device-check: $(head -1 "$work/device-check.err")"
 
+# A full disk must not pass for a complete export.
+if [ -w /dev/full ]; then
+    "$cli" content export "$source_dir/content/default" >/dev/full 2>"$work/full.err"
+    code=$?
+    [ "$code" -eq 1 ] || fail "export-to-full-disk: exit $code, expected 1"
+    grep -q 'cannot write the export' "$work/full.err" || fail "export-to-full-disk: $(head -1 "$work/full.err")"
+fi
+
 run no-arguments 1 content
 run unknown-sub-command 1 content frobnicate "$source_dir/content/default"
 run missing-directory 1 content check "$work/nowhere"

@@ -74,7 +74,10 @@ int Export(const std::string& directory) {
     for (const auto& [id, formation] : database.Formations) {
         line(formation->ToJson());
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    // A full disk or a closed pipe must not pass for a complete export.
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        return Fail("content export: " + directory + ": cannot write the export to stdout");
+    }
     return 0;
 }
 
