@@ -540,15 +540,33 @@ TEST_F(ServiceConsoleTest, TheSameSeedAndRequestsGiveTheSameAnswers) {
 }
 
 // The console as a separate program, the way outside tools use it.
-std::string RunCli(const std::string& arguments, const std::string& input) {
-    const fs::path in = fs::temp_directory_path() / ("qelmo-cli-in-" + std::to_string(::getpid()));
+std::string ReadFile(const fs::path& path) {
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) {
+            text.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    return text;
+}
+
+/// Runs qelmo-cli on the input; gives its standard output, and its standard error through
+/// `log` when asked.
+std::string RunCli(const std::string& arguments, const std::string& input,
+                   std::string* log = nullptr) {
+    const std::string stem =
+        (fs::temp_directory_path() / ("qelmo-cli-" + std::to_string(::getpid()))).string();
+    const fs::path in = stem + ".in";
+    const fs::path err = stem + ".err";
     {
         std::FILE* file = std::fopen(in.c_str(), "w");
         std::fputs(input.c_str(), file);
         std::fclose(file);
     }
     const std::string command =
-        std::string(QELMO_CLI_PATH) + " " + arguments + " < " + in.string() + " 2>/dev/null";
+        std::string(QELMO_CLI_PATH) + " " + arguments + " < " + in.string() + " 2>" + err.string();
     std::FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -556,7 +574,11 @@ std::string RunCli(const std::string& arguments, const std::string& input) {
         output.append(buffer, n);
     }
     ::pclose(pipe);
+    if (log != nullptr) {
+        *log = ReadFile(err);
+    }
     fs::remove(in);
+    fs::remove(err);
     return output;
 }
 
@@ -613,6 +635,61 @@ TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
         EXPECT_EQ(
             drawn("option-" + number, " --seed " + number, ""),
             drawn("request-" + number, "", R"({"op":"Seed","args":{"seed":)" + number + "}}\n"));
+    }
+}
+
+TEST_F(ServiceConsoleTest, OnlyAnswersReachStdoutAndTheLogHoldsNoSecret) {
+    const std::string store = (directory_ / "log.sqlite3").string();
+    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/content/default --db " +
+                                  store + " --prefs " + (directory_ / "log.prefs").string();
+    const std::string password = "pass-6d1f0c";
+    const std::string signIn = R"({"username":"ann","password":")" + password + R"("})";
+    const std::vector<std::string> requests = {
+        R"({"op":"Register","args":)" + signIn + "}",
+        R"({"op":"Login","args":)" + signIn + "}",
+        R"({"op":"GetAuthList"})",
+        R"({"op":"ValidateLoginToken","args":{"refreshToken":true}})",
+        R"({"op":"Login","args":{"username":"ann","password":"wrong-4b2e"}})",
+        R"({"op":"nope"})",
+    };
+    std::string input;
+    for (const std::string& request : requests) {
+        input += request + "\n";
+    }
+    std::string log;
+    const std::string output = RunCli(arguments, input, &log);
+
+    // One JSON answer per request on stdout, nothing else; every token handed out is known.
+    std::vector<std::string> secrets = {password, "wrong-4b2e", "$argon2"};
+    std::size_t answers = 0;
+    for (std::size_t start = 0; start < output.size(); ++answers) {
+        const std::size_t end = output.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << output;
+        const Json answer = Json::parse(output.substr(start, end - start));
+        if (answer.contains("result") && answer["result"].contains("player")) {
+            secrets.push_back(answer["result"]["player"]["loginToken"].get<std::string>());
+        }
+        start = end + 1;
+    }
+    EXPECT_EQ(answers, requests.size());
+    EXPECT_NE(log.find("Call Service: Login"), std::string::npos) << log;
+
+    // A failing store logs its SQLite message, still without secrets.
+    {
+        SqliteDatabase writer(store);
+        writer.ExecuteNonQuery("CREATE TRIGGER failing BEFORE UPDATE ON player BEGIN "
+                               "SELECT RAISE(ABORT, 'database or disk is full'); END");
+    }
+    std::string failureLog;
+    const std::string failed =
+        RunCli(arguments, R"({"op":"Login","args":)" + signIn + "}\n", &failureLog);
+    EXPECT_EQ(Json::parse(failed)["error"], "ERROR_UNKNOW");
+    EXPECT_NE(failureLog.find("database or disk is full"), std::string::npos) << failureLog;
+    log += failureLog;
+
+    ASSERT_EQ(secrets.size(), 6u);
+    for (const std::string& secret : secrets) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
     }
 }
 
