@@ -233,6 +233,14 @@ TEST_F(ServiceConsoleTest, LaterResultsAreMergedIntoTheCaches) {
     EXPECT_EQ(Ask("ValidateLoginToken", Json::object())["error"], "ERROR_INVALID_LOGIN_TOKEN");
 }
 
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 // Every record an answer reports must be the one the client caches hold afterwards: the
 // last occurrence of an item wins, deleted items are gone.
 void ExpectCachesHoldTheAnswer(const Json& result) {
@@ -464,6 +472,32 @@ TEST_F(ServiceConsoleTest, InspectShowsTheComputedMembersOfACachedItem) {
         const Json answer = Ask("Inspect", {{"itemId", id}});
         ASSERT_EQ(answer["ok"], true);
         const Json& result = answer["result"];
+        EXPECT_EQ(Keys(result), (std::vector<std::string>{"id",
+                                                          "playerId",
+                                                          "dataId",
+                                                          "amount",
+                                                          "exp",
+                                                          "equipItemId",
+                                                          "equipPosition",
+                                                          "Level",
+                                                          "MaxLevel",
+                                                          "CollectExp",
+                                                          "NextExp",
+                                                          "IsReachMaxLevel",
+                                                          "SellPrice",
+                                                          "LevelUpPrice",
+                                                          "RewardExp",
+                                                          "EvolvePrice",
+                                                          "CanLevelUp",
+                                                          "CanEvolve",
+                                                          "CanSell",
+                                                          "CanBeMaterial",
+                                                          "CanBeEquipped",
+                                                          "Attributes",
+                                                          "EquipmentBonus",
+                                                          "EquippedItems",
+                                                          "EquippedByItem",
+                                                          "EvolveMaterials"}));
         EXPECT_EQ(result["id"], id);
         EXPECT_EQ(result["Level"], item->Level());
         EXPECT_EQ(result["SellPrice"], item->SellPrice());
@@ -479,6 +513,9 @@ TEST_F(ServiceConsoleTest, InspectShowsTheComputedMembersOfACachedItem) {
     }
     const Json player = Ask("InspectPlayer", Json::object());
     ASSERT_EQ(player["ok"], true);
+    EXPECT_EQ(Keys(player["result"]),
+              (std::vector<std::string>{"Level", "MaxLevel", "CollectExp", "NextExp",
+                                        "SoftCurrency", "HardCurrency", "StageStamina"}));
     EXPECT_EQ(player["result"]["Level"], 1);
     EXPECT_EQ(player["result"]["SoftCurrency"]["dataId"], pack_.database->softCurrency.id);
 }
