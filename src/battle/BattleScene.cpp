@@ -1,5 +1,6 @@
 #include "battle/BattleScene.hpp"
 
+#include "battle/EnvironmentManager.hpp"
 #include "battle/FollowCamera.hpp"
 #include "battle/GamePlayFormation.hpp"
 #include "battle/GamePlayManager.hpp"
@@ -57,6 +58,7 @@ void BuildBattleScene(World& world, const BattleSceneHooks& hooks) {
     zoomPos.GetTransform().SetPosition(kCameraZoom);
     GameObject& mapCenter = world.CreateObject("Map Center");
     auto& renderSettings = world.CreateObject("Render Settings").AddComponent<RenderSettings>();
+    auto& scenery = world.CreateObject("Environment").AddComponent<EnvironmentManager>();
 
     GamePlayFormation& player = BuildRow(world, "Player Formation", -kRowDistance, true);
     GamePlayFormation& foe = BuildRow(world, "Foe Formation", kRowDistance, false);
@@ -68,6 +70,7 @@ void BuildBattleScene(World& world, const BattleSceneHooks& hooks) {
     manager.cameraZoomPos = &zoomPos;
     manager.mapCenter = &mapCenter;
     manager.renderSettings = &renderSettings;
+    manager.environmentManager = &scenery;
     manager.playerFormation = &player;
     manager.foeFormation = &foe;
     if (hooks.configure) {

@@ -2,6 +2,7 @@
 
 #include "battle/BattleObserver.hpp"
 #include "battle/CharacterEntity.hpp"
+#include "battle/EnvironmentManager.hpp"
 #include "battle/FoeLevels.hpp"
 #include "battle/FollowCamera.hpp"
 #include "battle/GamePlayFormation.hpp"
@@ -42,7 +43,36 @@ void GamePlayManager::Awake() {
     }
     _followCamera =
         inputCamera ? inputCamera->GetGameObject().GetComponent<FollowCamera>() : nullptr;
+    ApplyEnvironment();
     StartNoCameraAction();
+}
+
+void GamePlayManager::PauseScenery(bool paused) {
+    if (environmentManager) {
+        environmentManager->isPause = paused;
+    }
+}
+
+void GamePlayManager::ApplyEnvironment() {
+    const Stage* stage = CastedStage();
+    if (!stage || !stage->environment) {
+        return;
+    }
+    const EnvironmentData& environment = *stage->environment;
+    const Color& background = environment.backgroundColor;
+    if (inputCamera) {
+        inputCamera->backgroundColor = {background.r, background.g, background.b, background.a};
+    }
+    if (environmentManager) {
+        environmentManager->environmentObjects = environment.environmentObjects;
+        environmentManager->CreateObjects();
+        environmentManager->isPause = true;
+    }
+    if (renderSettings) {
+        const Color& fog = environment.fogColor;
+        renderSettings->lighting.fog.enabled = environment.Fog;
+        renderSettings->lighting.fog.color = {fog.r, fog.g, fog.b, fog.a};
+    }
 }
 
 void GamePlayManager::Start() {
@@ -75,7 +105,9 @@ Routine GamePlayManager::StartGameRoutine() {
         co_return;
     }
     co_await playerFormation->MoveCharactersToFormation(true);
+    PauseScenery(false);
     co_await playerFormation->ForceCharactersPlayMoving(moveToNextWaveDelay);
+    PauseScenery(true);
     NextWave();
     co_await foeFormation->MoveCharactersToFormation(false);
     NewTurn();
@@ -192,7 +224,9 @@ Routine GamePlayManager::MoveToNextWaveRoutine() {
     co_await WaitForSeconds{beforeMoveToNextWaveDelay};
     foeFormation->ClearCharacters();
     playerFormation->SetActiveDeadCharacters(false);
+    PauseScenery(false);
     co_await playerFormation->ForceCharactersPlayMoving(moveToNextWaveDelay);
+    PauseScenery(true);
     playerFormation->SetActiveDeadCharacters(true);
     NextWave();
     co_await foeFormation->MoveCharactersToFormation(false);

@@ -14,6 +14,7 @@
 namespace qelmo {
 
 class Camera;
+class EnvironmentManager;
 class RenderSettings;
 class CharacterEntity;
 class FollowCamera;
@@ -35,6 +36,8 @@ public:
     /// The scene's light and fog; the stage's environment sets its fog.
     RenderSettings* renderSettings = nullptr;
 
+    /// The scenery beside the field; it drifts only while the player's side marches.
+    EnvironmentManager* environmentManager = nullptr;
     GamePlayFormation* playerFormation = nullptr;
     GamePlayFormation* foeFormation = nullptr;
     GameObject* mapCenter = nullptr;
@@ -82,6 +85,7 @@ private:
     Routine WinGameRoutine();
     Routine LoseGameRoutine();
     void ApplyEnvironment();
+    void PauseScenery(bool paused);
     void NextWave();
     void LateShowTaunt();
     void PickTargetWithPointer();

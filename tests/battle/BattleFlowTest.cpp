@@ -1,10 +1,15 @@
 // Whole fights on the real service: waves, turns, endings and what the service is told.
 #include "BattleFixture.hpp"
 
+#include "battle/CameraActionButton.hpp"
+#include "battle/EnvironmentManager.hpp"
 #include "battle/GamePlayFormation.hpp"
+#include "definitions/EnvironmentData.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputEvent.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerClearStage.hpp"
 #include "player/PlayerCurrency.hpp"
@@ -254,12 +259,43 @@ TEST_F(BattleFlowTest, CameraZoomsInAndFliesBackOnTheNextTurn) {
     engine->RunFrames(120);
     EXPECT_EQ(manager.CurrentCameraAction(), Action::NoCameraAction) << "back and following";
 
-    // Nobody active (between waves): the zoom leaves the camera where it is.
+    // Nobody active (between waves): the zoom control leaves the camera where it is.
     manager.ActiveCharacter = {};
     const glm::vec3 before = manager.inputCamera->GetTransform().Position();
-    manager.StartActionMoveCameraToZoomPos();
+    GameObject& control = engine->GetWorld().CreateObject("Zoom");
+    auto& button = control.AddComponent<UiButton>();
+    control.AddComponent<CameraActionButton>();
+    button.Click();
+    EXPECT_EQ(manager.CurrentCameraAction(), Action::MoveToZoomPos);
     engine->RunFrames(10);
     EXPECT_EQ(manager.inputCamera->GetTransform().Position(), before);
+}
+
+TEST_F(BattleFlowTest, TheStagesEnvironmentSetsTheLookAndItsSceneryDriftsOnlyOnMarches) {
+    EnvironmentData& meadow = database.arena.Create<EnvironmentData>();
+    meadow.id = "MEADOW";
+    meadow.backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    meadow.Fog = true;
+    meadow.fogColor = {0.7f, 0.7f, 0.8f, 1};
+    meadow.environmentObjects = {model, model};
+    stage->environment = &meadow;
+    SignIn();
+    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    StartRun(*stage);
+    ASSERT_TRUE(RunUntil([&] { return GamePlayManager::Singleton != nullptr; }));
+    GamePlayManager& manager = Manager();
+    EXPECT_EQ(manager.inputCamera->backgroundColor, glm::vec4(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_TRUE(manager.renderSettings->lighting.fog.enabled);
+    EXPECT_EQ(manager.renderSettings->lighting.fog.color, glm::vec4(0.7f, 0.7f, 0.8f, 1));
+    const auto& scenery = manager.environmentManager->GetGameObject().Children();
+    ASSERT_EQ(scenery.size(), 4u) << "every model in both rows";
+    const float before = scenery.front()->GetTransform().LocalPosition().z;
+    ASSERT_TRUE(RunUntil([&] { return manager.ActiveCharacter.Get() != nullptr; }));
+    const float afterMarch = scenery.front()->GetTransform().LocalPosition().z;
+    EXPECT_NE(afterMarch, before) << "the scenery drifted while the team marched";
+    EXPECT_TRUE(manager.environmentManager->isPause);
+    engine->RunFrames(30);
+    EXPECT_EQ(scenery.front()->GetTransform().LocalPosition().z, afterMarch);
 }
 
 TEST_F(BattleFlowTest, TheHelperStandsLastAndCountsForThePlayersSide) {
