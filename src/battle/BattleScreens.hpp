@@ -1,5 +1,5 @@
 // What the battle manager needs of the battle's screens: the win, lose and pause screens,
-// the friend-request offer and the action menu. The screens themselves (their layouts,
+// the friend-request offer, the action menu, the floating combat texts and the chat window. The screens themselves (their layouts,
 // buttons and texts) live with the other screens and implement these; a fight run without
 // screens (headless, or in tests) leaves them unset or plugs in its own.
 #pragma once
@@ -49,10 +49,6 @@ public:
     virtual void Hide() = 0;
 };
 
-} // namespace qelmo
-
-namespace qelmo {
-
 class GameObject;
 
 /// A floating combat text made from one of the manager's templates.
@@ -65,10 +61,6 @@ public:
     /// Keeps the text over `anchor` (a unit's body anchor).
     virtual void Follow(GameObject& anchor) = 0;
 };
-
-} // namespace qelmo
-
-namespace qelmo {
 
 /// The battle's radio chat window.
 class IChatWindow {

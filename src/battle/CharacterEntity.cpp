@@ -78,7 +78,10 @@ void CharacterEntity::Update() {
     }
     float speed = 1;
     if (!forcePlayMoving) {
-        const RigidBody* body = GetGameObject().GetComponent<RigidBody>();
+        if (!body_) {
+            body_ = GetGameObject().GetComponent<RigidBody>();
+        }
+        const RigidBody* body = body_;
         speed = body ? glm::length(body->velocity) : 0;
     }
     if (controller) {

@@ -141,6 +141,7 @@ private:
     float ReachOf(const CharacterEntity& target) const;
 
     TargetingRigidbody* mover_ = nullptr;
+    RigidBody* body_ = nullptr;
     RoutineHandle moveRoutine_;
     float moveSpeed_ = 0;
     bool movedToTargetThisSkill_ = false;
