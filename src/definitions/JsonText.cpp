@@ -25,6 +25,9 @@ std::string Quote(std::string_view text) {
 }
 
 std::string Float(float value) {
+    if (value == 0) {
+        return "0"; // negative zero as well
+    }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
     std::string text = buffer;

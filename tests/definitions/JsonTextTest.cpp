@@ -15,6 +15,8 @@ TEST(JsonTextTest, FloatsUseTheShortGeneralForm) {
         {1234567, "1234567"}, {12345678, "1.234568E+07"},
         {1e7f, "1E+07"},      {0.0001f, "0.0001"},
         {0.00001f, "1E-05"},  {1.0f / 3, "0.3333333"},
+        // Negative zero has no sign in the seven-digit form.
+        {-0.0f, "0"},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(JsonText::Float(value), expected) << value;
