@@ -14,6 +14,7 @@
 #include "player/PlayerUnlockItem.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/SqliteDatabase.hpp"
+#include "shell/GameInstance.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ void ClearCaches() {
     PlayerStamina::ClearData();
     PlayerFormation::ClearData();
     PlayerUnlockItem::ClearData();
+    PlayerClearStage::ClearData();
+    GameInstance::AvailableLootBoxes.clear();
 }
 
 class ServiceConsoleTest : public ::testing::Test {
@@ -189,6 +192,10 @@ TEST_F(ServiceConsoleTest, SignInLoadsTheEightListsIntoTheCaches) {
     EXPECT_FALSE(PlayerUnlockItem::DataMap().empty());
     EXPECT_EQ(PlayerAuth::DataMap().size(), 1u);
     EXPECT_EQ(PlayerAuth::DataMap().begin()->second->password, "");
+    ASSERT_NE(PlayerStamina::StageStamina(), nullptr);
+    EXPECT_EQ(PlayerStamina::StageStamina()->amount, 20);
+    EXPECT_EQ(GameInstance::AvailableLootBoxes,
+              (std::vector<std::string>{"LOOTBOX_GOLD", "LOOTBOX_GEM"}));
 
     // A composite id comes first in a record.
     const Json currencies = Ask("GetCurrencyList", Json::object());
@@ -631,9 +638,16 @@ TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
     ASSERT_EQ(signedIn["ok"], true);
     EXPECT_EQ(Json::parse(first.substr(firstLines + 1))["error"], "BAD_REQUEST");
 
-    const std::string second = RunCli(arguments, "{\"op\":\"ValidateLoginToken\"}\n");
-    const Json resumed = Json::parse(second);
+    const std::string second =
+        RunCli(arguments, "{\"op\":\"ValidateLoginToken\"}\n{\"op\":\"InspectPlayer\"}\n");
+    const auto secondLines = second.find('\n');
+    ASSERT_NE(secondLines, std::string::npos) << second;
+    const Json resumed = Json::parse(second.substr(0, secondLines));
     ASSERT_EQ(resumed["ok"], true) << second;
+    // The resumed sign-in filled the caches as a first sign-in does.
+    const Json inspected = Json::parse(second.substr(secondLines + 1));
+    ASSERT_EQ(inspected["ok"], true) << second;
+    EXPECT_EQ(inspected["result"]["SoftCurrency"]["playerId"], signedIn["result"]["player"]["id"]);
     EXPECT_EQ(resumed["result"]["player"]["id"], signedIn["result"]["player"]["id"]);
     EXPECT_EQ(resumed["result"]["player"]["loginToken"],
               signedIn["result"]["player"]["loginToken"]);
