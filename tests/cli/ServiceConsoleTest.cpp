@@ -386,6 +386,37 @@ TEST_F(ServiceConsoleTest, EveryResultIsMergedIntoTheCachesAsTheGameMergesIt) {
     }
 }
 
+TEST_F(ServiceConsoleTest, AbsentRecordsAreNullAndEveryListIsPresent) {
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    const Json started = Ask("StartStage", {{"stageDataId", "STAGE_1"}});
+    ASSERT_EQ(started["ok"], true);
+    const Json lost =
+        Ask("FinishStage", {{"session", started["result"]["session"]}, {"battleResult", 1}});
+    EXPECT_EQ(lost, (Json{{"ok", true},
+                          {"result",
+                           {{"player", nullptr},
+                            {"rating", 0},
+                            {"rewardPlayerExp", 0},
+                            {"rewardCharacterExp", 0},
+                            {"rewardSoftCurrency", 0},
+                            {"rewardItems", Json::array()},
+                            {"updateCurrencies", Json::array()},
+                            {"createItems", Json::array()},
+                            {"updateItems", Json::array()},
+                            {"deleteItemIds", Json::array()},
+                            {"clearStage", nullptr}}}}));
+    const Json soldNothing = Ask("SellItems", Json::object());
+    ASSERT_EQ(soldNothing["ok"], true);
+    EXPECT_EQ(Keys(soldNothing["result"]),
+              (std::vector<std::string>{"updateCurrencies", "createItems", "updateItems",
+                                        "deleteItemIds"}));
+    for (const char* list : {"createItems", "updateItems", "deleteItemIds"}) {
+        EXPECT_EQ(soldNothing["result"][list], Json::array()) << list;
+    }
+    EXPECT_EQ(Ask("GetClearStageList", Json::object()),
+              (Json{{"ok", true}, {"result", {{"list", Json::array()}}}}));
+}
+
 TEST_F(ServiceConsoleTest, EachOperationReachesItsRuleWithItsArguments) {
     ASSERT_EQ(Ask("Register", {{"username", "ann"}, {"password", "pw"}})["ok"], true);
     ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
