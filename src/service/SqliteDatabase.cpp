@@ -65,9 +65,11 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
 
 SqliteDatabase::SqliteDatabase(const std::string& path) : path_(path) {
     CreateOwnerOnlyFile(path_);
-    // SQLite may read a name starting with "file:" as a URI with options of its own; the
-    // store path is always a plain file name, so such a name is opened as "./file:...".
-    const std::string openName = path_.starts_with("file:") ? "./" + path_ : path_;
+    // SQLite reads a name starting with "file:" as a URI with options of its own, and
+    // ":memory:" as a database that never reaches a file; the store path is always a plain
+    // file name, so such a name is opened as "./file:..." or "./:memory:".
+    const bool readSpecially = path_.starts_with("file:") || path_ == ":memory:";
+    const std::string openName = readSpecially ? "./" + path_ : path_;
     // The connection is used from one thread only, so SQLite's own locking around every
     // call (a tenth of the time of a long list) is left out.
     const int status =

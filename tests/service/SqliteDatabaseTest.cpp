@@ -148,23 +148,26 @@ TEST(DbRowsReaderTest, EmptyResultHasNoRows) {
     EXPECT_FALSE(reader.Read());
 }
 
-TEST(SqliteDatabasePathTest, ANameThatLooksLikeAUriIsAPlainFile) {
+TEST(SqliteDatabasePathTest, NamesSQLiteReadsSpeciallyArePlainFiles) {
     testing::TempDirectory directory;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(directory.Path());
-    const std::string name = "file::memory:?cache=shared";
-    {
-        // As a URI this would be an in-memory database and nothing would reach the file.
-        SqliteDatabase database(name);
-        database.ExecuteNonQuery("CREATE TABLE t (n INTEGER NOT NULL)");
-    }
-    std::int64_t tables = -1;
-    {
-        SqliteDatabase reopened("./" + name);
-        tables = reopened.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master WHERE name='t'");
+    // As SQLite reads them these would be in-memory databases, and nothing would reach the
+    // file the store made for them.
+    for (const std::string name : {"file::memory:?cache=shared", ":memory:"}) {
+        SCOPED_TRACE(name);
+        {
+            SqliteDatabase database(name);
+            database.ExecuteNonQuery("CREATE TABLE t (n INTEGER NOT NULL)");
+        }
+        std::int64_t tables = -1;
+        {
+            SqliteDatabase reopened("./" + name);
+            tables = reopened.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master WHERE name='t'");
+        }
+        EXPECT_EQ(tables, 1);
     }
     std::filesystem::current_path(previous);
-    EXPECT_EQ(tables, 1);
 }
 
 } // namespace
