@@ -54,9 +54,14 @@ TEST_F(PlayerStoreTest, TablesAreCreatedInOrderWithTheirColumnsInOrder) {
 }
 
 TEST_F(PlayerStoreTest, StoreFileIsPrivateToItsOwner) {
-    struct stat info {};
-    ASSERT_EQ(::stat(DbPath().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // The write-ahead log and its index hold the latest rows (tokens, password hashes) too.
+    SignInGuest("device-1");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        struct stat info {};
+        ASSERT_EQ(::stat((DbPath() + suffix).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
 }
 
 TEST_F(PlayerStoreTest, SecondStartKeepsEveryRow) {
