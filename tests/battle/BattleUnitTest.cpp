@@ -167,6 +167,12 @@ TEST_F(BattleUnitTest, PoisonThatKillsAtTurnStartLeavesNoBuffsAndDeadGetNone) {
     EXPECT_TRUE(receiver.Buffs().empty());
     receiver.ApplyBuff(&caster, 1, &other, 0);
     EXPECT_TRUE(receiver.Buffs().empty()) << "a dead unit receives no buff";
+
+    CharacterEntity& victim = Place(*enemy, 1, *fighter);
+    victim.SetHp(50);
+    victim.ApplyBuff(&caster, 1, &poison, 0);
+    EXPECT_LE(victim.hp, 0);
+    EXPECT_TRUE(victim.Buffs().empty()) << "a poison that kills on placement is not kept";
 }
 
 TEST_F(BattleUnitTest, BuffStatsCountUntilRemovedAndMaxHpClampsOnlyOnWrite) {
