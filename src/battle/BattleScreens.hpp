@@ -1,7 +1,7 @@
 // What the battle manager needs of the battle's screens: the win, lose and pause screens,
-// the friend-request offer, the action menu, the floating combat texts and the chat window. The screens themselves (their layouts,
-// buttons and texts) live with the other screens and implement these; a fight run without
-// screens (headless, or in tests) leaves them unset or plugs in its own.
+// the friend-request offer, the action menu, the floating combat texts and the chat window. The
+// screens themselves (their layouts, buttons and texts) live with the other screens and implement
+// these; a fight run without screens (headless, or in tests) leaves them unset or plugs in its own.
 #pragma once
 
 #include <functional>

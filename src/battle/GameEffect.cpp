@@ -1,6 +1,8 @@
 #include "battle/GameEffect.hpp"
 
 #include "battle/BaseCharacterEntity.hpp"
+#include "battle/EffectParticles.hpp"
+#include "battle/GamePlayManager.hpp"
 #include "definitions/CharacterEffectData.hpp"
 #include "definitions/GameEffectData.hpp"
 #include "engine/core/GameObject.hpp"
@@ -20,7 +22,12 @@ float GameEffect::lifeTime() const {
 
 GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& parent) {
     GameObject& object = parent.GetWorld().CreateObject(data.id, &parent);
-    return &object.AddComponent<GameEffect>(data);
+    GameEffect& effect = object.AddComponent<GameEffect>(data);
+    const GamePlayManager* manager = GamePlayManager::Singleton;
+    if (!manager || manager->showEffectParticles) {
+        AddEffectParticles(object, EffectParticlesOf(data), data.isLoop, data.lifeTime);
+    }
+    return &effect;
 }
 
 void GameEffect::Start() {
@@ -35,6 +42,7 @@ void GameEffect::DestroyEffect() {
     }
     windingDown_ = true;
     StopAllRoutines();
+    StopEffectParticles(GetGameObject());
     if (!IsActiveAndEnabled()) {
         GetGameObject().Destroy();
         return;

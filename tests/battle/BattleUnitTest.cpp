@@ -126,6 +126,28 @@ TEST_F(BattleUnitTest, SameBuffReplacesItselfAndOtherEntriesStack) {
     EXPECT_EQ(receiver.bodyEffectContainer->Children().size(), effectsBefore);
 }
 
+TEST_F(BattleUnitTest, ABuffsLoopingEffectLastsWithTheBuffAndWindsDownAfter) {
+    CharacterEntity& unit = Place(*own, 0, *fighter);
+    GameEffectData aura;
+    aura.id = "AURA";
+    aura.isLoop = true;
+    aura.lifeTime = 0.5f;
+    Skill& skill = BuffSkill("SHIELD", 1);
+    skill.buffs[0]->applyTurns = 1;
+    skill.buffs[0]->buffEffects = CharacterEffectData{&aura, nullptr};
+    unit.ApplyBuff(&unit, 1, &skill, 0);
+    Frames(2);
+    ASSERT_NE(unit.bodyEffectContainer->FindChild("AURA"), nullptr);
+    Frames(60);
+    EXPECT_NE(unit.bodyEffectContainer->FindChild("AURA"), nullptr)
+        << "it loops while the buff lasts";
+    unit.DecreaseBuffsTurn(); // the buff ends
+    Frames(2);
+    EXPECT_NE(unit.bodyEffectContainer->FindChild("AURA"), nullptr) << "its particles fade out";
+    Frames(40);
+    EXPECT_EQ(unit.bodyEffectContainer->FindChild("AURA"), nullptr) << "gone after its life time";
+}
+
 TEST_F(BattleUnitTest, HealTicksOnPlacementAndOnEachTurnThenEnds) {
     CharacterEntity& caster = Place(*own, 0, *fighter);
     CharacterEntity& receiver = Place(*own, 1, *fighter);

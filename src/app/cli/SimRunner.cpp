@@ -197,6 +197,7 @@ public:
                                  manager.observer = &recorder_;
                                  manager.uiWin = &win_;
                                  manager.isAutoPlay = true;
+                                 manager.showEffectParticles = false; // nobody watches these fights
                                  startedAt_ = recorder_.time->ScaledTime();
                              }});
         });
