@@ -80,6 +80,10 @@ void GamePlayManager::Start() {
     Invoke(0.2f, [this] { StartRoutine(StartGameRoutine()); });
 }
 
+GamePlayManager::~GamePlayManager() {
+    OnDestroy();
+}
+
 void GamePlayManager::OnDestroy() {
     if (Singleton == this) {
         Singleton = nullptr;

@@ -26,6 +26,10 @@ public:
     /// The manager of the loaded battle scene, or none.
     static inline GamePlayManager* Singleton = nullptr;
 
+    /// A world torn down without hooks frees its objects without OnDestroy: let go of the
+    /// static links here too.
+    ~GamePlayManager() override;
+
     // Camera (see the camera moves below); `inputCamera` is the scene's main camera when
     // not set.
     Camera* inputCamera = nullptr;

@@ -315,9 +315,9 @@ private:
             PlayerFormation::SetData(record);
         }
         // Slots past the team are emptied, so only the asked team fights.
-        for (std::int32_t slot = static_cast<std::int32_t>(options_.team.size()); slot < 16;
-             ++slot) {
-            if (auto record = PlayerFormation::TryGetData(formation, slot)) {
+        for (auto& [id, record] : PlayerFormation::DataMap()) {
+            if (record->playerId == player->id && record->dataId == formation &&
+                record->position >= static_cast<std::int32_t>(options_.team.size())) {
                 record->itemId.clear();
             }
         }

@@ -1,0 +1,105 @@
+// The sim on the starter pack: the starter team wins the first stage, a seed replays its
+// fights line for line, and its lines carry the fields the command's users read.
+#include "app/cli/SimRunner.hpp"
+#include "content/ContentLoader.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "definitions/Stage.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace qelmo::cli {
+namespace {
+
+class SimRunnerTest : public ::testing::Test {
+protected:
+    SimRunnerTest() {
+        pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "content/default");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qelmo-sim-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "no temporary directory";
+        }
+        directory = pattern;
+    }
+    ~SimRunnerTest() override { std::filesystem::remove_all(directory); }
+
+    /// Every line of `runs` fights of the first stage by the starter team.
+    std::string Fight(std::uint64_t seed, int runs, bool log) {
+        SimSettings settings;
+        settings.team = {{"CHAR_KNIGHT", 1}, {"CHAR_ARCHER", 1}};
+        settings.seed = seed;
+        settings.log = log;
+        const auto* stage = dynamic_cast<const Stage*>(pack.database->Stages.Find("STAGE_1"));
+        EXPECT_NE(stage, nullptr);
+        // Every sim gets a store of its own, as the command does.
+        const std::filesystem::path store = directory / std::to_string(++sims);
+        std::filesystem::create_directories(store);
+        SimRunner sim(settings, *pack.database, store);
+        std::string out;
+        if (auto problem = sim.SignIn()) {
+            ADD_FAILURE() << *problem;
+            return out;
+        }
+        for (int run = 0; run < runs; ++run) {
+            if (auto problem = sim.Run(run, *stage, out)) {
+                ADD_FAILURE() << *problem;
+                break;
+            }
+        }
+        wins = sim.Wins();
+        return out;
+    }
+
+    ContentPack pack;
+    std::filesystem::path directory;
+    int wins = 0;
+    int sims = 0;
+};
+
+TEST_F(SimRunnerTest, TheStarterTeamWinsTheFirstStageAndASeedReplaysItsFights) {
+    ASSERT_TRUE(pack.Ok());
+    const std::string first = Fight(1, 20, true);
+    EXPECT_GE(wins, 15) << "the starter team should win most runs";
+    EXPECT_EQ(Fight(1, 20, true), first);
+    EXPECT_NE(Fight(2, 20, true), first);
+
+    std::istringstream lines(first);
+    std::string line;
+    int summaries = 0;
+    while (std::getline(lines, line)) {
+        const nlohmann::json parsed = nlohmann::json::parse(line);
+        if (parsed.contains("ev")) {
+            continue;
+        }
+        for (const char* field : {"run", "seed", "result", "rating", "waves", "turns",
+                                  "deadCharacters", "gameSeconds"}) {
+            EXPECT_TRUE(parsed.contains(field)) << field << " in " << line;
+        }
+        EXPECT_EQ(parsed["seed"], 1 + summaries);
+        ++summaries;
+    }
+    EXPECT_EQ(summaries, 20);
+}
+
+TEST_F(SimRunnerTest, TheLogChangesNoFight) {
+    ASSERT_TRUE(pack.Ok());
+    std::istringstream logged(Fight(4, 5, true));
+    std::string quiet = Fight(4, 5, false);
+    std::string summaries;
+    std::string line;
+    while (std::getline(logged, line)) {
+        if (line.find("\"ev\"") == std::string::npos) {
+            summaries += line + "\n";
+        }
+    }
+    EXPECT_EQ(summaries, quiet);
+}
+
+} // namespace
+} // namespace qelmo::cli
