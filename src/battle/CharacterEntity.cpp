@@ -295,7 +295,9 @@ bool CharacterEntity::SetAction(int action) {
 }
 
 bool CharacterEntity::DoAction(CharacterEntity* target) {
-    if (!target || target->hp <= 0) {
+    // A pick while the action is already under way (automatic play) would switch its target
+    // in mid-swing; it is refused like any other unsuitable pick.
+    if (!target || target->hp <= 0 || IsDoingAction) {
         return false;
     }
     const bool onOwnSide = target == this || IsSameTeamWith(target);

@@ -338,6 +338,8 @@ TEST_F(BattleFlowTest, PointingAtAFoeMakesTheWaitingUnitAttackIt) {
     EXPECT_TRUE(unit.IsDoingAction);
     EXPECT_EQ(unit.ActionTarget.Get(), foe);
     EXPECT_FALSE(foe->selectable) << "the marks go once the target is picked";
+    EXPECT_FALSE(unit.DoAction(Unit(false, 0))) << "no new target while the action runs";
+    EXPECT_EQ(unit.ActionTarget.Get(), foe);
 }
 
 } // namespace
