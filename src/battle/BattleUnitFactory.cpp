@@ -2,7 +2,7 @@
 
 #include "battle/CharacterEntity.hpp"
 #include "battle/TargetingRigidbody.hpp"
-#include "battle/UnitLook.hpp"
+#include "battle/UnitModel.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/ModelData.hpp"
 #include "engine/core/World.hpp"
@@ -32,7 +32,7 @@ CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character,
                                     capsule.center = {0, capsule.height / 2, 0};
                                     root.AddComponent<TargetingRigidbody>();
                                     if (character.model) {
-                                        AddUnitModel(root, UnitLookOf(*character.model));
+                                        AddUnitModel(root, *character.model);
                                     }
                                     unit = &root.AddComponent<CharacterEntity>();
                                 }};

@@ -44,7 +44,7 @@ void CharacterEntity::PlayActionAnimation(const AnimationData* animation,
     if (animation && controller) {
         if (animation->type == AnimationDataType::ChangeAnimationByState) {
             animator.SetInteger(ANIM_KEY_ACTION_STATE, animation->animationActionState);
-        } else if (const AnimationClip* clip = GetAnimationClip(animation)) {
+        } else if (const AnimationClipData* clip = GetAnimationClip(animation)) {
             animator.SetActionClip(clip->name, clip->length);
             animator.SetBool(ANIM_KEY_DO_ACTION, true);
         }
@@ -55,7 +55,7 @@ void CharacterEntity::PlayActionAnimation(const AnimationData* animation,
     }
     if (attackClipsForLegacy) {
         animator.PlayLegacy(Random().Value() > 0.5f ? "atk1" : "atk2");
-    } else if (const AnimationClip* clip = GetAnimationClip(animation)) {
+    } else if (const AnimationClipData* clip = GetAnimationClip(animation)) {
         animator.PlayLegacy(clip->name);
     }
 }

@@ -1,6 +1,6 @@
 #include "battle/EnvironmentManager.hpp"
 
-#include "battle/UnitLook.hpp"
+#include "battle/UnitModel.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 
@@ -21,7 +21,7 @@ void EnvironmentManager::CreateObjects() {
             GameObject& object = GetWorld().CreateObject("Scenery", &GetGameObject());
             object.GetTransform().SetLocalPosition(
                 {side, 0, static_cast<float>(i) * spacing - rowLength_ / 2});
-            AddUnitModel(object, UnitLookOf(*model));
+            AddUnitModel(object, *model);
             objects_.push_back(&object);
         }
     }

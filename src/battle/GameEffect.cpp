@@ -25,7 +25,7 @@ GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& pa
     GameEffect& effect = object.AddComponent<GameEffect>(data);
     const GamePlayManager* manager = GamePlayManager::Singleton;
     if (!manager || manager->showEffectParticles) {
-        AddEffectParticles(object, EffectParticlesOf(data), data.isLoop, data.lifeTime);
+        AddEffectParticles(object, data, data.isLoop, data.lifeTime);
     }
     return &effect;
 }

@@ -792,7 +792,7 @@ const GameEffectData* ContentBuilder::ReadEffect(const Json& value, const ReadCo
     reader.Read("lifeTime", effect.lifeTime);
     if (const Json* particles = reader.Get("particles"); particles && !particles->is_null()) {
         ObjectReader look(*particles, reader.ContextOf("particles"));
-        ParticleLook& target = effect.particles.emplace();
+        ParticleData& target = effect.particles.emplace();
         look.Read("color", target.color);
         look.Read("endColor", target.endColor);
         look.Read("rate", target.rate);
@@ -851,7 +851,7 @@ const ModelData* ContentBuilder::ReadModel(const Json& value, const ReadContext&
                  partReader.Finish();
              });
     ReadList(reader, "clips", model.clips,
-             [](const Json& entry, const ReadContext& entryAt, AnimationClip& clip) {
+             [](const Json& entry, const ReadContext& entryAt, AnimationClipData& clip) {
                  ReadValue(entry, entryAt, clip);
              });
     reader.Finish();

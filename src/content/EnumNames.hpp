@@ -63,9 +63,9 @@ QELMO_ENUM_NAMES(ParticleShape, {"Sphere", Sphere}, {"Cone", Cone}, {"Ring", Rin
 QELMO_ENUM_NAMES(ModelAnimationStyle, {"Animator", Animator}, {"Legacy", Legacy});
 QELMO_ENUM_NAMES(ModelPartShape, {"Box", Box}, {"Sphere", Sphere}, {"Cylinder", Cylinder},
                  {"Cone", Cone}, {"Capsule", Capsule}, {"Plane", Plane});
-QELMO_ENUM_NAMES(ModelBone, {"Root", Root}, {"Body", Body}, {"Head", Head}, {"ArmLeft", ArmLeft},
-                 {"ArmRight", ArmRight}, {"LegLeft", LegLeft}, {"LegRight", LegRight},
-                 {"Weapon", Weapon});
+QELMO_ENUM_NAMES(ModelPartBone, {"Root", Root}, {"Body", Body}, {"Head", Head},
+                 {"ArmLeft", ArmLeft}, {"ArmRight", ArmRight}, {"LegLeft", LegLeft},
+                 {"LegRight", LegRight}, {"Weapon", Weapon});
 
 #undef QELMO_ENUM_NAMES
 

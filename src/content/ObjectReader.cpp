@@ -180,7 +180,7 @@ bool ReadValue(const Json& value, const ReadContext& at, CalculationAttributes& 
                            CalculationAttributes::FieldNames(), target);
 }
 
-bool ReadValue(const Json& value, const ReadContext& at, AnimationClip& target) {
+bool ReadValue(const Json& value, const ReadContext& at, AnimationClipData& target) {
     ObjectReader reader(value, at);
     reader.Read("name", target.name);
     reader.Read("length", target.length);

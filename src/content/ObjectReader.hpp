@@ -5,7 +5,7 @@
 
 #include "content/EnumNames.hpp"
 #include "content/SourceFile.hpp"
-#include "definitions/AnimationClip.hpp"
+#include "definitions/AnimationClipData.hpp"
 #include "definitions/Attributes.hpp"
 #include "definitions/CalculationAttributes.hpp"
 #include "definitions/Color.hpp"
@@ -43,7 +43,7 @@ bool ReadValue(const Json& value, const ReadContext& at, Vector3& target);
 bool ReadValue(const Json& value, const ReadContext& at, Int32Attribute& target);
 bool ReadValue(const Json& value, const ReadContext& at, Attributes& target);
 bool ReadValue(const Json& value, const ReadContext& at, CalculationAttributes& target);
-bool ReadValue(const Json& value, const ReadContext& at, AnimationClip& target);
+bool ReadValue(const Json& value, const ReadContext& at, AnimationClipData& target);
 
 /// An enumeration by member name or by number.
 template <class E>

@@ -30,7 +30,7 @@ int GetAnimationActionState(const AnimationData* data) {
     return data != nullptr ? data->animationActionState : 0;
 }
 
-const AnimationClip* GetAnimationClip(const AnimationData* data) {
+const AnimationClipData* GetAnimationClip(const AnimationData* data) {
     return data != nullptr && data->animationClip ? &*data->animationClip : nullptr;
 }
 

@@ -3,7 +3,7 @@
 // The free Get... functions are the null-safe accessors the battle reads them through.
 #pragma once
 
-#include "definitions/AnimationClip.hpp"
+#include "definitions/AnimationClipData.hpp"
 #include "definitions/CharacterEffectData.hpp"
 
 #include <optional>
@@ -23,7 +23,7 @@ public:
     int animationActionState = 0;
     /// Seconds, for the state type.
     float animationDuration = 0;
-    std::optional<AnimationClip> animationClip;
+    std::optional<AnimationClipData> animationClip;
 
     virtual ~AnimationData() = default;
     /// Seconds: the clip's length for the clip type (0 without a clip), otherwise
@@ -64,7 +64,7 @@ public:
 
 float GetAnimationDuration(const AnimationData* data);
 int GetAnimationActionState(const AnimationData* data);
-const AnimationClip* GetAnimationClip(const AnimationData* data);
+const AnimationClipData* GetAnimationClip(const AnimationData* data);
 /// `hitDurationRate` x the animation's duration, seconds.
 float GetHitDuration(const BaseAttackAnimationData* data);
 const DamageData* GetDamage(const BaseAttackAnimationData* data);

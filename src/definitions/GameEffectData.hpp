@@ -12,7 +12,7 @@ namespace qelmo {
 
 enum class ParticleShape { Sphere = 0, Cone = 1, Ring = 2 };
 
-struct ParticleLook {
+struct ParticleData {
     Color color;
     Color endColor{1, 1, 1, 0};
     /// Particles per second while the effect runs.
@@ -34,7 +34,7 @@ struct GameEffectData {
     /// Seconds: the life of a one-shot effect, and the wind-down after a stop.
     float lifeTime = 0;
     /// Absent: the engine's default particles.
-    std::optional<ParticleLook> particles;
+    std::optional<ParticleData> particles;
 };
 
 } // namespace qelmo

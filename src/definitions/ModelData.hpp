@@ -3,7 +3,7 @@
 // this and the battle converts one into the other; nothing here draws.
 #pragma once
 
-#include "definitions/AnimationClip.hpp"
+#include "definitions/AnimationClipData.hpp"
 #include "definitions/Color.hpp"
 #include "definitions/Vector3.hpp"
 
@@ -18,7 +18,7 @@ enum class ModelAnimationStyle { Animator = 0, Legacy = 1 };
 
 enum class ModelPartShape { Box = 0, Sphere = 1, Cylinder = 2, Cone = 3, Capsule = 4, Plane = 5 };
 
-enum class ModelBone {
+enum class ModelPartBone {
     Root = 0,
     Body = 1,
     Head = 2,
@@ -32,7 +32,7 @@ enum class ModelBone {
 struct ModelPart {
     std::string name;
     ModelPartShape shape = ModelPartShape::Box;
-    ModelBone bone = ModelBone::Body;
+    ModelPartBone bone = ModelPartBone::Body;
     /// Metres, relative to the bone's pivot.
     Vector3 position;
     /// Euler degrees.
@@ -53,11 +53,11 @@ struct ModelData {
     /// Empty: the engine's default look.
     std::vector<ModelPart> parts;
     /// Legacy clip lengths; a clip that is not listed lasts one second.
-    std::vector<AnimationClip> clips;
+    std::vector<AnimationClipData> clips;
 
     /// Seconds of the named clip (1 when the model does not list it).
     float ClipLength(std::string_view clipName) const {
-        for (const AnimationClip& clip : clips) {
+        for (const AnimationClipData& clip : clips) {
             if (clip.name == clipName) {
                 return clip.length;
             }

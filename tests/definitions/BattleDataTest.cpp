@@ -15,7 +15,7 @@ TEST(AnimationDataTest, DurationDependsOnTheTypeAndAccessorsAreNullSafe) {
     AttackAnimationData attack;
     attack.type = AnimationDataType::ChangeAnimationByClip;
     EXPECT_FLOAT_EQ(attack.AnimationDuration(), 0);
-    attack.animationClip = AnimationClip{"slash", 1.2f};
+    attack.animationClip = AnimationClipData{"slash", 1.2f};
     attack.animationDuration = 9;
     attack.hitDurationRate = 0.5f;
     EXPECT_FLOAT_EQ(GetAnimationDuration(&attack), 1.2f);
@@ -108,7 +108,7 @@ TEST(SkillTest, ApplyChanceOfOneAlmostAlwaysAppliesAndZeroNever) {
 
 TEST(ModelDataTest, UnlistedClipsLastOneSecond) {
     ModelData model;
-    model.clips = {AnimationClip{"atk1", 0.8f}};
+    model.clips = {AnimationClipData{"atk1", 0.8f}};
     EXPECT_FLOAT_EQ(model.ClipLength("atk1"), 0.8f);
     EXPECT_FLOAT_EQ(model.ClipLength("die1"), 1);
 }

@@ -5,7 +5,7 @@
 
 namespace qelmo {
 
-struct AnimationClip {
+struct AnimationClipData {
     std::string name;
     /// Seconds.
     float length = 0;

@@ -1,6 +1,6 @@
-// The engine side of EffectParticles (see there why it is split in two files).
 #include "battle/EffectParticles.hpp"
 
+#include "definitions/GameEffectData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 
@@ -8,20 +8,27 @@
 
 namespace qelmo {
 
-void AddEffectParticles(GameObject& object, const std::optional<EffectParticles>& particles,
-                        bool looping, float seconds) {
+namespace {
+
+glm::vec4 ToVec4(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+} // namespace
+
+void AddEffectParticles(GameObject& object, const GameEffectData& effect, bool looping,
+                        float seconds) {
     ParticleLook look;
-    if (particles) {
-        look.color = {particles->color[0], particles->color[1], particles->color[2],
-                      particles->color[3]};
-        look.endColor = {particles->endColor[0], particles->endColor[1], particles->endColor[2],
-                         particles->endColor[3]};
+    if (const std::optional<ParticleData>& particles = effect.particles) {
+        look.color = ToVec4(particles->color);
+        look.endColor = ToVec4(particles->endColor);
         look.rate = particles->rate;
         look.burst = static_cast<int>(std::lround(particles->burst));
         look.lifetime = particles->lifetime;
         look.speed = particles->speed;
         look.size = particles->size;
         look.gravity = particles->gravity;
+        // Shapes are listed in the same order on both sides.
         look.shape = static_cast<EmitterShape>(particles->shape);
     }
     auto& system = object.AddComponent<ParticleSystem>(look);
