@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,9 +13,13 @@ namespace qelmo {
 void FollowCamera::FixedUpdate() {
     GameObject* followed = target.Get();
     const glm::vec3 targetPoint = followed ? followed->GetTransform().Position() : glm::vec3(0);
-    const float yaw = useTargetYRotation && followed
-                          ? glm::degrees(glm::eulerAngles(followed->GetTransform().Rotation()).y)
-                          : yRotation;
+    // The target's yaw is the heading of its forward direction: a pitch-yaw-roll split of
+    // its rotation would fold a half-turn into pitch and roll and lose the yaw.
+    float yaw = yRotation;
+    if (useTargetYRotation && followed) {
+        const glm::vec3 forward = followed->GetTransform().Rotation() * glm::vec3(0, 0, 1);
+        yaw = glm::degrees(std::atan2(forward.x, forward.z));
+    }
     const glm::quat view = glm::quat(glm::radians(glm::vec3(xRotation, yaw, 0)));
     const glm::vec3 direction = view * glm::vec3(0, 0, 1);
     const glm::vec3 wanted = targetPoint + targetOffset - direction * zoomDistance;
