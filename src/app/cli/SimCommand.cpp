@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +55,15 @@ bool ParseNumber(std::string_view text, long long minimum, long long& value) {
     }
     value = parsed;
     return true;
+}
+
+// Any whole number from 0 to 2^64 - 1, digits only, as the service console takes it.
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 // "ID" or "ID:LEVEL".
@@ -113,10 +123,9 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> argume
             }
             options.settings.helper = entry;
         } else if (flag == "--seed") {
-            if (!ParseNumber(value, 0, number)) {
+            if (!ParseSeed(value, options.settings.seed)) {
                 return "bad seed '" + std::string(value) + "'";
             }
-            options.settings.seed = static_cast<std::uint64_t>(number);
         } else if (flag == "--runs") {
             if (!ParseNumber(value, 1, number) || number > 100000000) {
                 return "bad run count '" + std::string(value) + "'";
