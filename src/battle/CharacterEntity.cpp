@@ -5,6 +5,7 @@
 #include "battle/BattleRandom.hpp"
 #include "battle/Damage.hpp"
 #include "battle/DamageRule.hpp"
+#include "battle/EffectParticles.hpp"
 #include "battle/GamePlayFormation.hpp"
 #include "battle/GamePlayManager.hpp"
 #include "battle/LookRotation.hpp"
@@ -216,6 +217,7 @@ void CharacterEntity::ReceiveDamage(int pAtk, int mAtk, int acc, float critChanc
     }
     PlayHurt();
     if (hp <= 0 && _disableParticlesOnDeath) {
+        StopEffectParticles(*_disableParticlesOnDeath);
         _disableParticlesOnDeath = nullptr;
         const glm::vec3 position = GetTransform().Position();
         GetTransform().SetPosition({position.x, _yOffsetDead, position.z});
