@@ -19,6 +19,7 @@
 #include "player/Player.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
+#include "player/PlayerStamina.hpp"
 #include "service/GameServiceResult.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "shell/GameInstance.hpp"
@@ -160,6 +161,22 @@ private:
     }
 };
 
+// The real service, plus one thing a player cannot do: topping up the stage stamina before
+// a run, because stamina does not limit simulated fights (a day of recovery is not always
+// enough, and a stage may cost more than the largest balance).
+class SimGameService : public SQLiteGameService {
+public:
+    using SQLiteGameService::SQLiteGameService;
+
+    void AffordStage(const std::string& playerId, const BaseStage& stage) {
+        PlayerStamina stamina = GetStamina(playerId, Database().stageStamina.id);
+        if (stamina.amount < stage.requireStamina) {
+            stamina.amount = stage.requireStamina;
+            UpdateStaminaAmount(stamina);
+        }
+    }
+};
+
 class WinRecorder : public IUIWin {
 public:
     void Show(const FinishStageResult& result) override { shown = result; }
@@ -176,7 +193,7 @@ public:
         clock_.Freeze(kStartTime);
         SQLiteGameServiceSettings settings;
         settings.dbPath = (directory / "qelmoDb.sqlite3").string();
-        service_ = std::make_unique<SQLiteGameService>(database_, preferences_, clock_, settings);
+        service_ = std::make_unique<SimGameService>(database_, preferences_, clock_, settings);
         service_->Seed(options.seed);
         recorder_.log = options.log;
         engine_ = std::make_unique<Engine>(platform_);
@@ -236,6 +253,7 @@ public:
         const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(index);
         clock_.Advance(kDayMilliseconds);
         service_->Seed(seed);
+        service_->AffordStage(Player::CurrentPlayer()->id, stage);
         PlaceTeam();
         recorder_.Reset();
         recorder_.waves = 0;
@@ -343,7 +361,7 @@ private:
     GameDatabase& database_;
     PreferencesStore preferences_;
     DeviceClock clock_;
-    std::unique_ptr<SQLiteGameService> service_;
+    std::unique_ptr<SimGameService> service_;
     HeadlessPlatform platform_;
     std::unique_ptr<Engine> engine_;
     RunRecorder recorder_;
