@@ -61,6 +61,9 @@ void BaseGamePlayManager::StartStage(const BaseStage* stage, std::shared_ptr<Pla
 }
 
 void BaseGamePlayManager::Restart() {
+    // A restart is a new run: with the old seed it would replay the abandoned fight draw for
+    // draw. Moving the seed on keeps a seeded fight and its restarts reproducible.
+    ++RunSeed;
     StartStage(PlayingStage, Helper);
 }
 
