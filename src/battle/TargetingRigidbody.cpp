@@ -25,6 +25,8 @@ void TargetingRigidbody::StartMove(const glm::vec3& newTarget, float newSpeed) {
     const float length = glm::length(offset);
     const glm::vec3 velocity = length > 0 ? offset / length * speed : glm::vec3(0);
     if (glm::length(velocity) <= 0) {
+        // Nowhere to go: a move still running must not carry on toward its old end point.
+        StopMove();
         return;
     }
     desiredVelocity = velocity;
