@@ -15,7 +15,7 @@ namespace {
 // The rows stand this far from the map centre, their slots this far apart.
 constexpr float kRowDistance = 4;
 constexpr float kSlotSpacing = 3;
-constexpr int kSlotCount = 3;
+constexpr int kSlotCount = kBattleSlotCount;
 const glm::vec3 kCameraStart{0, 9, -15};
 const glm::vec3 kCameraZoom{0, 5, -8};
 

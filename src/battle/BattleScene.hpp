@@ -18,6 +18,9 @@ struct BattleSceneHooks {
     std::function<void(GamePlayManager& manager)> configure;
 };
 
+/// Regular slots of each row; the helper's slot comes on top on the player's side.
+inline constexpr int kBattleSlotCount = 3;
+
 /// The name the battle scene is registered under.
 inline constexpr const char* kBattleSceneName = "BattleScene";
 

@@ -52,6 +52,7 @@ TEST(SimCommandTest, BadInputEndsWithOneLineAndExitOne) {
         "--team CHAR_KNIGHT --runs 0",
         "--team CHAR_KNIGHT:0",
         "--team CHAR_KNIGHT,,CHAR_ARCHER",
+        "--team CHAR_KNIGHT,-,-,CHAR_ARCHER", // the formation has three slots
         "--team NOBODY",
         "--team CHAR_KNIGHT --helper NOBODY:3",
         "--team CHAR_KNIGHT --what 1",

@@ -1,6 +1,7 @@
 #include "app/cli/SimCommand.hpp"
 
 #include "app/cli/SimRunner.hpp"
+#include "battle/BattleScene.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -137,6 +138,11 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> argume
     }
     if (options.content.empty() || options.stage.empty() || !hasTeam) {
         return std::string(kUsage);
+    }
+    // A character past the last slot would silently sit the fight out.
+    if (options.settings.team.size() > static_cast<std::size_t>(kBattleSlotCount)) {
+        return "the team lists " + std::to_string(options.settings.team.size()) +
+               " slots; the formation has " + std::to_string(kBattleSlotCount);
     }
     return std::nullopt;
 }
