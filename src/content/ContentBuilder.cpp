@@ -56,6 +56,14 @@ void ContentBuilder::Declare(const T* definition, const std::string& id, const R
     }
 }
 
+template <class T, class DeclaredAs>
+T& ContentBuilder::CreateDeclared(const std::string& id, const ReadContext& at) {
+    T& definition = database_.arena.Create<T>();
+    definition.id = id;
+    Declare<DeclaredAs>(&definition, id, at);
+    return definition;
+}
+
 template <class T> const T* ContentBuilder::ReadInline(const Json& value, const ReadContext& at) {
     if constexpr (std::is_base_of_v<BaseItem, T>) {
         const BaseItem* item = ReadItem(value, at);
@@ -392,9 +400,7 @@ const BaseItem* ContentBuilder::ReadItem(const Json& value, const ReadContext& a
         return nullptr;
     }
     if (className == "CharacterItem") {
-        CharacterItem& character = database_.arena.Create<CharacterItem>();
-        character.id = id;
-        Declare<BaseItem>(&character, id, at);
+        CharacterItem& character = CreateDeclared<CharacterItem, BaseItem>(id, at);
         characters_.push_back(&character);
         ReadActorFields(reader, character);
         ReadEvolve(reader, character.evolveInfo);
@@ -409,9 +415,7 @@ const BaseItem* ContentBuilder::ReadItem(const Json& value, const ReadContext& a
         return &character;
     }
     if (className == "EquipmentItem") {
-        EquipmentItem& equipment = database_.arena.Create<EquipmentItem>();
-        equipment.id = id;
-        Declare<BaseItem>(&equipment, id, at);
+        EquipmentItem& equipment = CreateDeclared<EquipmentItem, BaseItem>(id, at);
         ReadActorFields(reader, equipment);
         ReadEvolve(reader, equipment.evolveInfo);
         reader.Read("extraAttributes", equipment.extraAttributes);
@@ -420,9 +424,7 @@ const BaseItem* ContentBuilder::ReadItem(const Json& value, const ReadContext& a
         return &equipment;
     }
     if (className == "Item") {
-        Item& item = database_.arena.Create<Item>();
-        item.id = id;
-        Declare<BaseItem>(&item, id, at);
+        Item& item = CreateDeclared<Item, BaseItem>(id, at);
         ReadBaseItemFields(reader, item);
         reader.Finish();
         return &item;
@@ -499,9 +501,7 @@ const ItemTier* ContentBuilder::ReadTier(const Json& value, const ReadContext& a
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    ItemTier& tier = database_.arena.Create<ItemTier>();
-    tier.id = id;
-    Declare<ItemTier>(&tier, id, at);
+    ItemTier& tier = CreateDeclared<ItemTier>(id, at);
     reader.Read("title", tier.title);
     reader.Read("description", tier.description);
     reader.Read("icon", tier.icon);
@@ -531,9 +531,7 @@ const BaseStage* ContentBuilder::ReadStage(const Json& value, const ReadContext&
     if (!ReadId(reader, id)) {
         return nullptr;
     }
-    Stage& stage = database_.arena.Create<Stage>();
-    stage.id = id;
-    Declare<BaseStage>(&stage, id, at);
+    Stage& stage = CreateDeclared<Stage, BaseStage>(id, at);
     reader.Read("title", stage.title);
     reader.Read("description", stage.description);
     reader.Read("stageNumber", stage.stageNumber);
@@ -585,9 +583,7 @@ const LootBox* ContentBuilder::ReadLootBox(const Json& value, const ReadContext&
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    LootBox& box = database_.arena.Create<LootBox>();
-    box.id = id;
-    Declare<LootBox>(&box, id, at);
+    LootBox& box = CreateDeclared<LootBox>(id, at);
     reader.Read("title", box.title);
     reader.Read("description", box.description);
     reader.Read("icon", box.icon);
@@ -624,9 +620,7 @@ const BaseSkill* ContentBuilder::ReadSkill(const Json& value, const ReadContext&
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    Skill& skill = database_.arena.Create<Skill>();
-    skill.id = id;
-    Declare<BaseSkill>(&skill, id, at);
+    Skill& skill = CreateDeclared<Skill, BaseSkill>(id, at);
     reader.Read("title", skill.title);
     reader.Read("description", skill.description);
     reader.Read("icon", skill.icon);
@@ -766,9 +760,7 @@ const DamageData* ContentBuilder::ReadDamage(const Json& value, const ReadContex
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    DamageData& damage = database_.arena.Create<DamageData>();
-    damage.id = id;
-    Declare<DamageData>(&damage, id, at);
+    DamageData& damage = CreateDeclared<DamageData>(id, at);
     ReadEffects(reader, "hitEffects", damage.hitEffects);
     reader.Read("missileSpeed", damage.missileSpeed);
     reader.Read("spawnMode", damage.spawnMode);
@@ -785,9 +777,7 @@ const GameEffectData* ContentBuilder::ReadEffect(const Json& value, const ReadCo
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    GameEffectData& effect = database_.arena.Create<GameEffectData>();
-    effect.id = id;
-    Declare<GameEffectData>(&effect, id, at);
+    GameEffectData& effect = CreateDeclared<GameEffectData>(id, at);
     reader.Read("isLoop", effect.isLoop);
     reader.Read("lifeTime", effect.lifeTime);
     if (const Json* particles = reader.Get("particles"); particles && !particles->is_null()) {
@@ -814,9 +804,7 @@ const EnvironmentData* ContentBuilder::ReadEnvironment(const Json& value, const 
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    EnvironmentData& environment = database_.arena.Create<EnvironmentData>();
-    environment.id = id;
-    Declare<EnvironmentData>(&environment, id, at);
+    EnvironmentData& environment = CreateDeclared<EnvironmentData>(id, at);
     ReadRefList(reader, "environmentObjects", environment.environmentObjects);
     reader.Read("backgroundColor", environment.backgroundColor);
     reader.Read("fogColor", environment.fogColor);
@@ -831,9 +819,7 @@ const ModelData* ContentBuilder::ReadModel(const Json& value, const ReadContext&
     if (!reader.IsObject() || !ReadId(reader, id)) {
         return nullptr;
     }
-    ModelData& model = database_.arena.Create<ModelData>();
-    model.id = id;
-    Declare<ModelData>(&model, id, at);
+    ModelData& model = CreateDeclared<ModelData>(id, at);
     reader.Read("animationStyle", model.animationStyle);
     reader.Read("scale", model.scale);
     reader.Read("height", model.height);

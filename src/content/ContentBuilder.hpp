@@ -58,6 +58,10 @@ private:
     template <class T> auto& KindFor();
     template <class T>
     void Declare(const T* definition, const std::string& id, const ReadContext& at);
+    /// A new definition in the database's arena with `id`, declared under the kind of
+    /// `DeclaredAs` so references can find it.
+    template <class T, class DeclaredAs = T>
+    T& CreateDeclared(const std::string& id, const ReadContext& at);
     template <class T> const T* ReadInline(const Json& value, const ReadContext& at);
     template <class T> void Ref(const Json& value, const ReadContext& at, const T*& slot);
     template <class T> void ReadRef(ObjectReader& reader, const char* key, const T*& slot);

@@ -1,5 +1,6 @@
 #include "BattleFixture.hpp"
 
+#include "ClientCaches.hpp"
 #include "battle/BattleScene.hpp"
 #include "battle/GamePlayFormation.hpp"
 #include "battle/UnitName.hpp"
@@ -159,15 +160,7 @@ BattleFixture::~BattleFixture() {
     BaseGamePlayManager::PlayingStage = nullptr;
     BaseGamePlayManager::Helper.reset();
     BaseGamePlayManager::BattleSession.clear();
-    Player::SetCurrentPlayer(nullptr);
-    Player::ClearData();
-    PlayerAuth::ClearData();
-    PlayerItem::ClearData();
-    PlayerCurrency::ClearData();
-    PlayerStamina::ClearData();
-    PlayerFormation::ClearData();
-    PlayerUnlockItem::ClearData();
-    PlayerClearStage::ClearData();
+    testing::ClearClientCaches();
     for (bool* loaded :
          {&GameInstance::isPlayerAuthListLoaded, &GameInstance::isPlayerCurrencyListLoaded,
           &GameInstance::isPlayerFormationListLoaded, &GameInstance::isPlayerItemListLoaded,

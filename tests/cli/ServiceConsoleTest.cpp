@@ -1,6 +1,7 @@
 // The service console driven line by line in-process over the default content pack and a
 // real store file, and once as an outside program: a second run resumes the sign-in.
 #include "app/cli/ServiceConsole.hpp"
+#include "ClientCaches.hpp"
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -35,15 +36,7 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kStartTime = 63933580800000; // 2026-12-23 00:00
 
 void ClearCaches() {
-    Player::SetCurrentPlayer(nullptr);
-    Player::ClearData();
-    PlayerAuth::ClearData();
-    PlayerItem::ClearData();
-    PlayerCurrency::ClearData();
-    PlayerStamina::ClearData();
-    PlayerFormation::ClearData();
-    PlayerUnlockItem::ClearData();
-    PlayerClearStage::ClearData();
+    testing::ClearClientCaches();
     GameInstance::AvailableLootBoxes.clear();
 }
 

@@ -2,6 +2,7 @@
 // the test's life; the record caches are emptied before and after.
 #pragma once
 
+#include "ClientCaches.hpp"
 #include "definitions/BaseStage.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
@@ -19,24 +20,13 @@
 
 namespace qelmo::testing {
 
-inline void ClearPlayerCaches() {
-    Player::SetCurrentPlayer(nullptr);
-    Player::ClearData();
-    PlayerItem::ClearData();
-    PlayerCurrency::ClearData();
-    PlayerStamina::ClearData();
-    PlayerFormation::ClearData();
-    PlayerUnlockItem::ClearData();
-    PlayerClearStage::ClearData();
-}
-
 /// Tier "T": 10 levels, 100 experience per level, sell price 10 × level, level-up price
 /// 5 × level, reward experience 20 × level, evolve price 300. HERO evolves into HERO_PLUS
 /// with 2 + 1 MATERIAL and 1 SWORD; SWORD is equipment for WEAPON and RING.
 class PlayerContentTest : public ::testing::Test {
 protected:
     PlayerContentTest() {
-        ClearPlayerCaches();
+        ClearClientCaches();
         tier = &database.arena.Create<ItemTier>();
         tier->id = "T";
         tier->maxLevel = 10;
@@ -72,7 +62,7 @@ protected:
     }
     ~PlayerContentTest() override {
         BasePlayerData::SetGameDatabase(nullptr);
-        ClearPlayerCaches();
+        ClearClientCaches();
     }
 
     /// Caches an owned item of the player "p" and returns it.

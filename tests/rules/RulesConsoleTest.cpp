@@ -1,6 +1,7 @@
 // A player's session through the service console over the starter content, the way tools
 // and QA drive the game: the rules answer there, and their results reach the client caches
 // that later rules consult.
+#include "ClientCaches.hpp"
 #include "TempDirectory.hpp"
 #include "app/cli/ServiceConsole.hpp"
 #include "content/ContentLoader.hpp"
@@ -34,12 +35,7 @@ protected:
         console = std::make_unique<cli::ServiceConsole>(*service, clock);
     }
     ~RulesConsoleTest() override {
-        Player::SetCurrentPlayer(nullptr);
-        Player::ClearData();
-        PlayerItem::ClearData();
-        PlayerCurrency::ClearData();
-        PlayerStamina::ClearData();
-        PlayerFormation::ClearData();
+        testing::ClearClientCaches();
         BasePlayerData::SetGameDatabase(nullptr);
         Log::SetSink(previousSink);
     }

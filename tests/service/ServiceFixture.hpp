@@ -3,6 +3,8 @@
 // calls an operation and records what came back (and in which order).
 #pragma once
 
+#include "ClientCaches.hpp"
+
 #include "TempDirectory.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
@@ -99,11 +101,8 @@ protected:
     ~ServiceFixture() override {
         service.reset();
         Log::SetSink(previousSink_);
-        Player::SetCurrentPlayer(nullptr);
-        ClearCaches();
+        ClearClientCaches();
     }
-
-    static void ClearCaches();
 
     /// (Re)opens the service on the same store file, as a second start of the game does.
     void OpenService() {

@@ -1,5 +1,6 @@
 // Merging service results into the client caches, through the game instance's operations.
 // The caches are process-wide; each test starts from a signed-in player with a few records.
+#include "ClientCaches.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerAuth.hpp"
 #include "player/PlayerClearStage.hpp"
@@ -67,15 +68,7 @@ protected:
         PlayerStamina::SetData(Stamina(30));
     }
     ~ResultMerge() override {
-        Player::SetCurrentPlayer(nullptr);
-        Player::ClearData();
-        PlayerItem::ClearData();
-        PlayerCurrency::ClearData();
-        PlayerStamina::ClearData();
-        PlayerClearStage::ClearData();
-        PlayerAuth::ClearData();
-        PlayerFormation::ClearData();
-        PlayerUnlockItem::ClearData();
+        testing::ClearClientCaches();
         GameInstance::AvailableLootBoxes.clear();
     }
 };

@@ -4,6 +4,7 @@
 // The three scenes only build an object named after themselves.
 #pragma once
 
+#include "ClientCaches.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -162,15 +163,7 @@ protected:
 
     ~ShellFixture() override {
         Log::SetSink(previousSink_);
-        Player::SetCurrentPlayer(nullptr);
-        Player::ClearData();
-        PlayerAuth::ClearData();
-        PlayerItem::ClearData();
-        PlayerCurrency::ClearData();
-        PlayerStamina::ClearData();
-        PlayerFormation::ClearData();
-        PlayerUnlockItem::ClearData();
-        PlayerClearStage::ClearData();
+        testing::ClearClientCaches();
         GameInstance::AvailableLootBoxes.clear();
         GameInstance::countLoading = 0;
         for (bool* loaded :

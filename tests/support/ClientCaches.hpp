@@ -1,5 +1,8 @@
-#include "ServiceFixture.hpp"
+// Test support: the client's record caches are process-wide, so every test that signs in or
+// fills them empties them again, or the next test starts with another test's player.
+#pragma once
 
+#include "player/Player.hpp"
 #include "player/PlayerAuth.hpp"
 #include "player/PlayerBattle.hpp"
 #include "player/PlayerClearStage.hpp"
@@ -11,7 +14,9 @@
 
 namespace qelmo::testing {
 
-void ServiceFixture::ClearCaches() {
+/// Forgets the current player and every cached record of every kind.
+inline void ClearClientCaches() {
+    Player::SetCurrentPlayer(nullptr);
     Player::ClearData();
     PlayerAuth::ClearData();
     PlayerItem::ClearData();
