@@ -1,6 +1,6 @@
 // The animation controller component of a procedural model: game code writes its named
 // parameters and sets the clip of its replaceable action slot; every frame it advances the
-// pose by the frame's scaled time (so pausing the game freezes it). The model renderer on
+// animation by the frame's scaled time (so pausing the game freezes it). The model renderer on
 // the same object draws that pose.
 #pragma once
 
@@ -15,7 +15,7 @@ public:
 
     AnimatorController& Controller() { return animator_.Controller(); }
     const ProceduralAnimator& Motion() const { return animator_; }
-    const BonePose& Pose() const { return animator_.Pose(); }
+    BonePose Pose() const { return animator_.Pose(); }
 
 protected:
     void Update() override;

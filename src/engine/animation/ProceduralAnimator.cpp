@@ -32,8 +32,8 @@ void ProceduralAnimator::Update(float deltaSeconds) {
     deathProgress_ = dead ? std::min(deathProgress_ + dt / kFallSeconds, 1.0f)
                           : std::max(deathProgress_ - dt / kStandUpSeconds, 0.0f);
 
-    const float speed = c.GetFloat(setup_.speedParameter);
-    const bool running = !dead && speed > setup_.runThreshold;
+    speed_ = c.GetFloat(setup_.speedParameter);
+    const bool running = !dead && speed_ > setup_.runThreshold;
     runWeight_ = MoveTowards(runWeight_, running ? 1.0f : 0.0f, dt * kBlendPerSecond);
 
     const int state = c.GetInteger(setup_.actionStateParameter);
@@ -55,7 +55,11 @@ void ProceduralAnimator::Update(float deltaSeconds) {
     bool acting = false;
     if (doAction) {
         const AnimationClip& clip = c.ActionClip();
-        lastMotion_ = PoseLibrary::MotionForClip(clip.name);
+        if (clip.name != motionClipName_) {
+            motionClipName_ = clip.name;
+            motionClip_ = PoseLibrary::MotionForClip(clip.name);
+        }
+        lastMotion_ = motionClip_;
         lastProgress_ = std::min(actionClipTime_ / std::max(clip.length, 0.01f), 1.0f);
         acting = true;
     } else if (actionState_ != 0) {
@@ -76,15 +80,18 @@ void ProceduralAnimator::Update(float deltaSeconds) {
             flinchTime_ = -1.0f;
         }
     }
+}
 
-    pose_ = BonePose{};
-    pose_.Add(PoseLibrary::Idle(seconds_), 1.0f - runWeight_);
-    pose_.Add(PoseLibrary::Run(seconds_, speed), runWeight_);
-    pose_.Add(PoseLibrary::Action(lastMotion_, lastProgress_), actionWeight_);
+BonePose ProceduralAnimator::Pose() const {
+    BonePose pose;
+    pose.Add(PoseLibrary::Idle(seconds_), 1.0f - runWeight_);
+    pose.Add(PoseLibrary::Run(seconds_, speed_), runWeight_);
+    pose.Add(PoseLibrary::Action(lastMotion_, lastProgress_), actionWeight_);
     if (flinchTime_ >= 0.0f) {
-        pose_.Add(PoseLibrary::Flinch(flinchTime_ / kFlinchSeconds), 1.0f);
+        pose.Add(PoseLibrary::Flinch(flinchTime_ / kFlinchSeconds), 1.0f);
     }
-    pose_.Add(PoseLibrary::DeathFall(deathProgress_), 1.0f);
+    pose.Add(PoseLibrary::DeathFall(deathProgress_), 1.0f);
+    return pose;
 }
 
 } // namespace qelmo

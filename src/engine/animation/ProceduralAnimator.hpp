@@ -3,6 +3,8 @@
 // the action slot while the action flag is on, a flinch on the hurt trigger and a fall on
 // death. Which parameter names drive what is part of the controller's authored setup
 // (the defaults below). Pure maths on a given frame time, so headless runs pose the same.
+// Update only moves the timing along; the pose is worked out when someone asks for it, so
+// a run that never draws never pays for it.
 #pragma once
 
 #include <map>
@@ -33,9 +35,10 @@ public:
     AnimatorController& Controller() { return controller_; }
     const AnimatorController& Controller() const { return controller_; }
 
-    /// Advances by `deltaSeconds` of scaled time and recomputes the pose.
+    /// Advances by `deltaSeconds` of scaled time.
     void Update(float deltaSeconds);
-    const BonePose& Pose() const { return pose_; }
+    /// The pose as of the last update.
+    BonePose Pose() const;
 
     /// 0 standing .. 1 lying dead.
     float DeathProgress() const { return deathProgress_; }
@@ -44,13 +47,16 @@ public:
 private:
     ProceduralAnimatorSetup setup_;
     AnimatorController controller_;
-    BonePose pose_;
     float seconds_ = 0.0f;
+    float speed_ = 0.0f; ///< as read at the last update
     float runWeight_ = 0.0f;
     int actionState_ = 0;
     float actionStateTime_ = 0.0f;
     float actionWeight_ = 0.0f;
     ActionMotion lastMotion_ = ActionMotion::Swing;
+    // The motion of the last action clip seen, kept so its name is read only when it changes.
+    std::string motionClipName_;
+    ActionMotion motionClip_ = ActionMotion::Swing;
     float lastProgress_ = 0.0f;
     bool doingAction_ = false;
     float actionClipTime_ = 0.0f;
