@@ -98,46 +98,57 @@ public:
         result.reset();
     }
 
-    void OnWave(int wave) override { Write({{"ev", "wave"}, {"wave", wave}}); }
+    void OnWave(int wave) override {
+        Write([&] { return Json{{"ev", "wave"}, {"wave", wave}}; });
+    }
     void OnTurn(const CharacterEntity& unit, int count) override {
         ++turns;
-        Write({{"ev", "turn"}, {"unit", UnitName(&unit)}, {"count", count}});
+        Write([&] { return Json{{"ev", "turn"}, {"unit", UnitName(&unit)}, {"count", count}}; });
     }
     void OnAction(const CharacterEntity& unit, int action, const CharacterEntity* target) override {
-        Write({{"ev", "action"},
-               {"unit", UnitName(&unit)},
-               {"action", action},
-               {"target", target ? Json(UnitName(target)) : Json(nullptr)}});
+        Write([&] {
+            return Json{{"ev", "action"},
+                        {"unit", UnitName(&unit)},
+                        {"action", action},
+                        {"target", target ? Json(UnitName(target)) : Json(nullptr)}};
+        });
     }
     void OnHit(const CharacterEntity* attacker, const CharacterEntity& target, int amount,
                bool critical, bool blocked) override {
-        Write({{"ev", "hit"},
-               {"attacker", UnitName(attacker)},
-               {"target", UnitName(&target)},
-               {"amount", amount},
-               {"critical", critical},
-               {"blocked", blocked}});
+        Write([&] {
+            return Json{
+                {"ev", "hit"},      {"attacker", UnitName(attacker)}, {"target", UnitName(&target)},
+                {"amount", amount}, {"critical", critical},           {"blocked", blocked}};
+        });
     }
     void OnMiss(const CharacterEntity* attacker, const CharacterEntity& target) override {
-        Write({{"ev", "miss"}, {"attacker", UnitName(attacker)}, {"target", UnitName(&target)}});
+        Write([&] {
+            return Json{
+                {"ev", "miss"}, {"attacker", UnitName(attacker)}, {"target", UnitName(&target)}};
+        });
     }
     void OnHeal(const CharacterEntity& unit, int amount) override {
-        Write({{"ev", "heal"}, {"unit", UnitName(&unit)}, {"amount", amount}});
+        Write([&] { return Json{{"ev", "heal"}, {"unit", UnitName(&unit)}, {"amount", amount}}; });
     }
     void OnPoison(const CharacterEntity& unit, int amount) override {
-        Write({{"ev", "poison"}, {"unit", UnitName(&unit)}, {"amount", amount}});
+        Write([&] {
+            return Json{{"ev", "poison"}, {"unit", UnitName(&unit)}, {"amount", amount}};
+        });
     }
     void OnBuff(const CharacterEntity& unit, std::string_view id, int buffTurns) override {
-        Write({{"ev", "buff"}, {"unit", UnitName(&unit)}, {"id", id}, {"turns", buffTurns}});
+        Write([&] {
+            return Json{
+                {"ev", "buff"}, {"unit", UnitName(&unit)}, {"id", id}, {"turns", buffTurns}};
+        });
     }
     void OnBuffEnd(const CharacterEntity& unit, std::string_view id) override {
-        Write({{"ev", "buffEnd"}, {"unit", UnitName(&unit)}, {"id", id}});
+        Write([&] { return Json{{"ev", "buffEnd"}, {"unit", UnitName(&unit)}, {"id", id}}; });
     }
     void OnDeath(const CharacterEntity& unit) override {
-        Write({{"ev", "death"}, {"unit", UnitName(&unit)}});
+        Write([&] { return Json{{"ev", "death"}, {"unit", UnitName(&unit)}}; });
     }
     void OnRevive(const CharacterEntity& unit) override {
-        Write({{"ev", "revive"}, {"unit", UnitName(&unit)}});
+        Write([&] { return Json{{"ev", "revive"}, {"unit", UnitName(&unit)}}; });
     }
     void OnEnd(int battleResult) override {
         result = battleResult;
@@ -147,15 +158,18 @@ public:
             waves = manager->CurrentWave;
             deadCharacters = manager->CountDeadCharacters();
         }
-        Write(
-            {{"ev", "end"},
-             {"result", battleResult == BaseGamePlayManager::BATTLE_RESULT_WIN ? "win" : "lose"}});
+        Write([&] {
+            return Json{{"ev", "end"},
+                        {"result",
+                         battleResult == BaseGamePlayManager::BATTLE_RESULT_WIN ? "win" : "lose"}};
+        });
     }
 
 private:
-    void Write(const Json& line) {
+    // Lines are only built when they are kept: without the log, fights go as fast as they can.
+    template <typename MakeLine> void Write(MakeLine makeLine) {
         if (log) {
-            lines += line.dump();
+            lines += makeLine().dump();
             lines += '\n';
         }
     }
