@@ -3,15 +3,15 @@
 namespace qelmo {
 
 void AnimatorController::SetBool(std::string_view name, bool value) {
-    values_[std::string(name)].flag = value;
+    Written(name).flag = value;
 }
 
 void AnimatorController::SetFloat(std::string_view name, float value) {
-    values_[std::string(name)].number = value;
+    Written(name).number = value;
 }
 
 void AnimatorController::SetInteger(std::string_view name, int value) {
-    values_[std::string(name)].whole = value;
+    Written(name).whole = value;
 }
 
 void AnimatorController::SetTrigger(std::string_view name) {
@@ -23,8 +23,23 @@ void AnimatorController::ResetTrigger(std::string_view name) {
 }
 
 const AnimatorController::Value* AnimatorController::Find(std::string_view name) const {
-    const auto found = values_.find(name);
-    return found == values_.end() ? nullptr : &found->second;
+    for (const auto& [key, value] : values_) {
+        if (key == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+AnimatorController::Value* AnimatorController::Find(std::string_view name) {
+    return const_cast<Value*>(std::as_const(*this).Find(name));
+}
+
+AnimatorController::Value& AnimatorController::Written(std::string_view name) {
+    if (Value* value = Find(name)) {
+        return *value;
+    }
+    return values_.emplace_back(std::string(name), Value{}).second;
 }
 
 bool AnimatorController::GetBool(std::string_view name) const {
@@ -47,11 +62,11 @@ bool AnimatorController::IsTriggerSet(std::string_view name) const {
 }
 
 bool AnimatorController::ConsumeTrigger(std::string_view name) {
-    const auto found = values_.find(name);
-    if (found == values_.end() || !found->second.flag) {
+    Value* value = Find(name);
+    if (value == nullptr || !value->flag) {
         return false;
     }
-    found->second.flag = false;
+    value->flag = false;
     return true;
 }
 

@@ -4,9 +4,10 @@
 // was never written answers false or 0.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/AnimationClip.hpp"
 
@@ -39,8 +40,12 @@ private:
         int whole = 0;
     };
     const Value* Find(std::string_view name) const;
+    Value* Find(std::string_view name);
+    Value& Written(std::string_view name);
 
-    std::map<std::string, Value, std::less<>> values_;
+    // A model has a handful of parameters read every frame: a short list searched in order
+    // beats a tree of strings.
+    std::vector<std::pair<std::string, Value>> values_;
     AnimationClip actionClip_;
 };
 

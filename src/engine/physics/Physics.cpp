@@ -7,6 +7,7 @@
 #include "engine/physics/ShapeQueries.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -89,11 +90,18 @@ void Physics::ReportTriggers() {
         Collider* second;
         bool entered;
     };
-    std::vector<WorldShape> shapes;
+    // Shapes are worked out only for colliders that meet a pair worth testing: most pairs
+    // (two still bodies, two solid ones) never need theirs.
+    std::vector<std::optional<WorldShape>> shapes(colliders_.size());
+    auto shapeOf = [&](std::size_t index) -> const WorldShape& {
+        if (!shapes[index]) {
+            shapes[index] = colliders_[index]->Shape();
+        }
+        return *shapes[index];
+    };
     std::vector<bool> moving;
-    shapes.reserve(colliders_.size());
+    moving.reserve(colliders_.size());
     for (Collider* collider : colliders_) {
-        shapes.push_back(collider->Shape());
         moving.push_back(collider->AttachedRigidBody() != nullptr);
     }
     std::set<Pair> now;
@@ -107,7 +115,7 @@ void Physics::ReportTriggers() {
                 second->IsDestroyed()) {
                 continue;
             }
-            if (!shape::Overlap(shapes[i], shapes[j])) {
+            if (!shape::Overlap(shapeOf(i), shapeOf(j))) {
                 continue;
             }
             Pair pair = std::minmax(first->Id(), second->Id());
