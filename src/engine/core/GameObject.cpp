@@ -79,6 +79,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     }
     parent_ = parent;
     transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    transform_.Touch();
     if (parent) {
         parent->children_.push_back(this);
     }

@@ -2,12 +2,19 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <atomic>
 #include <cmath>
 
 namespace qelmo {
 
+std::uint64_t Transform::NextStamp() {
+    static std::atomic<std::uint64_t> count{0};
+    return ++count;
+}
+
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    Touch();
 }
 
 // Yaw is applied last (R = yaw * pitch * roll) so that the common case, a turn about the up
@@ -31,6 +38,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = glm::normalize(glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) *
                                     glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
                                     glm::angleAxis(radians.z, glm::vec3(0, 0, 1)));
+    Touch();
 }
 
 glm::vec3 Transform::Position() const {
@@ -39,6 +47,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -48,6 +57,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& rotation) {
     glm::quat local = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
     localRotation_ = glm::normalize(local);
+    Touch();
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -61,11 +71,21 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    const std::uint64_t stamp = ChainStamp();
+    if (worldStamp_ != stamp) {
+        world_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldStamp_ = stamp;
+    }
+    return world_;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    const std::uint64_t stamp = ChainStamp();
+    if (inverseStamp_ != stamp) {
+        inverse_ = glm::inverse(LocalToWorldMatrix());
+        inverseStamp_ = stamp;
+    }
+    return inverse_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -1,7 +1,11 @@
 // Where a game object is: position, rotation and scale relative to its parent (local), and the
 // same in world space computed through the parent chain. The parent link is set by
-// GameObject::SetParent; a transform never outlives its object.
+// GameObject::SetParent; a transform never outlives its object. The world matrix and its
+// inverse are kept between changes, since physics and anchors ask for them many times a frame.
 #pragma once
+
+#include <algorithm>
+#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -12,11 +16,17 @@ namespace qelmo {
 class Transform {
 public:
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        Touch();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        Touch();
+    }
     /// Local rotation as Euler angles in degrees: pitch x, yaw y, roll z, applied roll first
     /// and yaw last, so a yaw alone reads back as itself at any heading. Read back in
     /// (-180, 180] each.
@@ -50,10 +60,23 @@ public:
 
 private:
     friend class GameObject;
+    static std::uint64_t NextStamp();
+    // Every change takes a fresh number from one rising count, so a kept matrix is current
+    // exactly while the newest number along the parent chain is the one it was made with.
+    void Touch() { stamp_ = NextStamp(); }
+    std::uint64_t ChainStamp() const {
+        return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_;
+    }
+
     const Transform* parent_ = nullptr;
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
+    std::uint64_t stamp_ = NextStamp();
+    mutable std::uint64_t worldStamp_ = 0; ///< 0: not worked out yet
+    mutable glm::mat4 world_{1.0f};
+    mutable std::uint64_t inverseStamp_ = 0;
+    mutable glm::mat4 inverse_{1.0f};
 };
 
 } // namespace qelmo

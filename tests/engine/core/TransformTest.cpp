@@ -5,6 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
+#include <vector>
+
 namespace qelmo {
 namespace {
 
@@ -60,6 +63,69 @@ TEST(Transform, WorldPlacementUnderATurnedScaledParentRoundTrips) {
     glm::quat wanted = glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
     child.GetTransform().SetRotation(wanted);
     ExpectNear(child.GetTransform().Forward(), wanted * glm::vec3(0, 0, 1), "world rotation");
+}
+
+// World matrices are kept between reads; each change anywhere up the chain must still show
+// at once in the child, through the same reads physics makes.
+TEST(Transform, WorldPlacementFollowsEveryChangeUpTheChain) {
+    World world;
+    GameObject& grand = world.CreateObject("grand");
+    GameObject& parent = world.CreateObject("parent", &grand);
+    GameObject& child = world.CreateObject("child", &parent);
+    GameObject& elsewhere = world.CreateObject("elsewhere");
+    elsewhere.GetTransform().SetPosition({0, -7, 0});
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"grand moves",
+         [&] {
+             grand.GetTransform().SetLocalPosition({5, 0, 0});
+         }},
+        {"grand turns",
+         [&] {
+             grand.GetTransform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"parent grows",
+         [&] {
+             parent.GetTransform().SetLocalScale({3, 3, 3});
+         }},
+        {"parent placed in the world",
+         [&] {
+             parent.GetTransform().SetPosition({0, 2, 0});
+         }},
+        {"parent turned in the world",
+         [&] {
+             parent.GetTransform().SetRotation(
+                 glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0)));
+         }},
+        {"child rehung elsewhere", [&] { child.SetParent(&elsewhere, false); }},
+        {"new parent moves",
+         [&] {
+             elsewhere.GetTransform().SetLocalPosition({0, 9, 1});
+         }},
+    };
+    const glm::vec3 point{0, 1, 2};
+    for (const Change& change : changes) {
+        // Read first, so a kept matrix exists to go stale.
+        (void)child.GetTransform().Position();
+        (void)child.GetTransform().InverseTransformPoint(point);
+        change.apply();
+        glm::mat4 expected(1.0f);
+        std::vector<const Transform*> chain;
+        for (const Transform* t = &child.GetTransform(); t; t = t->Parent()) {
+            chain.insert(chain.begin(), t);
+        }
+        for (const Transform* t : chain) {
+            expected = expected * t->LocalMatrix();
+        }
+        ExpectNear(child.GetTransform().Position(), glm::vec3(expected[3]), change.what);
+        ExpectNear(child.GetTransform().InverseTransformPoint(point),
+                   glm::vec3(glm::inverse(expected) * glm::vec4(point, 1.0f)), change.what);
+    }
 }
 
 struct EulerCase {
