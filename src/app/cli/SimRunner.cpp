@@ -282,7 +282,7 @@ public:
         bool inBattle = false;
         bool givenUp = false;
         long long frames = 0;
-        while (!win_.shown && !givenUp && recorder_.turns <= kMaxTurns &&
+        while (!win_.shown && !givenUp && recorder_.turns < kMaxTurns &&
                ++frames < kMaxFramesPerRun) {
             if (!engine_->SkipToNextTimer(kLongestJump)) {
                 engine_->RunFrame();
