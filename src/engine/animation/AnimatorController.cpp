@@ -61,13 +61,29 @@ bool AnimatorController::IsTriggerSet(std::string_view name) const {
     return GetBool(name);
 }
 
-bool AnimatorController::ConsumeTrigger(std::string_view name) {
-    Value* value = Find(name);
+AnimatorController::Parameter AnimatorController::ParameterOf(std::string_view name) {
+    Written(name);
+    std::size_t index = 0;
+    while (values_[index].first != name) {
+        ++index;
+    }
+    return {index};
+}
+
+bool AnimatorController::Consume(Value* value) {
     if (value == nullptr || !value->flag) {
         return false;
     }
     value->flag = false;
     return true;
+}
+
+bool AnimatorController::ConsumeTrigger(std::string_view name) {
+    return Consume(Find(name));
+}
+
+bool AnimatorController::ConsumeTrigger(Parameter parameter) {
+    return Consume(&values_[parameter.index].second);
 }
 
 } // namespace qelmo

@@ -29,6 +29,17 @@ public:
     /// True when the trigger was set; it is cleared by the call.
     bool ConsumeTrigger(std::string_view name);
 
+    /// A parameter named once and then read by handle, for readers that look at the same
+    /// few every frame. It reads false or 0 until written, like any unwritten one.
+    struct Parameter {
+        std::size_t index;
+    };
+    Parameter ParameterOf(std::string_view name);
+    bool GetBool(Parameter parameter) const { return values_[parameter.index].second.flag; }
+    float GetFloat(Parameter parameter) const { return values_[parameter.index].second.number; }
+    int GetInteger(Parameter parameter) const { return values_[parameter.index].second.whole; }
+    bool ConsumeTrigger(Parameter parameter);
+
     /// The clip played while the action parameter is on (the replaceable action slot).
     void SetActionClip(AnimationClip clip) { actionClip_ = std::move(clip); }
     const AnimationClip& ActionClip() const { return actionClip_; }
@@ -42,9 +53,10 @@ private:
     const Value* Find(std::string_view name) const;
     Value* Find(std::string_view name);
     Value& Written(std::string_view name);
+    static bool Consume(Value* value);
 
     // A model has a handful of parameters read every frame: a short list searched in order
-    // beats a tree of strings.
+    // beats a tree of strings. Entries are never removed, so a handle's index stays good.
     std::vector<std::pair<std::string, Value>> values_;
     AnimationClip actionClip_;
 };

@@ -21,29 +21,34 @@ float MoveTowards(float current, float target, float maxStep) {
 
 } // namespace
 
-ProceduralAnimator::ProceduralAnimator(ProceduralAnimatorSetup setup) : setup_(std::move(setup)) {}
+ProceduralAnimator::ProceduralAnimator(ProceduralAnimatorSetup setup)
+    : setup_(std::move(setup)), isDeadParameter_(controller_.ParameterOf(setup_.isDeadParameter)),
+      speedParameter_(controller_.ParameterOf(setup_.speedParameter)),
+      actionStateParameter_(controller_.ParameterOf(setup_.actionStateParameter)),
+      doActionParameter_(controller_.ParameterOf(setup_.doActionParameter)),
+      hurtParameter_(controller_.ParameterOf(setup_.hurtParameter)) {}
 
 void ProceduralAnimator::Update(float deltaSeconds) {
     const float dt = std::max(deltaSeconds, 0.0f);
     seconds_ += dt;
     const AnimatorController& c = controller_;
 
-    const bool dead = c.GetBool(setup_.isDeadParameter);
+    const bool dead = c.GetBool(isDeadParameter_);
     deathProgress_ = dead ? std::min(deathProgress_ + dt / kFallSeconds, 1.0f)
                           : std::max(deathProgress_ - dt / kStandUpSeconds, 0.0f);
 
-    speed_ = c.GetFloat(setup_.speedParameter);
+    speed_ = c.GetFloat(speedParameter_);
     const bool running = !dead && speed_ > setup_.runThreshold;
     runWeight_ = MoveTowards(runWeight_, running ? 1.0f : 0.0f, dt * kBlendPerSecond);
 
-    const int state = c.GetInteger(setup_.actionStateParameter);
+    const int state = c.GetInteger(actionStateParameter_);
     if (state != actionState_) {
         actionState_ = state;
         actionStateTime_ = 0.0f;
     } else {
         actionStateTime_ += dt;
     }
-    const bool doAction = c.GetBool(setup_.doActionParameter);
+    const bool doAction = c.GetBool(doActionParameter_);
     if (doAction && !doingAction_) {
         actionClipTime_ = 0.0f;
     } else if (doAction) {
@@ -72,7 +77,7 @@ void ProceduralAnimator::Update(float deltaSeconds) {
     acting = acting && !dead;
     actionWeight_ = MoveTowards(actionWeight_, acting ? 1.0f : 0.0f, dt * kBlendPerSecond);
 
-    if (controller_.ConsumeTrigger(setup_.hurtParameter) && !dead) {
+    if (controller_.ConsumeTrigger(hurtParameter_) && !dead) {
         flinchTime_ = 0.0f;
     } else if (flinchTime_ >= 0.0f) {
         flinchTime_ += dt;

@@ -47,6 +47,12 @@ public:
 private:
     ProceduralAnimatorSetup setup_;
     AnimatorController controller_;
+    // The setup's parameters, read by handle every frame.
+    AnimatorController::Parameter isDeadParameter_;
+    AnimatorController::Parameter speedParameter_;
+    AnimatorController::Parameter actionStateParameter_;
+    AnimatorController::Parameter doActionParameter_;
+    AnimatorController::Parameter hurtParameter_;
     float seconds_ = 0.0f;
     float speed_ = 0.0f; ///< as read at the last update
     float runWeight_ = 0.0f;

@@ -37,5 +37,28 @@ TEST(AnimatorController, TriggerIsUsedOnceAndCanBeResetBeforeUse) {
     EXPECT_FALSE(controller.ConsumeTrigger("Hurt"));
 }
 
+// The animator reads by handle what game code writes by name, whichever comes first, and
+// among other parameters added later.
+TEST(AnimatorController, HandlesReadWhatNamesWrite) {
+    AnimatorController controller;
+    controller.SetFloat("Speed", 1.5f);
+    const auto speed = controller.ParameterOf("Speed");
+    const auto hurt = controller.ParameterOf("Hurt");
+    EXPECT_FALSE(controller.GetBool(hurt)); // named before it was ever written
+    EXPECT_FALSE(controller.IsTriggerSet("Hurt"));
+
+    for (const char* other : {"IsDead", "DoAction", "ActionState", "Extra"}) {
+        controller.SetBool(other, true);
+    }
+    controller.SetInteger("Speed", 4);
+    controller.SetTrigger("Hurt");
+    EXPECT_EQ(controller.GetFloat(speed), 1.5f);
+    EXPECT_EQ(controller.GetInteger(speed), 4);
+    EXPECT_EQ(controller.ParameterOf("Speed").index, speed.index);
+    EXPECT_TRUE(controller.ConsumeTrigger(hurt));
+    EXPECT_FALSE(controller.IsTriggerSet("Hurt"));
+    EXPECT_FALSE(controller.ConsumeTrigger(hurt));
+}
+
 } // namespace
 } // namespace qelmo
