@@ -13,8 +13,7 @@ std::uint64_t Transform::NextStamp() {
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
-    Touch();
+    Change(localRotation_, glm::normalize(rotation));
 }
 
 // Yaw is applied last (R = yaw * pitch * roll) so that the common case, a turn about the up
@@ -35,10 +34,9 @@ glm::vec3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     glm::vec3 radians = glm::radians(degrees);
-    localRotation_ = glm::normalize(glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) *
-                                    glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
-                                    glm::angleAxis(radians.z, glm::vec3(0, 0, 1)));
-    Touch();
+    Change(localRotation_, glm::normalize(glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) *
+                                          glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
+                                          glm::angleAxis(radians.z, glm::vec3(0, 0, 1))));
 }
 
 glm::vec3 Transform::Position() const {
@@ -46,8 +44,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    Touch();
+    Change(localPosition_, parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -56,8 +53,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     glm::quat local = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
-    localRotation_ = glm::normalize(local);
-    Touch();
+    Change(localRotation_, glm::normalize(local));
 }
 
 glm::vec3 Transform::LossyScale() const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -16,17 +17,11 @@ namespace qelmo {
 class Transform {
 public:
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) {
-        localPosition_ = position;
-        Touch();
-    }
+    void SetLocalPosition(const glm::vec3& position) { Change(localPosition_, position); }
     const glm::quat& LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) {
-        localScale_ = scale;
-        Touch();
-    }
+    void SetLocalScale(const glm::vec3& scale) { Change(localScale_, scale); }
     /// Local rotation as Euler angles in degrees: pitch x, yaw y, roll z, applied roll first
     /// and yaw last, so a yaw alone reads back as itself at any heading. Read back in
     /// (-180, 180] each.
@@ -64,6 +59,14 @@ private:
     // Every change takes a fresh number from one rising count, so a kept matrix is current
     // exactly while the newest number along the parent chain is the one it was made with.
     void Touch() { stamp_ = NextStamp(); }
+    // Physics sets every body's place each step, most often to where it already is: kept
+    // matrices stay good unless a bit actually changes.
+    template <typename Value> void Change(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) != 0) {
+            field = value;
+            Touch();
+        }
+    }
     std::uint64_t ChainStamp() const {
         return parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_;
     }
