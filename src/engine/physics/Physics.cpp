@@ -92,25 +92,28 @@ void Physics::ReportTriggers() {
     };
     // Shapes are worked out only for colliders that meet a pair worth testing: most pairs
     // (two still bodies, two solid ones) never need theirs.
-    std::vector<std::optional<WorldShape>> shapes(colliders_.size());
+    shapes_.assign(colliders_.size(), std::nullopt);
     auto shapeOf = [&](std::size_t index) -> const WorldShape& {
-        if (!shapes[index]) {
-            shapes[index] = colliders_[index]->Shape();
+        if (!shapes_[index]) {
+            shapes_[index] = colliders_[index]->Shape();
         }
-        return *shapes[index];
+        return *shapes_[index];
     };
-    std::vector<bool> moving;
-    moving.reserve(colliders_.size());
+    moving_.clear();
     for (Collider* collider : colliders_) {
-        moving.push_back(collider->AttachedRigidBody() != nullptr);
+        moving_.push_back(collider->AttachedRigidBody() != nullptr);
     }
-    std::set<Pair> now;
+    auto touching = [](const std::vector<Pair>& sorted, const Pair& pair) {
+        return std::binary_search(sorted.begin(), sorted.end(), pair);
+    };
+    std::vector<Pair>& now = nowTouching_;
+    now.clear();
     std::vector<Report> reports;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
             Collider* first = colliders_[i];
             Collider* second = colliders_[j];
-            if (!(first->isTrigger || second->isTrigger) || !(moving[i] || moving[j]) ||
+            if (!(first->isTrigger || second->isTrigger) || !(moving_[i] || moving_[j]) ||
                 &first->GetGameObject() == &second->GetGameObject() || first->IsDestroyed() ||
                 second->IsDestroyed()) {
                 continue;
@@ -119,14 +122,15 @@ void Physics::ReportTriggers() {
                 continue;
             }
             Pair pair = std::minmax(first->Id(), second->Id());
-            now.insert(pair);
-            if (!touching_.contains(pair)) {
+            now.push_back(pair);
+            if (!touching(touching_, pair)) {
                 reports.push_back({first, second, true});
             }
         }
     }
+    std::sort(now.begin(), now.end());
     for (const Pair& pair : touching_) {
-        if (now.contains(pair)) {
+        if (touching(now, pair)) {
             continue;
         }
         auto byId = [this](std::uint64_t id) {
@@ -140,7 +144,7 @@ void Physics::ReportTriggers() {
             reports.push_back({first, second, false});
         }
     }
-    touching_ = std::move(now);
+    touching_.swap(now);
 
     // Reports go out after the walk, so hooks may add, remove or destroy colliders safely.
     auto deliver = [](Collider& to, Collider& other, bool entered) {

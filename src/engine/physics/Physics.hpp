@@ -5,20 +5,18 @@
 #pragma once
 
 #include "engine/core/WorldSystem.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/RaycastHit.hpp"
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
 namespace qelmo {
 
-class Collider;
 class RigidBody;
 class World;
-struct WorldShape;
 
 class Physics : public WorldSystem {
 public:
@@ -51,7 +49,11 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
-    std::set<Pair> touching_;
+    std::vector<Pair> touching_; ///< sorted
+    // Reused every step, so trigger checks allocate nothing once the scene has settled.
+    std::vector<std::optional<WorldShape>> shapes_;
+    std::vector<bool> moving_;
+    std::vector<Pair> nowTouching_;
     std::uint64_t nextColliderId_ = 1;
 };
 
