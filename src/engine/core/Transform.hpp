@@ -52,6 +52,9 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
     const Transform* Parent() const { return parent_; }
+    /// Changes whenever this transform or one above it changes, so world-space results worked
+    /// out from it can be kept until then.
+    std::uint64_t Version() const { return ChainStamp(); }
 
 private:
     friend class GameObject;

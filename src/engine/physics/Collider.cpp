@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.hpp"
 
+#include <cstring>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Physics.hpp"
@@ -39,6 +41,22 @@ WorldShape SphereCollider::Shape() const {
 }
 
 WorldShape CapsuleCollider::Shape() const {
+    Settings settings;
+    std::memset(&settings, 0, sizeof settings); // compared bit for bit: a sign flip is a change
+    settings.center = center;
+    settings.radius = radius;
+    settings.height = height;
+    settings.direction = direction;
+    const std::uint64_t version = GetTransform().Version();
+    if (keptVersion_ != version || std::memcmp(&keptSettings_, &settings, sizeof settings) != 0) {
+        keptShape_ = ComputeShape();
+        keptSettings_ = settings;
+        keptVersion_ = version;
+    }
+    return keptShape_;
+}
+
+WorldShape CapsuleCollider::ComputeShape() const {
     const Transform& transform = GetTransform();
     glm::vec3 scale = glm::abs(transform.LossyScale());
     int axis = static_cast<int>(direction);

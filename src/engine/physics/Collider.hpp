@@ -60,7 +60,21 @@ public:
     float radius = 0.5f;
     float height = 2.0f; // end to end, caps included
     Axis direction = Axis::Y;
+    /// Kept between calls while neither the settings above nor the transform change: every
+    /// character carries one, checked on each fixed step.
     WorldShape Shape() const override;
+
+private:
+    struct Settings {
+        glm::vec3 center;
+        float radius;
+        float height;
+        Axis direction;
+    };
+    WorldShape ComputeShape() const;
+    mutable Settings keptSettings_{};
+    mutable std::uint64_t keptVersion_ = 0; ///< 0: nothing kept yet
+    mutable WorldShape keptShape_;
 };
 
 class BoxCollider : public Collider {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelmo {
@@ -122,6 +123,40 @@ TEST(RigidBodyMotion, MovesByVelocityOnFixedStepsOnlyAndFreezesWithTimeScaleZero
     body.velocity = {};
     world.Step(0.02);
     EXPECT_NEAR(body.velocity.y, -9.81f * 0.02f, 1e-5);
+}
+
+// A capsule keeps its world shape between checks; moving it, its parent, or changing its
+// settings must each show in the next check.
+TEST(CapsuleShape, FollowsItsSettingsAndEveryMoveUpItsChain) {
+    World world;
+    GameObject& holder = world.CreateObject("holder");
+    GameObject& unit = world.CreateObject("unit", &holder);
+    auto& capsule = unit.AddComponent<CapsuleCollider>();
+    auto ends = [&] {
+        const WorldShape shape = capsule.Shape();
+        return std::pair{shape.a, shape.b};
+    };
+    auto expectEnds = [&](glm::vec3 a, glm::vec3 b, const char* what) {
+        const auto [gotA, gotB] = ends();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(gotA[axis], a[axis], 1e-4f) << what;
+            EXPECT_NEAR(gotB[axis], b[axis], 1e-4f) << what;
+        }
+    };
+    expectEnds({0, -0.5f, 0}, {0, 0.5f, 0}, "at rest");
+    unit.GetTransform().SetLocalPosition({1, 0, 0});
+    expectEnds({1, -0.5f, 0}, {1, 0.5f, 0}, "unit moved");
+    holder.GetTransform().SetLocalPosition({0, 0, 4});
+    expectEnds({1, -0.5f, 4}, {1, 0.5f, 4}, "holder moved");
+    capsule.height = 3.0f;
+    expectEnds({1, -1.0f, 4}, {1, 1.0f, 4}, "taller");
+    capsule.direction = CapsuleCollider::Axis::X;
+    expectEnds({0, 0, 4}, {2, 0, 4}, "laid along x");
+    capsule.center = {0, 1, 0};
+    expectEnds({0, 1, 4}, {2, 1, 4}, "raised centre");
+    EXPECT_NEAR(capsule.Shape().radius, 0.5f, 1e-6f);
+    capsule.radius = 0.25f;
+    EXPECT_NEAR(capsule.Shape().radius, 0.25f, 1e-6f);
 }
 
 } // namespace
