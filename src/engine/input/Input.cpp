@@ -22,9 +22,13 @@ void Input::BeginFrame() {
     wentUp_ = {};
     scrollDelta_ = {0, 0};
     text_.clear();
-    for (KeyState& key : keys_) {
-        key.wentDown = false;
-        key.wentUp = false;
+    // Most frames see no key at all: the whole keyboard is cleared only after one did.
+    if (keyEdges_) {
+        for (KeyState& key : keys_) {
+            key.wentDown = false;
+            key.wentUp = false;
+        }
+        keyEdges_ = false;
     }
     // Lifted fingers were reported for one frame; the rest are still unless they move again.
     std::erase_if(touches_, [](const Touch& touch) {
@@ -58,9 +62,11 @@ void Input::Apply(const InputEvent& event) {
                        KeyState& state = keys_[Index(key.key)];
                        if (key.down && !key.repeat && !state.held) {
                            state.wentDown = true;
+                           keyEdges_ = true;
                        }
                        if (!key.down && state.held) {
                            state.wentUp = true;
+                           keyEdges_ = true;
                        }
                        state.held = key.down;
                    },

@@ -67,6 +67,7 @@ private:
     glm::vec2 scrollDelta_{0, 0};
     std::vector<Touch> touches_;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    bool keyEdges_ = false; ///< some key went down or up since the frame began
     std::string text_;
 };
 
