@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace qelmo::cli {
 namespace {
@@ -17,7 +19,12 @@ struct Outcome {
 };
 
 Outcome RunSim(const std::string& arguments) {
-    const std::string errFile = ::testing::TempDir() + "audit-sim.err";
+    // Tests run in parallel processes, so each run gets a stderr file of its own.
+    std::string errFile = ::testing::TempDir() + "qelmo-sim-err-XXXXXX";
+    const int errFd = ::mkstemp(errFile.data());
+    if (errFd >= 0) {
+        ::close(errFd);
+    }
     const std::string command = std::string(QELMO_CLI_PATH) + " sim " + arguments + " 2>" +
                                 errFile + " </dev/null; echo \"exit $?\"";
     Outcome outcome;
