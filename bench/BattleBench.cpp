@@ -17,7 +17,7 @@ namespace {
 using namespace qelmo;
 
 void BM_FightThreeWavesOfThree(benchmark::State& state) {
-    ContentPack pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "content/default");
+    ContentPack pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
     if (!pack.Ok()) {
         state.SkipWithError("the starter pack did not load");
         return;

@@ -83,7 +83,7 @@ void LoadPack(benchmark::State& state, const std::filesystem::path& directory) {
 }
 
 void BM_LoadStarterPack(benchmark::State& state) {
-    LoadPack(state, QELMO_SOURCE_DIR "/content/default");
+    LoadPack(state, QELMO_SOURCE_DIR "/tests/packs/starter");
 }
 BENCHMARK(BM_LoadStarterPack)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // The starter pack with every character's attacks at 0 and no skills: nobody hurts anybody.
 void WriteHarmlessPack(const fs::path& into) {
-    const fs::path source = fs::path(QELMO_SOURCE_DIR) / "content/default";
+    const fs::path source = fs::path(QELMO_SOURCE_DIR) / "tests/packs/starter";
     fs::copy(source, into, fs::copy_options::recursive);
     nlohmann::json characters;
     std::ifstream(into / "characters.json") >> characters;

@@ -15,7 +15,7 @@ namespace qelmo::cli {
 namespace {
 
 TEST(SimStaminaTest, SlowRecoveryDoesNotStopTheRuns) {
-    ContentPack pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "content/default");
+    ContentPack pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
     ASSERT_TRUE(pack.Ok());
     // One point a week: the first few runs spend the whole balance.
     pack.database->stageStamina.recoverUnit = StaminaUnit::Days;

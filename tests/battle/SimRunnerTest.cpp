@@ -19,7 +19,7 @@ namespace {
 class SimRunnerTest : public ::testing::Test {
 protected:
     SimRunnerTest() {
-        pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "content/default");
+        pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qelmo-sim-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {

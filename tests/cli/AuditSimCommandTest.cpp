@@ -47,7 +47,7 @@ Outcome RunSim(const std::string& arguments) {
     return outcome;
 }
 
-const std::string kPack = "--content " QELMO_SOURCE_DIR "/content/default --stage STAGE_1 ";
+const std::string kPack = "--content " QELMO_SOURCE_DIR "/tests/packs/starter --stage STAGE_1 ";
 
 TEST(SimCommandTest, BadInputEndsWithOneLineAndExitOne) {
     const char* cases[] = {

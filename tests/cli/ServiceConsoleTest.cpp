@@ -651,7 +651,7 @@ std::string RunCli(const std::string& arguments, const std::string& input,
 }
 
 TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
-    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/content/default --db " +
+    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
                                   (directory_ / "cli.sqlite3").string() + " --prefs " +
                                   (directory_ / "cli.prefs").string();
     const std::string first = RunCli(arguments, "{\"op\":\"GuestLogin\",\"args\":{\"deviceId\":"
@@ -681,7 +681,7 @@ TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
     const auto drawn = [&](const std::string& name, const std::string& seedOption,
                            const std::string& seedRequest) {
         const std::string arguments = "service --content " QELMO_SOURCE_DIR
-                                      "/content/default --db " +
+                                      "/tests/packs/starter --db " +
                                       (directory_ / (name + ".sqlite3")).string() + " --prefs " +
                                       (directory_ / (name + ".prefs")).string() + seedOption;
         const std::string output =
@@ -715,7 +715,7 @@ TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
 
 TEST_F(ServiceConsoleTest, OnlyAnswersReachStdoutAndTheLogHoldsNoSecret) {
     const std::string store = (directory_ / "log.sqlite3").string();
-    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/content/default --db " +
+    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
                                   store + " --prefs " + (directory_ / "log.prefs").string();
     const std::string password = "pass-6d1f0c";
     const std::string signIn = R"({"username":"ann","password":")" + password + R"("})";

@@ -21,10 +21,13 @@ run() {
     [ "$code" -eq "$expected" ] || fail "$name: exit $code, expected $expected: $(head -3 "$work/$name.err")"
 }
 
-run check-default 0 content check "$source_dir/content/default"
+run check-game 0 content check "$source_dir/content/default"
+grep -q "; 0 warnings$" "$work/check-game.out" || fail "check-game: the game's own pack has warnings"
+
+run check-default 0 content check "$source_dir/tests/packs/starter"
 grep -q ': ok: ' "$work/check-default.out" || fail "check-default: no ok line"
 
-run export-default 0 content export "$source_dir/content/default"
+run export-default 0 content export "$source_dir/tests/packs/starter"
 head -1 "$work/export-default.out" | grep -q '^{"id":"CHAR_KNIGHT","category":"Warrior","itemTier":{' ||
     fail "export-default: first line is not the first item"
 tail -1 "$work/export-default.out" | grep -qx '{"id":"STAGE_FORMATION_C"}' ||
@@ -82,14 +85,14 @@ grep -qF "$work/device/database.json: is not a regular file" "$work/device-check
 
 # A full disk must not pass for a complete export.
 if [ -w /dev/full ]; then
-    "$cli" content export "$source_dir/content/default" >/dev/full 2>"$work/full.err"
+    "$cli" content export "$source_dir/tests/packs/starter" >/dev/full 2>"$work/full.err"
     code=$?
     [ "$code" -eq 1 ] || fail "export-to-full-disk: exit $code, expected 1"
     grep -q 'cannot write the export' "$work/full.err" || fail "export-to-full-disk: $(head -1 "$work/full.err")"
 fi
 
 run no-arguments 1 content
-run unknown-sub-command 1 content frobnicate "$source_dir/content/default"
+run unknown-sub-command 1 content frobnicate "$source_dir/tests/packs/starter"
 run missing-directory 1 content check "$work/nowhere"
 
 [ "$failures" -eq 0 ] && echo "all content command cases passed"

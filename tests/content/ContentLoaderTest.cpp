@@ -37,7 +37,7 @@ std::vector<std::string> Ids(const auto& dictionary) {
 
 TEST(ContentLoaderTest, StarterPackLoadsCleanAndCompletely) {
     QuietLog quiet;
-    const ContentPack pack = LoadContentPack(QELMO_SOURCE_DIR "/content/default");
+    const ContentPack pack = LoadContentPack(QELMO_SOURCE_DIR "/tests/packs/starter");
     for (const ContentMessage& message : pack.errors) {
         ADD_FAILURE() << message.ToString();
     }
