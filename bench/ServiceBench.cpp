@@ -8,7 +8,7 @@
 #include "service/GeneratedId.hpp"
 #include "service/PasswordHash.hpp"
 #include "service/SQLiteGameService.hpp"
-#include "service/SqliteDatabase.hpp"
+#include "service/store/SqliteDatabase.hpp"
 
 #include <benchmark/benchmark.h>
 

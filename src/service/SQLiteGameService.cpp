@@ -2,8 +2,8 @@
 // the random sources and the store helpers the rules share.
 #include "service/SQLiteGameService.hpp"
 
-#include "service/DbRecords.hpp"
 #include "service/GeneratedId.hpp"
+#include "service/store/DbRecords.hpp"
 
 #include <sodium.h>
 

@@ -8,9 +8,9 @@
 #include "platform/RandomSource.hpp"
 #include "player/PlayerBattle.hpp"
 #include "service/BaseGameService.hpp"
-#include "service/ItemConsumption.hpp"
 #include "service/PasswordHash.hpp"
-#include "service/SqliteDatabase.hpp"
+#include "service/rules/ItemConsumption.hpp"
+#include "service/store/SqliteDatabase.hpp"
 
 #include <cstdint>
 #include <functional>

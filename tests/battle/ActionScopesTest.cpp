@@ -1,4 +1,4 @@
-#include "battle/ActionScopes.hpp"
+#include "battle/rules/ActionScopes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "BattleFixture.hpp"
 
 #include "ClientCaches.hpp"
-#include "battle/BattleScene.hpp"
-#include "battle/GamePlayFormation.hpp"
-#include "battle/UnitName.hpp"
+#include "battle/scene/BattleScene.hpp"
+#include "battle/scene/GamePlayFormation.hpp"
+#include "battle/scene/UnitName.hpp"
 #include "definitions/Formation.hpp"
 #include "engine/core/World.hpp"
 #include "player/Player.hpp"

@@ -4,11 +4,11 @@
 // recorders in place of the win and lose screens. Frames run on the simulated clock.
 #pragma once
 
-#include "battle/BaseGamePlayManager.hpp"
 #include "battle/BattleObserver.hpp"
 #include "battle/BattleScreens.hpp"
-#include "battle/CharacterEntity.hpp"
-#include "battle/GamePlayManager.hpp"
+#include "battle/scene/BaseGamePlayManager.hpp"
+#include "battle/scene/CharacterEntity.hpp"
+#include "battle/scene/GamePlayManager.hpp"
 #include "definitions/AnimationData.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"

@@ -1,9 +1,9 @@
 // Whole fights on the real service: waves, turns, endings and what the service is told.
 #include "BattleFixture.hpp"
 
-#include "battle/CameraActionButton.hpp"
-#include "battle/EnvironmentManager.hpp"
-#include "battle/GamePlayFormation.hpp"
+#include "battle/scene/CameraActionButton.hpp"
+#include "battle/scene/EnvironmentManager.hpp"
+#include "battle/scene/GamePlayFormation.hpp"
 #include "definitions/EnvironmentData.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputEvent.hpp"

@@ -1,9 +1,9 @@
 // Units, buffs, choices and carriers on two formations facing each other, without a battle
 // manager or a service: what a unit does by itself.
-#include "battle/BattleUnitFactory.hpp"
-#include "battle/CharacterEntity.hpp"
-#include "battle/Damage.hpp"
-#include "battle/GamePlayFormation.hpp"
+#include "battle/scene/BattleUnitFactory.hpp"
+#include "battle/scene/CharacterEntity.hpp"
+#include "battle/scene/Damage.hpp"
+#include "battle/scene/GamePlayFormation.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/DamageData.hpp"
 #include "definitions/GameDatabase.hpp"

@@ -1,4 +1,4 @@
-#include "battle/CharacterSkill.hpp"
+#include "battle/scene/CharacterSkill.hpp"
 
 #include "definitions/Skill.hpp"
 

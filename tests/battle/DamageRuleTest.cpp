@@ -1,4 +1,4 @@
-#include "battle/DamageRule.hpp"
+#include "battle/rules/DamageRule.hpp"
 
 #include "ScriptedRandom.hpp"
 

@@ -1,4 +1,4 @@
-#include "battle/FoeLevels.hpp"
+#include "battle/rules/FoeLevels.hpp"
 
 #include <gtest/gtest.h>
 

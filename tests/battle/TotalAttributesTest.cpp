@@ -1,4 +1,4 @@
-#include "battle/TotalAttributes.hpp"
+#include "battle/rules/TotalAttributes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/TurnOrder.hpp"
+#include "battle/rules/TurnOrder.hpp"
 
 #include <gtest/gtest.h>
 

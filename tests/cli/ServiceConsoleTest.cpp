@@ -14,7 +14,7 @@
 #include "player/PlayerStamina.hpp"
 #include "player/PlayerUnlockItem.hpp"
 #include "service/SQLiteGameService.hpp"
-#include "service/SqliteDatabase.hpp"
+#include "service/store/SqliteDatabase.hpp"
 #include "shell/GameInstance.hpp"
 
 #include <gtest/gtest.h>
@@ -651,9 +651,9 @@ std::string RunCli(const std::string& arguments, const std::string& input,
 }
 
 TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
-    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
-                                  (directory_ / "cli.sqlite3").string() + " --prefs " +
-                                  (directory_ / "cli.prefs").string();
+    const std::string arguments =
+        "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
+        (directory_ / "cli.sqlite3").string() + " --prefs " + (directory_ / "cli.prefs").string();
     const std::string first = RunCli(arguments, "{\"op\":\"GuestLogin\",\"args\":{\"deviceId\":"
                                                 "\"qa\"}}\n{\"op\":\"bad\"}\n");
     const auto firstLines = first.find('\n');
@@ -715,7 +715,8 @@ TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
 
 TEST_F(ServiceConsoleTest, OnlyAnswersReachStdoutAndTheLogHoldsNoSecret) {
     const std::string store = (directory_ / "log.sqlite3").string();
-    const std::string arguments = "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
+    const std::string arguments = "service --content " QELMO_SOURCE_DIR
+                                  "/tests/packs/starter --db " +
                                   store + " --prefs " + (directory_ / "log.prefs").string();
     const std::string password = "pass-6d1f0c";
     const std::string signIn = R"({"username":"ann","password":")" + password + R"("})";

@@ -2,7 +2,7 @@
 
 #include "player/PlayerFormation.hpp"
 #include "service/Consts.hpp"
-#include "service/DbRecords.hpp"
+#include "service/store/DbRecords.hpp"
 
 namespace qelmo::testing {
 

@@ -10,7 +10,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "service/SQLiteGameService.hpp"
-#include "service/SqliteDatabase.hpp"
+#include "service/store/SqliteDatabase.hpp"
 
 #include <gtest/gtest.h>
 

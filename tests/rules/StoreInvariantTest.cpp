@@ -7,7 +7,7 @@
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
 #include "platform/RandomSource.hpp"
-#include "service/DbRecords.hpp"
+#include "service/store/DbRecords.hpp"
 
 #include <algorithm>
 #include <map>

@@ -2,8 +2,8 @@
 // records.
 #include "ServiceFixture.hpp"
 
-#include "service/DbRecords.hpp"
 #include "service/GameServiceErrorCode.hpp"
+#include "service/store/DbRecords.hpp"
 
 #include <map>
 

@@ -15,7 +15,7 @@
 #include "platform/PreferencesStore.hpp"
 #include "player/Player.hpp"
 #include "service/SQLiteGameService.hpp"
-#include "service/SqliteDatabase.hpp"
+#include "service/store/SqliteDatabase.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The SQLite connection under the store: values travel only as bound parameters, rows are
 // copied out whole, failures carry SQLite's message, and transactions undo a whole step.
-#include "service/SqliteDatabase.hpp"
+#include "service/store/SqliteDatabase.hpp"
 #include "TempDirectory.hpp"
 
 #include <gtest/gtest.h>

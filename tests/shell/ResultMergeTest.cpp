@@ -9,7 +9,7 @@
 #include "player/PlayerItem.hpp"
 #include "player/PlayerStamina.hpp"
 #include "player/PlayerUnlockItem.hpp"
-#include "service/ClientCacheMerge.hpp"
+#include "shell/ClientCacheMerge.hpp"
 #include "shell/GameInstance.hpp"
 
 #include <gtest/gtest.h>

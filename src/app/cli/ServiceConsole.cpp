@@ -6,9 +6,9 @@
 #include "platform/PreferencesStore.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerItem.hpp"
-#include "service/ClientCacheMerge.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "shell/ClientCacheMerge.hpp"
 #include "shell/GameInstance.hpp"
 
 #include <charconv>

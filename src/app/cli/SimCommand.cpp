@@ -1,7 +1,7 @@
 #include "app/cli/SimCommand.hpp"
 
 #include "app/cli/SimRunner.hpp"
-#include "battle/BattleScene.hpp"
+#include "battle/scene/BattleScene.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"

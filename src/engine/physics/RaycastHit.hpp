@@ -1,16 +1,13 @@
-// A ray and the first thing it hit.
+// The first thing a ray hit.
 #pragma once
+
+#include "engine/core/Ray.hpp"
 
 #include <glm/vec3.hpp>
 
 namespace qelmo {
 
 class Collider;
-
-struct Ray {
-    glm::vec3 origin{0};
-    glm::vec3 direction{0, 0, 1}; // need not be normalised
-};
 
 struct RaycastHit {
     Collider* collider = nullptr;

@@ -9,7 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.hpp"
-#include "engine/physics/RaycastHit.hpp"
+#include "engine/core/Ray.hpp"
 #include "engine/render/CameraView.hpp"
 
 namespace qelmo {

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/physics/RaycastHit.hpp"
+#include "engine/core/Ray.hpp"
 
 namespace qelmo {
 

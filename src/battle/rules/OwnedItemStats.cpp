@@ -1,0 +1,73 @@
+#include "battle/rules/OwnedItemStats.hpp"
+
+#include "definitions/CharacterItem.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "definitions/ILevel.hpp"
+#include "definitions/ItemTier.hpp"
+#include "player/PlayerItem.hpp"
+
+#include <string>
+#include <unordered_map>
+
+namespace qelmo {
+
+namespace {
+
+// Foe definitions that the game database does not register, by id.
+std::unordered_map<std::string, const CharacterItem*>& FoeDefinitions() {
+    static std::unordered_map<std::string, const CharacterItem*> definitions;
+    return definitions;
+}
+
+const CharacterItem* FoeDefinition(const PlayerItem& item) {
+    const auto found = FoeDefinitions().find(item.dataId);
+    return found == FoeDefinitions().end() ? nullptr : found->second;
+}
+
+} // namespace
+
+const CharacterItem* CharacterOf(const PlayerItem& item) {
+    if (const CharacterItem* registered = item.CharacterData()) {
+        return registered;
+    }
+    return FoeDefinition(item);
+}
+
+CalculationAttributes OwnStatsOf(const PlayerItem& item) {
+    if (item.ItemData()) {
+        return item.Attributes().value_or(CalculationAttributes{});
+    }
+    const CharacterItem* foe = FoeDefinition(item);
+    if (!foe) {
+        return {};
+    }
+    // The owned-item rule for a character, on the definition at hand.
+    const ItemTier* tier = foe->itemTier;
+    const int maxLevel = tier ? tier->maxLevel : 1;
+    const int level = CalculateLevel(tier ? &tier->expTable : nullptr, maxLevel, item.exp).level;
+    CalculationAttributes stats =
+        CalculationAttributes{} + foe->attributes.CreateCalculationAttributes(level, maxLevel);
+    const GameDatabase* database = BasePlayerData::GameDatabase();
+    if (database && database->characterBaseAttributes) {
+        stats = stats + *database->characterBaseAttributes;
+    }
+    return stats;
+}
+
+CalculationAttributes EquipmentStatsOf(const PlayerItem& item) {
+    return item.EquipmentBonus();
+}
+
+std::shared_ptr<PlayerItem> ItemWithLevel(const CharacterItem& character, int level) {
+    const GameDatabase* database = BasePlayerData::GameDatabase();
+    if (!database || database->Items.Find(character.id) != &character) {
+        FoeDefinitions()[character.id] = &character;
+    }
+    return std::make_shared<PlayerItem>(PlayerItem::CreateActorItemWithLevel(character, level));
+}
+
+void ForgetFoeDefinitions() {
+    FoeDefinitions().clear();
+}
+
+} // namespace qelmo

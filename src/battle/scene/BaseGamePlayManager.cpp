@@ -1,0 +1,220 @@
+#include "battle/scene/BaseGamePlayManager.hpp"
+
+#include "battle/scene/CharacterEntity.hpp"
+#include "definitions/Stage.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "platform/Log.hpp"
+#include "platform/PreferencesStore.hpp"
+#include "player/PlayerCurrency.hpp"
+#include "service/BaseGameService.hpp"
+#include "service/GameServiceErrorCode.hpp"
+#include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+
+namespace qelmo {
+
+namespace {
+
+void ShowServiceError(const std::string& error, std::function<void()> action = {}) {
+    if (GameInstance* instance = GameInstance::Singleton()) {
+        instance->OnGameServiceError(error, std::move(action));
+    } else {
+        Log::Error("Battle: " + error);
+    }
+}
+
+// Seeds the chat apart from the fight, yet from the same run seed.
+constexpr std::uint64_t kChatSeedOffset = 0x9e3779b97f4a7c15ULL;
+
+} // namespace
+
+void BaseGamePlayManager::Awake() {
+    random_.Seed(RunSeed);
+    chatRandom_.Seed(RunSeed + kChatSeedOffset);
+}
+
+void BaseGamePlayManager::StartStage(const BaseStage* stage, std::shared_ptr<Player> helper) {
+    PlayingStage = stage;
+    Helper = std::move(helper);
+    // The fight needs a first wave: refuse before any stamina is charged.
+    const auto* casted = dynamic_cast<const Stage*>(stage);
+    if (!casted || casted->waves.empty()) {
+        ShowServiceError(GameServiceErrorCode::INVALID_STAGE_DATA);
+        return;
+    }
+    BaseGameService* service = GameInstance::GameService();
+    if (!service) {
+        Log::Error("Battle: the game service has not been set");
+        return;
+    }
+    service->StartStage(
+        stage->id,
+        [](const StartStageResult& result) {
+            GameInstance::OnGameServiceStartStageResult(result);
+            BattleSession = result.session;
+            if (GameInstance* instance = GameInstance::Singleton()) {
+                instance->LoadBattleScene(false);
+            }
+        },
+        [](const std::string& error) { ShowServiceError(error); });
+}
+
+void BaseGamePlayManager::Restart() {
+    // A restart is a new run: with the old seed it would replay the abandoned fight draw for
+    // draw. Moving the seed on keeps a seeded fight and its restarts reproducible.
+    ++RunSeed;
+    StartStage(PlayingStage, Helper);
+}
+
+void BaseGamePlayManager::WinGame() {
+    BaseGameService* service = GameInstance::GameService();
+    if (!service) {
+        Log::Error("Battle: the game service has not been set");
+        return;
+    }
+    Ref<BaseGamePlayManager> self(this);
+    service->FinishStage(
+        BattleSession, BATTLE_RESULT_WIN, CountDeadCharacters(),
+        [this](const FinishStageResult& result) {
+            isEnding = true;
+            GetTime().SetTimeScale(1);
+            GameInstance::OnGameServiceFinishStageResult(result);
+            if (uiFriendRequest && Helper && !Helper->isFriend) {
+                uiFriendRequest->Show(Helper, [this, result] {
+                    if (uiWin) {
+                        uiWin->Show(result);
+                    }
+                });
+                return;
+            }
+            if (uiWin) {
+                uiWin->Show(result);
+            }
+        },
+        [self](const std::string& error) {
+            ShowServiceError(error, [self] {
+                if (BaseGamePlayManager* manager = self.Get()) {
+                    manager->WinGame();
+                }
+            });
+        });
+}
+
+void BaseGamePlayManager::Revive(std::function<void()> onError) {
+    BaseGameService* service = GameInstance::GameService();
+    if (!service) {
+        Log::Error("Battle: the game service has not been set");
+        return;
+    }
+    service->ReviveCharacters(
+        [this](const CurrencyResult& result) {
+            PlayerCurrency::SetDataRange(result.updateCurrencies);
+            OnRevive();
+        },
+        [onError](const std::string& error) { ShowServiceError(error, onError); });
+}
+
+void BaseGamePlayManager::OnRevive() {
+    isEnding = false;
+    RevivePlayerSide();
+    NewTurn();
+}
+
+void BaseGamePlayManager::Giveup(std::function<void()> onError) {
+    BaseGameService* service = GameInstance::GameService();
+    if (!service) {
+        Log::Error("Battle: the game service has not been set");
+        return;
+    }
+    service->FinishStage(
+        BattleSession, BATTLE_RESULT_LOSE, CountDeadCharacters(),
+        [this](const FinishStageResult&) {
+            isEnding = true;
+            GetTime().SetTimeScale(1);
+            if (GameInstance* instance = GameInstance::Singleton()) {
+                instance->GetAllPlayerData(LoadAllPlayerDataState::GoToManageScene);
+            }
+        },
+        [onError](const std::string& error) { ShowServiceError(error, onError); });
+}
+
+bool BaseGamePlayManager::ReadSwitch(std::optional<bool>& cache, const char* key) {
+    if (!cache) {
+        cache = preferences && preferences->GetInt(key, 0) > 0;
+    }
+    return *cache;
+}
+
+void BaseGamePlayManager::WriteSwitch(std::optional<bool>& cache, const char* key, bool value) {
+    cache = value;
+    if (preferences) {
+        preferences->SetInt(key, value ? 1 : 0);
+        preferences->Save();
+    }
+}
+
+bool BaseGamePlayManager::IsAutoPlay() {
+    return ReadSwitch(isAutoPlay, KEY_IS_AUTO_PLAY);
+}
+
+void BaseGamePlayManager::SetIsAutoPlay(bool value) {
+    WriteSwitch(isAutoPlay, KEY_IS_AUTO_PLAY, value);
+}
+
+bool BaseGamePlayManager::IsSpeedMultiply() {
+    return ReadSwitch(isSpeedMultiply, KEY_IS_SPEED_MULTIPLY);
+}
+
+void BaseGamePlayManager::SetIsSpeedMultiply(bool value) {
+    WriteSwitch(isSpeedMultiply, KEY_IS_SPEED_MULTIPLY, value);
+}
+
+ICombatText* BaseGamePlayManager::SpawnCombatText(const ObjectTemplate& combatText, int amount,
+                                                  CharacterEntity& unit) {
+    // Headless fights have no texts to show; an unset template simply shows nothing.
+    if (!combatText || !combatTextContainer) {
+        return nullptr;
+    }
+    GameObject* copy = GetWorld().Instantiate(combatText, combatTextContainer);
+    if (!copy) {
+        return nullptr;
+    }
+    copy->GetTransform().SetLocalScale({1, 1, 1});
+    for (const auto& component : copy->Components()) {
+        if (auto* text = dynamic_cast<ICombatText*>(component.get())) {
+            text->Follow(*unit.bodyEffectContainer);
+            text->SetAmount(amount);
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+void BaseGamePlayManager::SpawnDamageText(int amount, CharacterEntity& unit) {
+    SpawnCombatText(damageTextTemplate, amount, unit);
+}
+
+void BaseGamePlayManager::SpawnCriticalText(int amount, CharacterEntity& unit) {
+    SpawnCombatText(criticalTextTemplate, amount, unit);
+}
+
+void BaseGamePlayManager::SpawnBlockText(int amount, CharacterEntity& unit) {
+    SpawnCombatText(blockTextTemplate, amount, unit);
+}
+
+void BaseGamePlayManager::SpawnHealText(int amount, CharacterEntity& unit) {
+    SpawnCombatText(healTextTemplate, amount, unit);
+}
+
+void BaseGamePlayManager::SpawnPoisonText(int amount, CharacterEntity& unit) {
+    SpawnCombatText(poisonTextTemplate, amount, unit);
+}
+
+void BaseGamePlayManager::SpawnMissText(CharacterEntity& unit) {
+    if (ICombatText* text = SpawnCombatText(missTextTemplate, 0, unit)) {
+        text->SetText(LanguageManager::GetText("TEXT_COMBAT_MISS"));
+    }
+}
+
+} // namespace qelmo

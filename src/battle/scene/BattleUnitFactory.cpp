@@ -1,0 +1,43 @@
+#include "battle/scene/BattleUnitFactory.hpp"
+
+#include "battle/scene/CharacterEntity.hpp"
+#include "battle/scene/TargetingRigidbody.hpp"
+#include "battle/scene/UnitModel.hpp"
+#include "definitions/CharacterItem.hpp"
+#include "definitions/ModelData.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/RigidBody.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+namespace {
+// Units stand two or more units apart in their rows; a capsule this wide touches only the
+// unit it runs to.
+constexpr float kUnitRadius = 0.4f;
+} // namespace
+
+CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character,
+                                  GameObject& parent) {
+    CharacterEntity* unit = nullptr;
+    const float height = character.model ? character.model->height : 1.8f;
+    ObjectTemplate unitTemplate{character.id, [&](GameObject& root) {
+                                    root.AddComponent<RigidBody>();
+                                    auto& capsule = root.AddComponent<CapsuleCollider>();
+                                    capsule.isTrigger = true;
+                                    capsule.radius = kUnitRadius;
+                                    capsule.height = std::max(height, 2 * kUnitRadius);
+                                    capsule.center = {0, capsule.height / 2, 0};
+                                    root.AddComponent<TargetingRigidbody>();
+                                    if (character.model) {
+                                        AddUnitModel(root, *character.model);
+                                    }
+                                    unit = &root.AddComponent<CharacterEntity>();
+                                }};
+    world.Instantiate(unitTemplate, &parent);
+    return *unit;
+}
+
+} // namespace qelmo

@@ -1,0 +1,107 @@
+// The battle manager of the battle scene: it spawns the waves of foes, decides who acts in
+// each turn by accumulated speed, hands the turn to the player's action menu or to the
+// automatic choice, moves on between waves, ends the fight, picks targets with the pointer
+// and runs the camera. Exactly one exists while the battle scene is loaded (`Singleton`).
+#pragma once
+
+#include "battle/scene/BaseGamePlayManager.hpp"
+#include "engine/core/Ref.hpp"
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace qelmo {
+
+class Camera;
+class EnvironmentManager;
+class RenderSettings;
+class CharacterEntity;
+class FollowCamera;
+class GamePlayFormation;
+class Stage;
+
+class GamePlayManager : public BaseGamePlayManager {
+public:
+    /// The manager of the loaded battle scene, or none.
+    static inline GamePlayManager* Singleton = nullptr;
+
+    /// A world torn down without hooks frees its objects without OnDestroy: let go of the
+    /// static links here too.
+    ~GamePlayManager() override;
+
+    // Camera (see the camera moves below); `inputCamera` is the scene's main camera when
+    // not set.
+    Camera* inputCamera = nullptr;
+    FollowCamera* _followCamera = nullptr;
+    GameObject* cameraZoomPos = nullptr;
+    GameObject* cameraStartPos = nullptr;
+
+    /// The scene's light and fog; the stage's environment sets its fog.
+    RenderSettings* renderSettings = nullptr;
+
+    /// The scenery beside the field; it drifts only while the player's side marches.
+    EnvironmentManager* environmentManager = nullptr;
+    GamePlayFormation* playerFormation = nullptr;
+    GamePlayFormation* foeFormation = nullptr;
+    GameObject* mapCenter = nullptr;
+    IUICharacterActionManager* uiCharacterActionManager = nullptr;
+
+    /// Effects show particles; a fight nobody watches (the sim) may leave them out.
+    bool showEffectParticles = true;
+
+    float spawnOffset = 5;
+    float formationMoveSpeed = 5;
+    float doActionMoveSpeed = 8;
+    float actionDoneMoveSpeed = 10;
+    float beforeMoveToNextWaveDelay = 2;
+    float moveToNextWaveDelay = 1;
+
+    Ref<CharacterEntity> ActiveCharacter;
+    int CurrentWave = 0;
+
+    /// The playing stage when it has waves, otherwise none.
+    const Stage* CastedStage() const;
+    int MaxWave() const;
+    glm::vec3 MapCenterPosition() const;
+
+    void NewTurn() override;
+    void NotifyEndAction(CharacterEntity& unit);
+    void ShowTargetScopesOrDoAction(CharacterEntity& unit);
+    std::vector<CharacterEntity*> GetAllies(const CharacterEntity& unit) const;
+    std::vector<CharacterEntity*> GetFoes(const CharacterEntity& unit) const;
+    int CountDeadCharacters() const override;
+
+    // Camera moves.
+    void StartNoCameraAction();
+    void StartActionMoveCameraToZoomPos();
+    void StartCameraMoveBack();
+    enum class CameraAction { NoCameraAction, MoveToZoomPos, ZoomedIn, MoveBack };
+    CameraAction CurrentCameraAction() const { return cameraAction_; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RevivePlayerSide() override;
+
+private:
+    Routine StartGameRoutine();
+    Routine MoveToNextWaveRoutine();
+    Routine WinGameRoutine();
+    Routine LoseGameRoutine();
+    void ApplyEnvironment();
+    void PauseScenery(bool paused);
+    void NextWave();
+    void LateShowTaunt();
+    void PickTargetWithPointer();
+    void RunCameraAction();
+    void MoveCameraToZoomPos();
+    void MoveCameraBack();
+
+    CameraAction cameraAction_ = CameraAction::NoCameraAction;
+    bool giveUpStarted_ = false;
+};
+
+} // namespace qelmo

@@ -1,0 +1,130 @@
+#include "progress/GameModel.hpp"
+
+#include "platform/PreferencesStore.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qelmo {
+
+namespace {
+
+// A flag is the integer 1 under its key; anything else, or no key, reads as not set.
+bool GetFlag(const PreferencesStore& prefs, const char* key) {
+    return prefs.GetInt(key, 0) == 1;
+}
+
+// Progress must survive the app being closed without a clean exit, so it is saved at once.
+void SetFlag(PreferencesStore& prefs, const char* key) {
+    prefs.SetInt(key, 1);
+    prefs.Save();
+}
+
+class Listeners {
+public:
+    int Add(std::function<void()> listener) {
+        const int id = ++lastId_;
+        listeners_.emplace(id, std::move(listener));
+        return id;
+    }
+
+    void Remove(int id) { listeners_.erase(id); }
+
+    // A listener may add or remove listeners while being called: the walk is over a copy.
+    void Invoke() const {
+        std::vector<std::function<void()>> current;
+        for (const auto& [id, listener] : listeners_) {
+            current.push_back(listener);
+        }
+        for (const auto& listener : current) {
+            listener();
+        }
+    }
+
+private:
+    int lastId_ = 0;
+    std::map<int, std::function<void()>> listeners_;
+};
+
+Listeners& PauseListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+
+Listeners& UnPauseListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+
+} // namespace
+
+int GameModel::GetLastLevelUnlocked(const PreferencesStore& prefs) {
+    return prefs.GetInt(KeyLastLevelUnlocked, 0);
+}
+
+void GameModel::SetLastLevelUnlocked(PreferencesStore& prefs, int levelNumber) {
+    if (levelNumber <= GetLastLevelUnlocked(prefs)) {
+        return;
+    }
+    prefs.SetInt(KeyLastLevelUnlocked, levelNumber);
+    prefs.Save();
+}
+
+bool GameModel::GetFormationTutorialDone(const PreferencesStore& prefs) {
+    return GetFlag(prefs, KeyFormationTutorial);
+}
+
+void GameModel::SetFormationTutorialDone(PreferencesStore& prefs) {
+    SetFlag(prefs, KeyFormationTutorial);
+}
+
+bool GameModel::GetFormationTutorialBDone(const PreferencesStore& prefs) {
+    return GetFlag(prefs, KeyFormationTutorialB);
+}
+
+void GameModel::SetFormationTutorialBDone(PreferencesStore& prefs) {
+    SetFlag(prefs, KeyFormationTutorialB);
+}
+
+bool GameModel::GetFormationTutorialCDone(const PreferencesStore& prefs) {
+    return GetFlag(prefs, KeyFormationTutorialC);
+}
+
+void GameModel::SetFormationTutorialCDone(PreferencesStore& prefs) {
+    SetFlag(prefs, KeyFormationTutorialC);
+}
+
+bool GameModel::GetFormationTutorialDDone(const PreferencesStore& prefs) {
+    return GetFlag(prefs, KeyFormationTutorialD);
+}
+
+void GameModel::SetFormationTutorialDDone(PreferencesStore& prefs) {
+    SetFlag(prefs, KeyFormationTutorialD);
+}
+
+int GameModel::AddOnPause(std::function<void()> listener) {
+    return PauseListeners().Add(std::move(listener));
+}
+
+void GameModel::RemoveOnPause(int listenerId) {
+    PauseListeners().Remove(listenerId);
+}
+
+int GameModel::AddOnUnPause(std::function<void()> listener) {
+    return UnPauseListeners().Add(std::move(listener));
+}
+
+void GameModel::RemoveOnUnPause(int listenerId) {
+    UnPauseListeners().Remove(listenerId);
+}
+
+void GameModel::OnPauseInvoke() {
+    PauseListeners().Invoke();
+}
+
+void GameModel::OnUnPauseInvoke() {
+    UnPauseListeners().Invoke();
+}
+
+} // namespace qelmo

@@ -1,0 +1,273 @@
+// Accounts and login tokens: sign-in, registration, the token check, the profile name and
+// the lists of the player's records.
+#include "service/GameServiceErrorCode.hpp"
+#include "service/GeneratedId.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "service/store/DbRecords.hpp"
+#include "texts/BlankText.hpp"
+
+namespace qelmo {
+
+namespace {
+
+template <class Result> Result Failure(const char* error) {
+    Result result;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+bool SQLiteGameService::IsPlayerWithUsernameFound(const std::string& type,
+                                                  const std::string& username) {
+    return Store().ExecuteScalar(
+               "SELECT COUNT(*) FROM playerAuth WHERE type=@type AND username=@username",
+               {{"@type", type}, {"@username", username}}) > 0;
+}
+
+std::optional<Player> SQLiteGameService::TryGetPlayer(const std::string& type,
+                                                      const std::string& username,
+                                                      const std::string& password) {
+    auto auths =
+        Store().ExecuteReader("SELECT * FROM playerAuth WHERE type=@type AND username=@username",
+                              {{"@type", type}, {"@username", username}});
+    while (auths.Read()) {
+        const PlayerAuth auth = DbRecords::ToPlayerAuth(auths);
+        if (!VerifyPassword(auth.password, password)) {
+            continue;
+        }
+        auto players =
+            Store().ExecuteReader("SELECT * FROM player WHERE id=@id", {{"@id", auth.playerId}});
+        if (players.Read()) {
+            return DbRecords::ToPlayer(players);
+        }
+    }
+    return std::nullopt;
+}
+
+Player& SQLiteGameService::UpdatePlayerLoginToken(Player& player) {
+    player.loginToken = NewGeneratedId();
+    Store().ExecuteNonQuery("UPDATE player SET loginToken=@loginToken WHERE id=@id",
+                            {{"@loginToken", player.loginToken}, {"@id", player.id}});
+    return player;
+}
+
+Player SQLiteGameService::InsertNewPlayer(const std::string& type, const std::string& username,
+                                          const std::string& password) {
+    const std::string playerId = NewGeneratedId();
+    PlayerAuth auth;
+    auth.playerId = playerId;
+    auth.type = type;
+    auth.username = username;
+    auth.password = HashPassword(password, passwordHashCost_);
+    Store().ExecuteNonQuery("INSERT INTO playerAuth (id, playerId, type, username, password) "
+                            "VALUES (@id, @playerId, @type, @username, @password)",
+                            {{"@id", auth.Id()},
+                             {"@playerId", auth.playerId},
+                             {"@type", auth.type},
+                             {"@username", auth.username},
+                             {"@password", auth.password}});
+    Player player;
+    player.id = playerId;
+    SetNewPlayerData(player);
+    UpdatePlayerStamina(player);
+    // The player row comes last, after every other record of the new account.
+    Store().ExecuteNonQuery("INSERT INTO player (id, profileName, loginToken, exp, "
+                            "selectedFormation) VALUES (@id, @profileName, @loginToken, @exp, "
+                            "@selectedFormation)",
+                            {{"@id", player.id},
+                             {"@profileName", player.profileName},
+                             {"@loginToken", player.loginToken},
+                             {"@exp", player.exp},
+                             {"@selectedFormation", player.selectedFormation}});
+    return player;
+}
+
+void SQLiteGameService::DoRegister(const std::string& username, const std::string& password,
+                                   const ResultCallback<PlayerResult>& onFinish) {
+    if (username.empty() || password.empty()) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
+        return;
+    }
+    if (IsPlayerWithUsernameFound(AUTH_NORMAL, username)) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EXISTED_USERNAME));
+        return;
+    }
+    PlayerResult result;
+    result.player = InsertNewPlayer(AUTH_NORMAL, username, password);
+    onFinish(result);
+}
+
+void SQLiteGameService::DoLogin(const std::string& username, const std::string& password,
+                                const ResultCallback<PlayerResult>& onFinish) {
+    if (username.empty() || password.empty()) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
+        return;
+    }
+    auto player = TryGetPlayer(AUTH_NORMAL, username, password);
+    if (!player) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
+        return;
+    }
+    UpdatePlayerLoginToken(*player);
+    UpdatePlayerStamina(*player);
+    PlayerResult result;
+    result.player = std::move(player);
+    onFinish(result);
+}
+
+void SQLiteGameService::DoRegisterOrLogin(const std::string& username, const std::string& password,
+                                          const ResultCallback<PlayerResult>& onFinish) {
+    if (IsPlayerWithUsernameFound(AUTH_NORMAL, username)) {
+        DoLogin(username, password, onFinish);
+    } else {
+        DoRegister(username, password, onFinish);
+    }
+}
+
+void SQLiteGameService::DoGuestLogin(const std::string& deviceId,
+                                     const ResultCallback<PlayerResult>& onFinish) {
+    if (deviceId.empty()) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
+        return;
+    }
+    PlayerResult result;
+    if (IsPlayerWithUsernameFound(AUTH_GUEST, deviceId)) {
+        auto player = TryGetPlayer(AUTH_GUEST, deviceId, deviceId);
+        if (!player) {
+            onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
+            return;
+        }
+        UpdatePlayerLoginToken(*player);
+        UpdatePlayerStamina(*player);
+        result.player = std::move(player);
+    } else {
+        result.player = InsertNewPlayer(AUTH_GUEST, deviceId, deviceId);
+    }
+    onFinish(result);
+}
+
+void SQLiteGameService::DoValidateLoginToken(const std::string& playerId,
+                                             const std::string& loginToken, bool refreshToken,
+                                             const ResultCallback<PlayerResult>& onFinish) {
+    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    if (!player) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        return;
+    }
+    if (refreshToken) {
+        UpdatePlayerLoginToken(*player);
+    }
+    UpdatePlayerStamina(*player);
+    PlayerResult result;
+    result.player = std::move(player);
+    onFinish(result);
+}
+
+void SQLiteGameService::DoSetProfileName(const std::string& playerId, const std::string& loginToken,
+                                         const std::string& profileName,
+                                         const ResultCallback<PlayerResult>& onFinish) {
+    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto sameNames =
+        Store().ExecuteScalar("SELECT COUNT(*) FROM player WHERE profileName=@profileName",
+                              {{"@profileName", profileName}});
+    if (!player) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        return;
+    }
+    // A name of white space only would show as no name at all.
+    if (IsBlankText(profileName)) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_PROFILE_NAME));
+        return;
+    }
+    if (sameNames > 0) {
+        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EXISTED_PROFILE_NAME));
+        return;
+    }
+    player->profileName = profileName;
+    Store().ExecuteNonQuery("UPDATE player SET profileName=@profileName WHERE id=@id",
+                            {{"@profileName", player->profileName}, {"@id", player->id}});
+    PlayerResult result;
+    result.player = std::move(player);
+    onFinish(result);
+}
+
+namespace {
+
+// The lists share their shape: the token check by count, then every row of the player.
+template <class Result, class Convert>
+Result ReadPlayerList(SqliteDatabase& store, const std::string& playerId,
+                      const std::string& loginToken, const char* select, Convert convert) {
+    Result result;
+    if (store.ExecuteScalar(
+            "SELECT COUNT(*) FROM player WHERE id=@playerId AND loginToken=@loginToken",
+            {{"@playerId", playerId}, {"@loginToken", loginToken}}) == 0) {
+        result.error = GameServiceErrorCode::INVALID_LOGIN_TOKEN;
+        return result;
+    }
+    auto reader = store.ExecuteReader(select, {{"@playerId", playerId}});
+    result.list = DbRecords::ReadAll<typename decltype(result.list)::value_type>(reader, convert);
+    return result;
+}
+
+} // namespace
+
+void SQLiteGameService::DoGetAuthList(const std::string& playerId, const std::string& loginToken,
+                                      const ResultCallback<AuthListResult>& onFinish) {
+    auto result = ReadPlayerList<AuthListResult>(
+        Store(), playerId, loginToken, "SELECT * FROM playerAuth WHERE playerId=@playerId",
+        DbRecords::ToPlayerAuth);
+    // The password hash never leaves the service.
+    for (PlayerAuth& auth : result.list) {
+        auth.password.clear();
+    }
+    onFinish(result);
+}
+
+void SQLiteGameService::DoGetItemList(const std::string& playerId, const std::string& loginToken,
+                                      const ResultCallback<ItemListResult>& onFinish) {
+    onFinish(ReadPlayerList<ItemListResult>(Store(), playerId, loginToken,
+                                            "SELECT * FROM playerItem WHERE playerId=@playerId",
+                                            DbRecords::ToPlayerItem));
+}
+
+void SQLiteGameService::DoGetCurrencyList(const std::string& playerId,
+                                          const std::string& loginToken,
+                                          const ResultCallback<CurrencyListResult>& onFinish) {
+    onFinish(ReadPlayerList<CurrencyListResult>(
+        Store(), playerId, loginToken, "SELECT * FROM playerCurrency WHERE playerId=@playerId",
+        DbRecords::ToPlayerCurrency));
+}
+
+void SQLiteGameService::DoGetStaminaList(const std::string& playerId, const std::string& loginToken,
+                                         const ResultCallback<StaminaListResult>& onFinish) {
+    onFinish(ReadPlayerList<StaminaListResult>(
+        Store(), playerId, loginToken, "SELECT * FROM playerStamina WHERE playerId=@playerId",
+        DbRecords::ToPlayerStamina));
+}
+
+void SQLiteGameService::DoGetFormationList(const std::string& playerId,
+                                           const std::string& loginToken,
+                                           const ResultCallback<FormationListResult>& onFinish) {
+    onFinish(ReadPlayerList<FormationListResult>(
+        Store(), playerId, loginToken, "SELECT * FROM playerFormation WHERE playerId=@playerId",
+        DbRecords::ToPlayerFormation));
+}
+
+void SQLiteGameService::DoGetUnlockItemList(const std::string& playerId,
+                                            const std::string& loginToken,
+                                            const ResultCallback<UnlockItemListResult>& onFinish) {
+    onFinish(ReadPlayerList<UnlockItemListResult>(
+        Store(), playerId, loginToken, "SELECT * FROM playerUnlockItem WHERE playerId=@playerId",
+        DbRecords::ToPlayerUnlockItem));
+}
+
+void SQLiteGameService::DoGetClearStageList(const std::string& playerId,
+                                            const std::string& loginToken,
+                                            const ResultCallback<ClearStageListResult>& onFinish) {
+    onFinish(ReadPlayerList<ClearStageListResult>(
+        Store(), playerId, loginToken, "SELECT * FROM playerClearStage WHERE playerId=@playerId",
+        DbRecords::ToPlayerClearStage));
+}
+
+} // namespace qelmo

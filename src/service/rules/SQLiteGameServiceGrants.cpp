@@ -1,0 +1,220 @@
+// New-player setup and item grants: the start balances, items and characters of a new
+// account, stacking granted units onto existing records, the list of once-owned item kinds,
+// and the formation slot rule that places the start characters.
+#include "definitions/BaseItem.hpp"
+#include "definitions/CharacterItem.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "service/GeneratedId.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "service/store/DbRecords.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qelmo {
+
+namespace {
+
+constexpr const char* kInsertFormation =
+    "INSERT INTO playerFormation (id, playerId, dataId, position, itemId)\n"
+    "VALUES (@id, @playerId, @dataId, @position, @itemId)";
+constexpr const char* kUpdateFormationItem =
+    "UPDATE playerFormation SET itemId=@itemId WHERE id=@id";
+
+} // namespace
+
+bool SQLiteGameService::AddItems(const std::string& playerId, const std::string& dataId,
+                                 std::int32_t amount, std::vector<PlayerItem>& createItems,
+                                 std::vector<PlayerItem>& updateItems) {
+    createItems.clear();
+    updateItems.clear();
+    const BaseItem* item = Database().Items.Find(dataId);
+    if (item == nullptr) {
+        return false;
+    }
+    if (amount <= 0) {
+        // Nothing to place; a negative count must not shrink an existing stack.
+        return true;
+    }
+    // A stack of at least one keeps the loop below finite whatever the content says.
+    const std::int32_t maxStack = std::max(1, item->MaxStack());
+    auto notFull = Store().ExecuteReader(
+        "SELECT * FROM playerItem WHERE playerId=@playerId AND dataId=@dataId AND amount<@amount",
+        {{"@playerId", playerId}, {"@dataId", dataId}, {"@amount", maxStack}});
+    std::int32_t left = amount;
+    while (notFull.Read()) {
+        PlayerItem record = DbRecords::ToPlayerItem(notFull);
+        const std::int64_t total = std::int64_t{left} + record.amount;
+        record.amount = static_cast<std::int32_t>(std::min<std::int64_t>(maxStack, total));
+        updateItems.push_back(std::move(record));
+        if (total <= maxStack) {
+            return true;
+        }
+        left = static_cast<std::int32_t>(total - maxStack);
+    }
+    while (left > 0) {
+        PlayerItem record;
+        record.playerId = playerId;
+        record.dataId = dataId;
+        record.amount = std::min(maxStack, left);
+        record.exp = 0;
+        left -= record.amount;
+        createItems.push_back(std::move(record));
+    }
+    return true;
+}
+
+void SQLiteGameService::InsertPlayerItem(const PlayerItem& item) {
+    Store().ExecuteNonQuery(
+        "INSERT INTO playerItem (id, playerId, dataId, amount, exp, equipItemId, equipPosition) "
+        "VALUES (@id, @playerId, @dataId, @amount, @exp, @equipItemId, @equipPosition)",
+        {{"@id", item.id},
+         {"@playerId", item.playerId},
+         {"@dataId", item.dataId},
+         {"@amount", item.amount},
+         {"@exp", item.exp},
+         {"@equipItemId", item.equipItemId},
+         {"@equipPosition", item.equipPosition}});
+}
+
+void SQLiteGameService::WriteGrant(std::vector<PlayerItem>& createItems,
+                                   const std::vector<PlayerItem>& updateItems,
+                                   const std::function<void(const PlayerItem&)>& onCreated) {
+    for (PlayerItem& item : createItems) {
+        item.id = NewGeneratedId();
+        InsertPlayerItem(item);
+        HelperUnlockItem(item.playerId, item.dataId);
+        if (onCreated) {
+            onCreated(item);
+        }
+    }
+    for (const PlayerItem& item : updateItems) {
+        UpdatePlayerItem(item);
+    }
+}
+
+void SQLiteGameService::HelperUnlockItem(const std::string& playerId, const std::string& dataId) {
+    auto found = Store().ExecuteReader(
+        "SELECT * FROM playerUnlockItem WHERE playerId=@playerId AND dataId=@dataId LIMIT 1",
+        {{"@playerId", playerId}, {"@dataId", dataId}});
+    if (found.HasRows()) {
+        return;
+    }
+    PlayerUnlockItem unlock;
+    unlock.playerId = playerId;
+    unlock.dataId = dataId;
+    unlock.amount = 0;
+    Store().ExecuteNonQuery("INSERT INTO playerUnlockItem (id, playerId, dataId, amount)\n"
+                            "VALUES (@id, @playerId, @dataId, @amount)",
+                            {{"@id", unlock.Id()},
+                             {"@playerId", unlock.playerId},
+                             {"@dataId", unlock.dataId},
+                             {"@amount", unlock.amount}});
+}
+
+void SQLiteGameService::HelperSetFormation(const std::string& playerId,
+                                           const std::string& characterId,
+                                           const std::string& formationName,
+                                           std::int32_t position) {
+    // The slot the character leaves, if it stood in this formation already.
+    std::optional<PlayerFormation> leftSlot;
+    if (!characterId.empty()) {
+        auto holding = Store().ExecuteReader(
+            "SELECT * FROM playerFormation WHERE "
+            "playerId=@playerId AND dataId=@dataId AND "
+            "itemId=@itemId",
+            {{"@playerId", playerId}, {"@dataId", formationName}, {"@itemId", characterId}});
+        while (holding.Read()) {
+            leftSlot = DbRecords::ToPlayerFormation(holding);
+        }
+        if (leftSlot) {
+            leftSlot->itemId.clear();
+            Store().ExecuteNonQuery(kUpdateFormationItem,
+                                    {{"@itemId", leftSlot->itemId}, {"@id", leftSlot->Id()}});
+        }
+    }
+    auto target = Store().ExecuteReader(
+        "SELECT * FROM playerFormation WHERE playerId=@playerId "
+        "AND dataId=@dataId AND position=@position LIMIT 1",
+        {{"@playerId", playerId}, {"@dataId", formationName}, {"@position", position}});
+    if (target.Read()) {
+        PlayerFormation slot = DbRecords::ToPlayerFormation(target);
+        if (leftSlot) {
+            // The character displaced from the target moves to the slot just left.
+            Store().ExecuteNonQuery(kUpdateFormationItem,
+                                    {{"@itemId", slot.itemId}, {"@id", leftSlot->Id()}});
+        }
+        Store().ExecuteNonQuery(kUpdateFormationItem,
+                                {{"@itemId", characterId}, {"@id", slot.Id()}});
+        return;
+    }
+    PlayerFormation slot;
+    slot.playerId = playerId;
+    slot.dataId = formationName;
+    slot.position = position;
+    slot.itemId = characterId;
+    Store().ExecuteNonQuery(kInsertFormation, {{"@id", slot.Id()},
+                                               {"@playerId", slot.playerId},
+                                               {"@dataId", slot.dataId},
+                                               {"@position", slot.position},
+                                               {"@itemId", slot.itemId}});
+}
+
+Player& SQLiteGameService::SetNewPlayerData(Player& player) {
+    const GameDatabase& database = Database();
+    if (database.stageFormations.empty() || database.stageFormations.front() == nullptr) {
+        // Content without a team formation cannot seat the start characters.
+        throw std::runtime_error("the game database has no stage formation");
+    }
+    player.loginToken = NewGeneratedId();
+    player.exp = 0;
+    player.selectedFormation = database.stageFormations.front()->id;
+    const std::string& playerId = player.id;
+
+    PlayerCurrency soft = GetCurrency(playerId, database.softCurrency.id);
+    PlayerCurrency hard = GetCurrency(playerId, database.hardCurrency.id);
+    soft.amount = database.softCurrency.startAmount + soft.purchasedAmount;
+    hard.amount = database.hardCurrency.startAmount + hard.purchasedAmount;
+    UpdateCurrencyAmount(soft);
+    UpdateCurrencyAmount(hard);
+
+    for (const char* table : {"DELETE FROM playerClearStage WHERE playerId=@playerId",
+                              "DELETE FROM playerFormation WHERE playerId=@playerId",
+                              "DELETE FROM playerItem WHERE playerId=@playerId",
+                              "DELETE FROM playerStamina WHERE playerId=@playerId",
+                              "DELETE FROM playerUnlockItem WHERE playerId=@playerId"}) {
+        Store().ExecuteNonQuery(table, {{"@playerId", playerId}});
+    }
+
+    std::vector<PlayerItem> createItems;
+    std::vector<PlayerItem> updateItems;
+    for (const ItemAmount& start : database.startItems) {
+        if (start.item == nullptr ||
+            !AddItems(playerId, start.item->Id(), start.amount, createItems, updateItems)) {
+            continue;
+        }
+        WriteGrant(createItems, updateItems);
+    }
+    for (std::size_t slot = 0; slot < database.startCharacters.size(); ++slot) {
+        const CharacterItem* character = database.startCharacters[slot];
+        if (character == nullptr ||
+            !AddItems(playerId, character->Id(), 1, createItems, updateItems)) {
+            continue;
+        }
+        WriteGrant(createItems, updateItems, [&](const PlayerItem& created) {
+            HelperSetFormation(playerId, created.id, player.selectedFormation,
+                               static_cast<std::int32_t>(slot));
+        });
+    }
+
+    Store().ExecuteNonQuery("UPDATE player SET profileName=@profileName, loginToken=@loginToken, "
+                            "exp=@exp, selectedFormation=@selectedFormation WHERE id=@id",
+                            {{"@profileName", player.profileName},
+                             {"@loginToken", player.loginToken},
+                             {"@exp", player.exp},
+                             {"@selectedFormation", player.selectedFormation},
+                             {"@id", player.id}});
+    return player;
+}
+
+} // namespace qelmo

@@ -1,0 +1,235 @@
+// Stage runs: starting a stage (stamina charge and a new battle session), finishing it
+// (rating, experience, gold, drops and the clear record) and reviving the fallen team.
+// A session is finished once: only an open session pays, so a repeated finish cannot
+// collect the rewards again.
+#include "definitions/BaseStage.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "service/GameServiceErrorCode.hpp"
+#include "service/GeneratedId.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "service/rules/RuleFailure.hpp"
+#include "service/rules/SaturatedInt32.hpp"
+#include "service/store/DbRecords.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+namespace {
+
+/// 3 stars without losses, one less per fallen character, never below 1; a count below 0
+/// is no loss (it must not lift the rating above 3).
+std::int32_t RatingOf(std::uint16_t battleResult, std::int32_t deadCharacters) {
+    if (battleResult != BaseGameService::BATTLE_RESULT_WIN) {
+        return 0;
+    }
+    return std::clamp(3 - std::max(deadCharacters, 0), 1, 3);
+}
+
+} // namespace
+
+void SQLiteGameService::DoStartStage(const std::string& playerId, const std::string& loginToken,
+                                     const std::string& stageDataId,
+                                     const ResultCallback<StartStageResult>& onFinish) {
+    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    if (!player) {
+        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        return;
+    }
+    const BaseStage* stage = Database().Stages.Find(stageDataId);
+    if (stage == nullptr) {
+        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_STAGE_DATA));
+        return;
+    }
+    // One open session per player: a session started before and never finished ends here,
+    // and stays ended even when the stamina turns out to be short.
+    Store().ExecuteNonQuery(
+        "DELETE FROM playerBattle WHERE playerId=@playerId AND battleResult=@battleResult",
+        {{"@playerId", player->id}, {"@battleResult", std::int32_t{BATTLE_RESULT_NONE}}});
+    const Stamina& stamina = Database().stageStamina;
+    if (!DecreasePlayerStamina(*player, stamina, stage->requireStamina)) {
+        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::NOT_ENOUGH_STAGE_STAMINA));
+        return;
+    }
+    PlayerBattle battle;
+    battle.id = NewGeneratedId();
+    battle.playerId = player->id;
+    battle.dataId = stage->Id();
+    battle.session = NewGeneratedId();
+    battle.battleResult = BATTLE_RESULT_NONE;
+    battle.rating = 0;
+    Store().ExecuteNonQuery(
+        "INSERT INTO playerBattle (id, playerId, dataId, session, battleResult, rating) VALUES "
+        "(@id, @playerId, @dataId, @session, @battleResult, @rating)",
+        {{"@id", battle.id},
+         {"@playerId", battle.playerId},
+         {"@dataId", battle.dataId},
+         {"@session", battle.session},
+         {"@battleResult", battle.battleResult},
+         {"@rating", battle.rating}});
+    StartStageResult result;
+    result.stamina = GetStamina(player->id, stamina.id);
+    result.session = battle.session;
+    onFinish(result);
+}
+
+void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::string& loginToken,
+                                      const std::string& session, std::uint16_t battleResult,
+                                      std::int32_t deadCharacters,
+                                      const ResultCallback<FinishStageResult>& onFinish) {
+    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    if (!player) {
+        onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        return;
+    }
+    auto battle = GetPlayerBattleBySession(player->id, session);
+    if (!battle || battle->battleResult != BATTLE_RESULT_NONE) {
+        onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_BATTLE_SESSION));
+        return;
+    }
+    FinishStageResult result;
+    result.rating = RatingOf(battleResult, deadCharacters);
+    battle->battleResult = battleResult;
+    battle->rating = result.rating;
+    Store().ExecuteNonQuery(
+        "UPDATE playerBattle SET battleResult=@battleResult, rating=@rating WHERE id=@id",
+        {{"@battleResult", battle->battleResult},
+         {"@rating", battle->rating},
+         {"@id", battle->id}});
+    // A stage removed from the content since the start pays nothing but keeps its result.
+    const BaseStage* stage = Database().Stages.Find(battle->dataId);
+    if (battleResult != BATTLE_RESULT_WIN || stage == nullptr) {
+        onFinish(result);
+        return;
+    }
+    PayPlayerExp(*player, *stage, result);
+    PayCharacterExp(*player, *stage, result);
+    PaySoftCurrency(*player, *stage, result);
+    PayItemDrops(*player, *stage, result);
+    result.clearStage = HelperClearStage(player->id, stage->Id(), result.rating);
+    onFinish(result);
+}
+
+void SQLiteGameService::PayPlayerExp(Player& player, const BaseStage& stage,
+                                     FinishStageResult& result) {
+    player.exp = SaturatedInt32(std::int64_t{player.exp} + stage.rewardPlayerExp());
+    Store().ExecuteNonQuery("UPDATE player SET exp=@exp WHERE id=@playerId",
+                            {{"@exp", player.exp}, {"@playerId", player.id}});
+    result.rewardPlayerExp = stage.rewardPlayerExp();
+    result.player = player;
+}
+
+void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& stage,
+                                        FinishStageResult& result) {
+    // Every slot record counts, empty ones included, so a team with gaps gets less each.
+    const std::int64_t slotCount = Store().ExecuteScalar(
+        "SELECT COUNT(*) FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId",
+        {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
+    if (slotCount <= 0) {
+        return;
+    }
+    const auto share = static_cast<std::int32_t>(stage.rewardCharacterExp() / slotCount);
+    result.rewardCharacterExp = share;
+    auto slots = Store().ExecuteReader(
+        "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId",
+        {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
+    while (slots.Read()) {
+        auto character = GetPlayerItemById(slots.GetString(0));
+        if (!character) {
+            continue;
+        }
+        character->exp = SaturatedInt32(std::int64_t{character->exp} + share);
+        Store().ExecuteNonQuery("UPDATE playerItem SET exp=@exp WHERE id=@id",
+                                {{"@exp", character->exp}, {"@id", character->id}});
+        result.updateItems.push_back(*character);
+    }
+}
+
+void SQLiteGameService::PaySoftCurrency(const Player& player, const BaseStage& stage,
+                                        FinishStageResult& result) {
+    const int reward = softCurrencyRandom.Range(stage.randomSoftCurrencyMinAmount,
+                                                stage.randomSoftCurrencyMaxAmount);
+    PlayerCurrency balance = GetCurrency(player.id, Database().softCurrency.id);
+    balance.amount = SaturatedInt32(std::int64_t{balance.amount} + reward);
+    UpdateCurrencyAmount(balance);
+    result.rewardSoftCurrency = reward;
+    result.updateCurrencies.push_back(balance);
+}
+
+void SQLiteGameService::PayItemDrops(const Player& player, const BaseStage& stage,
+                                     FinishStageResult& result) {
+    for (const ItemDrop& drop : stage.rewardItems) {
+        if (drop.item == nullptr) {
+            continue;
+        }
+        if (itemDropRandom.Value() > drop.randomRate) {
+            continue;
+        }
+        std::vector<PlayerItem> createItems;
+        std::vector<PlayerItem> updateItems;
+        if (!AddItems(player.id, drop.Id(), drop.amount, createItems, updateItems)) {
+            continue;
+        }
+        WriteGrant(createItems, updateItems);
+        for (const PlayerItem& created : createItems) {
+            result.rewardItems.push_back(created);
+            result.createItems.push_back(created);
+        }
+        for (const PlayerItem& updated : updateItems) {
+            result.rewardItems.push_back(updated);
+            result.updateItems.push_back(updated);
+        }
+    }
+}
+
+PlayerClearStage SQLiteGameService::HelperClearStage(const std::string& playerId,
+                                                     const std::string& dataId,
+                                                     std::int32_t grade) {
+    auto reader = Store().ExecuteReader(
+        "SELECT * FROM playerClearStage WHERE playerId=@playerId AND dataId=@dataId LIMIT 1",
+        {{"@playerId", playerId}, {"@dataId", dataId}});
+    if (reader.Read()) {
+        PlayerClearStage clear = DbRecords::ToPlayerClearStage(reader);
+        if (clear.bestRating < grade) {
+            clear.bestRating = grade;
+            Store().ExecuteNonQuery(
+                "UPDATE playerClearStage SET bestRating=@bestRating WHERE id=@id",
+                {{"@bestRating", clear.bestRating}, {"@id", clear.Id()}});
+        }
+        return clear;
+    }
+    PlayerClearStage clear;
+    clear.playerId = playerId;
+    clear.dataId = dataId;
+    clear.bestRating = grade;
+    Store().ExecuteNonQuery("INSERT INTO playerClearStage (id, playerId, dataId, bestRating)\n"
+                            "VALUES (@id, @playerId, @dataId, @bestRating)",
+                            {{"@id", clear.Id()},
+                             {"@playerId", clear.playerId},
+                             {"@dataId", clear.dataId},
+                             {"@bestRating", clear.bestRating}});
+    return clear;
+}
+
+void SQLiteGameService::DoReviveCharacters(const std::string& playerId,
+                                           const std::string& loginToken,
+                                           const ResultCallback<CurrencyResult>& onFinish) {
+    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    if (!player) {
+        onFinish(RuleFailure<CurrencyResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        return;
+    }
+    PlayerCurrency balance = GetCurrency(player->id, Database().hardCurrency.id);
+    const int price = Database().revivePrice;
+    if (balance.amount < price) {
+        onFinish(RuleFailure<CurrencyResult>(GameServiceErrorCode::NOT_ENOUGH_HARD_CURRENCY));
+        return;
+    }
+    balance.amount -= price;
+    UpdateCurrencyAmount(balance);
+    CurrencyResult result;
+    result.updateCurrencies.push_back(balance);
+    onFinish(result);
+}
+
+} // namespace qelmo

@@ -1,0 +1,88 @@
+// One connection to a SQLite database file, kept open for the owner's life. Statements are
+// written with named "@name" parameters and bound by name; values never become statement
+// text. Prepared statements are kept and reused per statement text. Any failure of SQLite
+// is thrown as StoreError carrying SQLite's message (never a bound value). A connection is
+// used from one thread only.
+#pragma once
+
+#include "service/store/DbRowsReader.hpp"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qelmo {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One named parameter: "@name" and a text or integer value. Text is borrowed for the call.
+struct DbParameter {
+    DbParameter(std::string_view name, std::string_view text) : name(name), value(text) {}
+    DbParameter(std::string_view name, const std::string& text) : name(name), value(text) {}
+    DbParameter(std::string_view name, const char* text)
+        : name(name), value(std::string_view(text)) {}
+    DbParameter(std::string_view name, std::int32_t number)
+        : name(name), value(std::int64_t{number}) {}
+    DbParameter(std::string_view name, std::uint32_t number)
+        : name(name), value(std::int64_t{number}) {}
+    DbParameter(std::string_view name, std::int64_t number) : name(name), value(number) {}
+
+    std::string_view name;
+    std::variant<std::int64_t, std::string_view> value;
+};
+
+using DbParameters = std::initializer_list<DbParameter>;
+
+class SqliteDatabase {
+public:
+    /// Opens the database file, creating it (readable and writable by the owner only) when
+    /// missing. The path is a plain file name, never a URI.
+    explicit SqliteDatabase(const std::string& path);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    /// Runs a statement without result (insert, update, delete, schema).
+    void ExecuteNonQuery(std::string_view sql, DbParameters parameters = {});
+    /// The first column of the first row as an integer; 0 when there is no row.
+    std::int64_t ExecuteScalar(std::string_view sql, DbParameters parameters = {});
+    /// Every row of the result, copied.
+    DbRowsReader ExecuteReader(std::string_view sql, DbParameters parameters = {});
+
+    /// Transactions: Begin takes the write lock at once, so a whole operation either
+    /// applies or does not.
+    void Begin();
+    void Commit();
+    /// Rolls back the open transaction, if SQLite has not already done so itself.
+    void Rollback() noexcept;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    sqlite3_stmt* Prepare(std::string_view sql, DbParameters parameters);
+    void Step(sqlite3_stmt* statement, std::string_view sql);
+    void Exec(const char* sql);
+    [[noreturn]] void Fail(std::string_view what, std::string_view sql) const;
+
+    std::string path_;
+    sqlite3* connection_ = nullptr;
+    std::unordered_map<std::string, Statement> statements_;
+};
+
+} // namespace qelmo

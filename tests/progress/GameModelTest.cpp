@@ -1,0 +1,131 @@
+#include "progress/GameModel.hpp"
+
+#include "platform/PreferencesStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace qelmo {
+namespace {
+
+class GameModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qelmo-gamemodel-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+        prefs_ = std::make_unique<PreferencesStore>(PrefsPath());
+    }
+
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+
+    std::string PrefsPath() const { return (directory_ / "prefs").string(); }
+
+    // A new store on the same file: what the next run of the app reads.
+    PreferencesStore Reopened() const { return PreferencesStore(PrefsPath()); }
+
+    std::filesystem::path directory_;
+    std::unique_ptr<PreferencesStore> prefs_;
+};
+
+TEST_F(GameModelTest, FreshDeviceHasLevelZeroAndNoTutorialShown) {
+    EXPECT_EQ(GameModel::GetLastLevelUnlocked(*prefs_), 0);
+    EXPECT_FALSE(GameModel::GetFormationTutorialDone(*prefs_));
+    EXPECT_FALSE(GameModel::GetFormationTutorialBDone(*prefs_));
+    EXPECT_FALSE(GameModel::GetFormationTutorialCDone(*prefs_));
+    EXPECT_FALSE(GameModel::GetFormationTutorialDDone(*prefs_));
+}
+
+TEST_F(GameModelTest, LastLevelOnlyGrowsAndIsKeptOnTheDevice) {
+    GameModel::SetLastLevelUnlocked(*prefs_, 5);
+    GameModel::SetLastLevelUnlocked(*prefs_, 3);
+    EXPECT_EQ(GameModel::GetLastLevelUnlocked(*prefs_), 5);
+    EXPECT_EQ(prefs_->GetInt("LAST_LEVEL_UNLOCKED"), 5);
+    EXPECT_EQ(GameModel::GetLastLevelUnlocked(Reopened()), 5);
+
+    GameModel::SetLastLevelUnlocked(*prefs_, 6);
+    EXPECT_EQ(GameModel::GetLastLevelUnlocked(Reopened()), 6);
+}
+
+TEST_F(GameModelTest, EachTutorialFlagIsSetUnderItsOwnKeyAndStaysSet) {
+    struct Case {
+        const char* key;
+        void (*set)(PreferencesStore&);
+        bool (*get)(const PreferencesStore&);
+    };
+    const Case cases[] = {
+        {"FORMATION_TUTORIAL", &GameModel::SetFormationTutorialDone,
+         &GameModel::GetFormationTutorialDone},
+        {"FORMATION_TUTORIALB", &GameModel::SetFormationTutorialBDone,
+         &GameModel::GetFormationTutorialBDone},
+        {"FORMATION_TUTORIALC", &GameModel::SetFormationTutorialCDone,
+         &GameModel::GetFormationTutorialCDone},
+        {"FORMATION_TUTORIALD", &GameModel::SetFormationTutorialDDone,
+         &GameModel::GetFormationTutorialDDone},
+    };
+    for (const Case& flag : cases) {
+        PreferencesStore prefs = Reopened();
+        prefs.DeleteAll();
+        flag.set(prefs);
+        flag.set(prefs);
+        EXPECT_TRUE(flag.get(prefs)) << flag.key;
+        EXPECT_EQ(prefs.GetInt(flag.key), 1) << flag.key;
+        EXPECT_TRUE(flag.get(Reopened())) << flag.key;
+        for (const Case& other : cases) {
+            if (&other != &flag) {
+                EXPECT_FALSE(other.get(prefs)) << flag.key << " set " << other.key;
+            }
+        }
+    }
+}
+
+TEST_F(GameModelTest, AFlagIsSetOnlyWhenItsStoredIntegerIsOne) {
+    prefs_->SetInt("FORMATION_TUTORIAL", 2);
+    prefs_->SetString("FORMATION_TUTORIALB", "1");
+    EXPECT_FALSE(GameModel::GetFormationTutorialDone(*prefs_));
+    EXPECT_FALSE(GameModel::GetFormationTutorialBDone(*prefs_));
+}
+
+TEST(GameModelPauseTest, ListenersHearPauseAndResumeUntilRemoved) {
+    int paused = 0;
+    int resumed = 0;
+    const int pauseId = GameModel::AddOnPause([&] { ++paused; });
+    const int resumeId = GameModel::AddOnUnPause([&] { ++resumed; });
+
+    GameModel::OnPauseInvoke();
+    GameModel::OnUnPauseInvoke();
+    GameModel::OnUnPauseInvoke();
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 2);
+
+    GameModel::RemoveOnPause(pauseId);
+    GameModel::RemoveOnUnPause(resumeId);
+    GameModel::OnPauseInvoke();
+    GameModel::OnUnPauseInvoke();
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(resumed, 2);
+}
+
+TEST(GameModelPauseTest, AListenerMayRemoveItselfWhileBeingCalled) {
+    int calls = 0;
+    int otherCalls = 0;
+    int selfId = 0;
+    selfId = GameModel::AddOnPause([&] {
+        ++calls;
+        GameModel::RemoveOnPause(selfId);
+    });
+    const int otherId = GameModel::AddOnPause([&] { ++otherCalls; });
+
+    GameModel::OnPauseInvoke();
+    GameModel::OnPauseInvoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(otherCalls, 2);
+    GameModel::RemoveOnPause(otherId);
+}
+
+} // namespace
+} // namespace qelmo
