@@ -1,5 +1,6 @@
-// `qelmo-cli sim` as a process: bad input ends with exit 1 and one line on stderr, and a
-// seed may be any whole number from 0 to 2^64 - 1, as with the service console.
+// `qelmo-cli sim` as a process: bad input ends with exit 1 and one line on stderr, a seed
+// may be any whole number from 0 to 2^64 - 1, as with the service console, and a fixed
+// pack, stage, team and seed fight the same fight in every build.
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace qelmo::cli {
@@ -94,6 +96,42 @@ TEST(SimCommandTest, AnySeedUpToTheLargestIsTakenAndReported) {
         const auto run = nlohmann::json::parse(firstLine);
         EXPECT_EQ(run["run"], 0);
         EXPECT_EQ(run["seed"].get<std::uint64_t>(), c.reported);
+    }
+}
+
+// FNV-1a over the text: small, stable across platforms and enough to notice any change.
+std::uint64_t Digest(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+// Running one seed twice in one process cannot see a change in how the fight draws; these
+// digests, pinned here, can. A digest only changes when the fight is meant to change (new
+// rules, a new draw order): then the new value goes here, with the reason in the commit.
+TEST(SimCommandTest, FixedFightsKeepTheirPinnedLogDigests) {
+    struct Case {
+        const char* arguments;
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {"--stage STAGE_2 --team CHAR_KNIGHT:5,CHAR_MAGE:5,CHAR_ARCHER:5 --seed 7 --runs 3",
+         0xc4b1695797300c6aULL},
+        {"--stage STAGE_3 --team CHAR_KNIGHT,CHAR_ARCHER --seed 3 --runs 3", 0x5eff4c4985c906ddULL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome outcome = RunSim("--content " QELMO_SOURCE_DIR "/tests/packs/starter " +
+                                       std::string(c.arguments) + " --log");
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+        // The closing summary holds the wall-clock time; every line before it is the fight.
+        const std::size_t summaryAt = outcome.out.rfind('\n', outcome.out.size() - 2);
+        ASSERT_NE(summaryAt, std::string::npos);
+        const std::string fight = outcome.out.substr(0, summaryAt + 1);
+        EXPECT_NE(fight.find("\"ev\":\"hit\""), std::string::npos);
+        EXPECT_EQ(Digest(fight), c.digest) << std::hex << "digest 0x" << Digest(fight);
     }
 }
 
