@@ -14,6 +14,8 @@
 #include "player/PlayerClearStage.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerStamina.hpp"
+#include "service/BaseGameService.hpp"
+#include "service/Consts.hpp"
 
 #include <algorithm>
 
@@ -31,14 +33,14 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& li
 
 TEST_F(BattleFlowTest, AutomaticPlayWinsTheStageAndReportsTheWin) {
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(*stage);
     ASSERT_TRUE(RunUntil([&] { return FightOver(); })) << "the fight did not end";
     ASSERT_TRUE(win.shown.has_value());
     EXPECT_EQ(win.shown->rating, 3);
     EXPECT_EQ(events.With("wave").size(), 2u);
     EXPECT_EQ(events.With("death F").size(), 5u);
-    EXPECT_EQ(events.result, BaseGamePlayManager::BATTLE_RESULT_WIN);
+    EXPECT_EQ(events.result, BaseGameService::BATTLE_RESULT_WIN);
     ASSERT_NE(PlayerClearStage::TryGetData(stage->id), nullptr) << "the clear was merged";
 
     // Counts live as long as the unit: the first turn of wave 2 goes to a player unit whose
@@ -52,7 +54,7 @@ TEST_F(BattleFlowTest, AutomaticPlayWinsTheStageAndReportsTheWin) {
 
 TEST_F(BattleFlowTest, TheSameSeedGivesTheSameFightWhateverTheFrameLength) {
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     std::vector<std::vector<std::string>> fights;
     for (double frame : {1.0 / 60, 0.0, 1.0 / 60}) {
         events.lines.clear();
@@ -70,7 +72,7 @@ TEST_F(BattleFlowTest, TheSameSeedGivesTheSameFightWhateverTheFrameLength) {
 
 TEST_F(BattleFlowTest, WinRatingFollowsTheDeadPlayerUnits) {
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     const std::pair<int, int> cases[] = {{0, 3}, {1, 2}, {2, 1}};
     for (const auto& [dead, rating] : cases) {
         SCOPED_TRACE(dead);
@@ -95,7 +97,7 @@ protected:
         database.hardCurrency.startAmount = 50; // enough for a revive
         ogreStage = &AddStage("STAGE_OGRE", {{&ogre}});
         SignIn();
-        preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+        preferences->SetInt(Consts::KeyIsAutoPlay, 1);
         StartRun(*ogreStage);
         ASSERT_TRUE(RunUntil([&] { return lose.shown > 0; })) << "the fight was not lost";
     }
@@ -103,7 +105,7 @@ protected:
 };
 
 TEST_F(LosingFightTest, GivingUpReportsTheLossAndGoesBackToManagement) {
-    EXPECT_EQ(events.result, BaseGamePlayManager::BATTLE_RESULT_LOSE);
+    EXPECT_EQ(events.result, BaseGameService::BATTLE_RESULT_LOSE);
     EXPECT_EQ(Manager().CountDeadCharacters(), 2);
     Manager().Giveup({});
     engine->RunFrames(2);
@@ -161,7 +163,7 @@ TEST_F(BattleFlowTest, BothSidesWipedInOneActionIsALoss) {
     ASSERT_TRUE(unit.SetAction(0));
     ASSERT_TRUE(unit.DoAction(&unit));
     ASSERT_TRUE(RunUntil([&] { return events.result.has_value(); }));
-    EXPECT_EQ(events.result, BaseGamePlayManager::BATTLE_RESULT_LOSE);
+    EXPECT_EQ(events.result, BaseGameService::BATTLE_RESULT_LOSE);
     EXPECT_EQ(events.With("death").size(), 2u) << "the caster, then the last foe";
 }
 
@@ -198,7 +200,7 @@ TEST_F(BattleFlowTest, UnitKilledByItsOwnPoisonAtTurnStartDoesNotAct) {
 TEST_F(BattleFlowTest, AWaveWithoutCharactersCountsAsClearedAtTheNextEndOfAnAction) {
     Stage& gappy = AddStage("STAGE_GAPPY", {{slime}, {nullptr, nullptr}, {slime}});
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(gappy);
     ASSERT_TRUE(RunUntil([&] { return FightOver(); }));
     EXPECT_TRUE(win.shown.has_value());
@@ -223,9 +225,8 @@ TEST_F(BattleFlowTest, SwitchesAreKeptInThePreferencesAndSetTheTimeScale) {
     Manager().SetIsSpeedMultiply(true);
     engine->RunFrames(2);
     EXPECT_EQ(engine->GetWorld().GetTime().TimeScale(), 2);
-    EXPECT_EQ(PreferencesStore((directory / "prefs.json").string())
-                  .GetInt(BaseGamePlayManager::KEY_IS_SPEED_MULTIPLY),
-              1)
+    EXPECT_EQ(
+        PreferencesStore((directory / "prefs.json").string()).GetInt(Consts::KeyIsSpeedMultiply), 1)
         << "written and saved at once";
 
     pause.visible = true;
@@ -280,7 +281,7 @@ TEST_F(BattleFlowTest, TheStagesEnvironmentSetsTheLookAndItsSceneryDriftsOnlyOnM
     meadow.environmentObjects = {model, model};
     stage->environment = &meadow;
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(*stage);
     ASSERT_TRUE(RunUntil([&] { return GamePlayManager::Singleton != nullptr; }));
     GamePlayManager& manager = Manager();
@@ -300,7 +301,7 @@ TEST_F(BattleFlowTest, TheStagesEnvironmentSetsTheLookAndItsSceneryDriftsOnlyOnM
 
 TEST_F(BattleFlowTest, TheHelperStandsLastAndCountsForThePlayersSide) {
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     auto helper = std::make_shared<Player>();
     helper->id = "helper";
     helper->mainCharacter = hero->id;

@@ -1,5 +1,6 @@
 // A restart is a new run: its fight draws afresh instead of replaying the abandoned one.
 #include "BattleFixture.hpp"
+#include "service/Consts.hpp"
 
 namespace qelmo::testing {
 namespace {
@@ -12,7 +13,7 @@ TEST_F(RestartTest, ARestartedFightDrawsAnewAndStaysReproducible) {
     database.startCharacters = {&weakling, &weakling, &weakling};
     Stage& ogreStage = AddStage("STAGE_OGRE", {{&ogre}});
     SignIn();
-    preferences->SetInt(BaseGamePlayManager::KEY_IS_AUTO_PLAY, 1);
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
 
     // The ogre's blows vary with the draws; the weaklings fall to them whatever is drawn.
     auto fightUntilLost = [&] {

@@ -20,6 +20,7 @@
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
 #include "player/PlayerStamina.hpp"
+#include "service/BaseGameService.hpp"
 #include "service/GameServiceResult.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "shell/GameInstance.hpp"
@@ -159,9 +160,9 @@ public:
             deadCharacters = manager->CountDeadCharacters();
         }
         Write([&] {
-            return Json{{"ev", "end"},
-                        {"result",
-                         battleResult == BaseGamePlayManager::BATTLE_RESULT_WIN ? "win" : "lose"}};
+            return Json{
+                {"ev", "end"},
+                {"result", battleResult == BaseGameService::BATTLE_RESULT_WIN ? "win" : "lose"}};
         });
     }
 
@@ -293,9 +294,9 @@ public:
             inBattle = inBattle || world.ActiveSceneName() == kBattleSceneName;
             givenUp = inBattle && world.ActiveSceneName() != kBattleSceneName;
         }
-        const bool won = win_.shown && recorder_.result == BaseGamePlayManager::BATTLE_RESULT_WIN;
+        const bool won = win_.shown && recorder_.result == BaseGameService::BATTLE_RESULT_WIN;
         if (!recorder_.result) {
-            recorder_.OnEnd(BaseGamePlayManager::BATTLE_RESULT_LOSE); // stopped: nobody can win
+            recorder_.OnEnd(BaseGameService::BATTLE_RESULT_LOSE); // stopped: nobody can win
         }
         const double seconds = recorder_.endedAt - startedAt_;
         out += recorder_.lines;

@@ -8,6 +8,7 @@
 #include "platform/PreferencesStore.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "service/BaseGameService.hpp"
+#include "service/Consts.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
@@ -75,7 +76,7 @@ void BaseGamePlayManager::WinGame() {
     }
     Ref<BaseGamePlayManager> self(this);
     service->FinishStage(
-        BattleSession, BATTLE_RESULT_WIN, CountDeadCharacters(),
+        BattleSession, BaseGameService::BATTLE_RESULT_WIN, CountDeadCharacters(),
         [this](const FinishStageResult& result) {
             isEnding = true;
             GetTime().SetTimeScale(1);
@@ -128,7 +129,7 @@ void BaseGamePlayManager::Giveup(std::function<void()> onError) {
         return;
     }
     service->FinishStage(
-        BattleSession, BATTLE_RESULT_LOSE, CountDeadCharacters(),
+        BattleSession, BaseGameService::BATTLE_RESULT_LOSE, CountDeadCharacters(),
         [this](const FinishStageResult&) {
             isEnding = true;
             GetTime().SetTimeScale(1);
@@ -155,19 +156,19 @@ void BaseGamePlayManager::WriteSwitch(std::optional<bool>& cache, const char* ke
 }
 
 bool BaseGamePlayManager::IsAutoPlay() {
-    return ReadSwitch(isAutoPlay, KEY_IS_AUTO_PLAY);
+    return ReadSwitch(isAutoPlay, Consts::KeyIsAutoPlay);
 }
 
 void BaseGamePlayManager::SetIsAutoPlay(bool value) {
-    WriteSwitch(isAutoPlay, KEY_IS_AUTO_PLAY, value);
+    WriteSwitch(isAutoPlay, Consts::KeyIsAutoPlay, value);
 }
 
 bool BaseGamePlayManager::IsSpeedMultiply() {
-    return ReadSwitch(isSpeedMultiply, KEY_IS_SPEED_MULTIPLY);
+    return ReadSwitch(isSpeedMultiply, Consts::KeyIsSpeedMultiply);
 }
 
 void BaseGamePlayManager::SetIsSpeedMultiply(bool value) {
-    WriteSwitch(isSpeedMultiply, KEY_IS_SPEED_MULTIPLY, value);
+    WriteSwitch(isSpeedMultiply, Consts::KeyIsSpeedMultiply, value);
 }
 
 ICombatText* BaseGamePlayManager::SpawnCombatText(const ObjectTemplate& combatText, int amount,

@@ -25,11 +25,6 @@ struct Player;
 
 class BaseGamePlayManager : public Component {
 public:
-    static constexpr const char* KEY_IS_AUTO_PLAY = "G_IS_AUTO_PLAY";
-    static constexpr const char* KEY_IS_SPEED_MULTIPLY = "G_IS_SPEED_MULTIPLY";
-    static constexpr std::uint16_t BATTLE_RESULT_LOSE = 1;
-    static constexpr std::uint16_t BATTLE_RESULT_WIN = 2;
-
     // The run, kept across scene loads.
     static inline std::string BattleSession;
     static inline const BaseStage* PlayingStage = nullptr;

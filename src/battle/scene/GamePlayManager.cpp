@@ -17,6 +17,7 @@
 #include "extras/ChatRegistry.hpp"
 #include "platform/Log.hpp"
 #include "player/PlayerItem.hpp"
+#include "service/BaseGameService.hpp"
 
 namespace qelmo {
 
@@ -240,7 +241,7 @@ Routine GamePlayManager::MoveToNextWaveRoutine() {
 Routine GamePlayManager::WinGameRoutine() {
     isEnding = true;
     if (observer) {
-        observer->OnEnd(BATTLE_RESULT_WIN);
+        observer->OnEnd(BaseGameService::BATTLE_RESULT_WIN);
     }
     co_await WaitForSeconds{winGameDelay};
     WinGame();
@@ -249,7 +250,7 @@ Routine GamePlayManager::WinGameRoutine() {
 Routine GamePlayManager::LoseGameRoutine() {
     isEnding = true;
     if (observer) {
-        observer->OnEnd(BATTLE_RESULT_LOSE);
+        observer->OnEnd(BaseGameService::BATTLE_RESULT_LOSE);
     }
     co_await WaitForSeconds{loseGameDelay};
     if (uiLose) {
