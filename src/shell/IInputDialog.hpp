@@ -1,5 +1,6 @@
 // What the game instance needs of the shared text-input dialog: a message dialog with one
-// text input whose settings can be reset and whose typed text the yes-action reads.
+// text input whose settings can be reset and whose typed text the yes-action reads. The
+// message part is a virtual base, so an input panel built on a message panel has it once.
 #pragma once
 
 #include "shell/IMessageDialog.hpp"
@@ -8,7 +9,7 @@
 
 namespace qelmo {
 
-class IInputDialog : public IMessageDialog {
+class IInputDialog : public virtual IMessageDialog {
 public:
     /// Puts the place-holder, character limit and input kinds back to the panel's defaults.
     virtual void SetInputPropertiesToDefault() = 0;

@@ -1,0 +1,123 @@
+#include "ui/UIControls.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiInputField.hpp"
+#include "engine/ui/UiText.hpp"
+#include "engine/ui/UiToggle.hpp"
+
+namespace qelmo {
+
+RectLayout UIControls::TopLeft(glm::vec2 position, glm::vec2 size) {
+    return RectLayout::Fixed({0.0f, 0.0f}, {0.0f, 0.0f}, position, size);
+}
+
+RectLayout UIControls::Centered(glm::vec2 size, glm::vec2 offset) {
+    return RectLayout::Fixed({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
+}
+
+RectTransform& UIControls::Group(GameObject& parent, std::string name,
+                                 const RectLayout& layout) const {
+    return RectTransform::Create(parent.GetWorld(), std::move(name), &parent, layout);
+}
+
+UiImage& UIControls::Panel(GameObject& parent, std::string name, const RectLayout& layout,
+                           const UiColor& color) const {
+    return Group(parent, std::move(name), layout).GetGameObject().AddComponent<UiImage>(color);
+}
+
+UiText& UIControls::Label(GameObject& parent, std::string name, const RectLayout& layout,
+                          std::string text, float size, UiTextAlignment alignment) const {
+    auto& label = Group(parent, std::move(name), layout)
+                      .GetGameObject()
+                      .AddComponent<UiText>(std::move(text), size, theme_.text);
+    label.SetAlignment(alignment);
+    return label;
+}
+
+UiText& UIControls::Icon(GameObject& parent, std::string name, const RectLayout& layout,
+                         const char* icon, const UiColor& color, float size) const {
+    auto& glyph = Group(parent, std::move(name), layout)
+                      .GetGameObject()
+                      .AddComponent<UiText>(icon, size, color);
+    glyph.SetAlignment(UiTextAlignment::Center);
+    glyph.SetWrap(false);
+    return glyph;
+}
+
+const UiColor& UIControls::ButtonColor(ButtonStyle style) const {
+    switch (style) {
+    case ButtonStyle::Secondary:
+        return theme_.secondary;
+    case ButtonStyle::Danger:
+        return theme_.danger;
+    case ButtonStyle::Primary:
+        break;
+    }
+    return theme_.accent;
+}
+
+UiButton& UIControls::Button(GameObject& parent, std::string name, const RectLayout& layout,
+                             std::string label, ButtonStyle style) const {
+    UiImage& face = Panel(parent, std::move(name), layout, ButtonColor(style));
+    GameObject& object = face.GetGameObject();
+    auto& button = object.AddComponent<UiButton>();
+    UiText& text = Label(object, "label", RectLayout::Stretch(4.0f), std::move(label),
+                         theme_.bodySize, UiTextAlignment::Center);
+    text.SetWrap(false);
+    return button;
+}
+
+UiInputField& UIControls::Input(GameObject& parent, std::string name, const RectLayout& layout,
+                                std::string placeholder) const {
+    UiImage& back = Panel(parent, std::move(name), layout, theme_.inputBackground);
+    GameObject& object = back.GetGameObject();
+    UiText& text = Label(object, "text", RectLayout::Stretch(12.0f), "", theme_.bodySize);
+    text.SetWrap(false);
+    UiText& hint = Label(object, "placeholder", RectLayout::Stretch(12.0f), std::move(placeholder),
+                         theme_.bodySize);
+    hint.SetColor(theme_.textMuted);
+    hint.SetWrap(false);
+    return object.AddComponent<UiInputField>(&text, &hint);
+}
+
+UiImage& UIControls::Gauge(GameObject& parent, std::string name, const RectLayout& layout,
+                           const UiColor& fill) const {
+    UiImage& back = Panel(parent, std::move(name), layout, theme_.gaugeBackground);
+    back.SetRaycastTarget(false);
+    UiImage& bar = Panel(back.GetGameObject(), "fill", RectLayout::Stretch(), fill);
+    bar.SetRaycastTarget(false);
+    bar.SetFillMethod(UiFillMethod::Horizontal);
+    bar.SetFillAmount(0.0f);
+    return bar;
+}
+
+UiToggle& UIControls::Toggle(GameObject& parent, std::string name, const RectLayout& layout,
+                             std::string label) const {
+    // The whole row, label included, takes the press.
+    GameObject& object =
+        Panel(parent, std::move(name), layout, UiColor{0.0f, 0.0f, 0.0f, 0.0f}).GetGameObject();
+    const float box = layout.sizeDelta.y;
+    UiImage& frame =
+        Panel(object, "box", TopLeft({0.0f, 0.0f}, {box, box}), theme_.inputBackground);
+    UiImage& check =
+        Panel(frame.GetGameObject(), "check", RectLayout::Stretch(box * 0.2f), theme_.accent);
+    check.SetRaycastTarget(false);
+    Label(object, "label", RectLayout::Stretch(), std::move(label), theme_.bodySize)
+        .GetGameObject()
+        .GetComponent<RectTransform>()
+        ->SetLayout({{0.0f, 0.0f},
+                     {1.0f, 1.0f},
+                     {0.0f, 0.0f},
+                     {box + theme_.spacing, 0.0f},
+                     {-(box + theme_.spacing), 0.0f}});
+    auto& toggle = object.AddComponent<UiToggle>();
+    toggle.SetTargetGraphic(&frame);
+    toggle.SetGraphic(&check);
+    return toggle;
+}
+
+} // namespace qelmo

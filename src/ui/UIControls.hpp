@@ -1,0 +1,66 @@
+// Builds the stock controls in the theme's look: panels, labels, icons, buttons, text inputs
+// and gauges, each a new object under a parent with its own rectangle. Every control a
+// player can use is given its stable name ("<screen>.<control>", lowercase, dotted) as its
+// object name; the UI driver and the tests find it by that name and read its visible text
+// from the first text control on it or below it.
+#pragma once
+
+#include "engine/ui/RectLayout.hpp"
+#include "engine/ui/UiDrawList.hpp"
+#include "ui/UITheme.hpp"
+
+#include <string>
+
+namespace qelmo {
+
+class GameObject;
+class RectTransform;
+class UiButton;
+class UiImage;
+class UiInputField;
+class UiText;
+class UiToggle;
+
+class UIControls {
+public:
+    enum class ButtonStyle { Primary, Secondary, Danger };
+
+    explicit UIControls(const UITheme& theme = UITheme::Default()) : theme_(theme) {}
+    const UITheme& Theme() const { return theme_; }
+
+    /// An object with a rectangle and nothing drawn (a group to lay others out in).
+    RectTransform& Group(GameObject& parent, std::string name, const RectLayout& layout) const;
+    /// A filled rectangle that catches presses, so what lies under it is not pressed.
+    UiImage& Panel(GameObject& parent, std::string name, const RectLayout& layout,
+                   const UiColor& color) const;
+    /// A text in the theme's text colour.
+    UiText& Label(GameObject& parent, std::string name, const RectLayout& layout, std::string text,
+                  float size, UiTextAlignment alignment = UiTextAlignment::Left) const;
+    /// One glyph of the icon font (UIIcon), centred.
+    UiText& Icon(GameObject& parent, std::string name, const RectLayout& layout, const char* icon,
+                 const UiColor& color, float size) const;
+    /// A button with a centred label (its visible text); `name` is its stable name.
+    UiButton& Button(GameObject& parent, std::string name, const RectLayout& layout,
+                     std::string label, ButtonStyle style = ButtonStyle::Primary) const;
+    /// A single-line text input; `name` is its stable name.
+    UiInputField& Input(GameObject& parent, std::string name, const RectLayout& layout,
+                        std::string placeholder) const;
+    /// A bar filled from the left (SetFillAmount on the returned fill).
+    UiImage& Gauge(GameObject& parent, std::string name, const RectLayout& layout,
+                   const UiColor& fill) const;
+    /// An on/off switch with a label; `name` is its stable name.
+    UiToggle& Toggle(GameObject& parent, std::string name, const RectLayout& layout,
+                     std::string label) const;
+
+    /// A layout `size` big whose top-left corner sits at `position` inside the parent.
+    static RectLayout TopLeft(glm::vec2 position, glm::vec2 size);
+    /// A layout `size` big centred on the parent's centre, moved by `offset`.
+    static RectLayout Centered(glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f});
+
+private:
+    const UiColor& ButtonColor(ButtonStyle style) const;
+
+    const UITheme& theme_;
+};
+
+} // namespace qelmo

@@ -1,0 +1,10 @@
+#include "ui/UITheme.hpp"
+
+namespace qelmo {
+
+const UITheme& UITheme::Default() {
+    static const UITheme theme;
+    return theme;
+}
+
+} // namespace qelmo
