@@ -37,11 +37,16 @@ public:
         (void)attacker;
         (void)target;
     }
-    virtual void OnHeal(const CharacterEntity& unit, int amount) {
+    /// A buff's heal tick on `unit`; `giver` is the unit that placed the buff (none once it
+    /// has left the field).
+    virtual void OnHeal(const CharacterEntity* giver, const CharacterEntity& unit, int amount) {
+        (void)giver;
         (void)unit;
         (void)amount;
     }
-    virtual void OnPoison(const CharacterEntity& unit, int amount) {
+    /// A buff's poison tick on `unit`, `amount` lost; `giver` as for a heal.
+    virtual void OnPoison(const CharacterEntity* giver, const CharacterEntity& unit, int amount) {
+        (void)giver;
         (void)unit;
         (void)amount;
     }

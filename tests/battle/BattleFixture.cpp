@@ -68,11 +68,11 @@ void EventLog::OnMiss(const CharacterEntity* attacker, const CharacterEntity& ta
     lines.push_back("miss " + Name(attacker) + " " + Name(&target));
 }
 
-void EventLog::OnHeal(const CharacterEntity& unit, int amount) {
+void EventLog::OnHeal(const CharacterEntity*, const CharacterEntity& unit, int amount) {
     lines.push_back("heal " + Name(&unit) + " " + std::to_string(amount));
 }
 
-void EventLog::OnPoison(const CharacterEntity& unit, int amount) {
+void EventLog::OnPoison(const CharacterEntity*, const CharacterEntity& unit, int amount) {
     lines.push_back("poison " + Name(&unit) + " " + std::to_string(amount));
 }
 

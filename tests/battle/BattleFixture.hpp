@@ -49,8 +49,8 @@ public:
     void OnHit(const CharacterEntity* attacker, const CharacterEntity& target, int amount,
                bool critical, bool blocked) override;
     void OnMiss(const CharacterEntity* attacker, const CharacterEntity& target) override;
-    void OnHeal(const CharacterEntity& unit, int amount) override;
-    void OnPoison(const CharacterEntity& unit, int amount) override;
+    void OnHeal(const CharacterEntity* giver, const CharacterEntity& unit, int amount) override;
+    void OnPoison(const CharacterEntity* giver, const CharacterEntity& unit, int amount) override;
     void OnBuff(const CharacterEntity& unit, std::string_view id, int turns) override;
     void OnBuffEnd(const CharacterEntity& unit, std::string_view id) override;
     void OnDeath(const CharacterEntity& unit) override;

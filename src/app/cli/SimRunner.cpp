@@ -128,10 +128,10 @@ public:
                 {"ev", "miss"}, {"attacker", UnitName(attacker)}, {"target", UnitName(&target)}};
         });
     }
-    void OnHeal(const CharacterEntity& unit, int amount) override {
+    void OnHeal(const CharacterEntity*, const CharacterEntity& unit, int amount) override {
         Write([&] { return Json{{"ev", "heal"}, {"unit", UnitName(&unit)}, {"amount", amount}}; });
     }
-    void OnPoison(const CharacterEntity& unit, int amount) override {
+    void OnPoison(const CharacterEntity*, const CharacterEntity& unit, int amount) override {
         Write([&] {
             return Json{{"ev", "poison"}, {"unit", UnitName(&unit)}, {"amount", amount}};
         });

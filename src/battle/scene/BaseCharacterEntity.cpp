@@ -61,9 +61,16 @@ const BaseCharacterBuff* BaseCharacterEntity::FindBuff(const std::string& id) co
 }
 
 CalculationAttributes BaseCharacterEntity::GetTotalAttributes() const {
+    return GetTotalAttributesAfterTurns(0);
+}
+
+CalculationAttributes BaseCharacterEntity::GetTotalAttributesAfterTurns(int turns) const {
     CalculationAttributes sum = itemStats_;
     for (const auto& entry : buffs_) {
-        sum = sum + entry.second->Attributes();
+        // A held buff has at least one turn left; it leaves at the start of its last one.
+        if (entry.second->GetRemainsDuration() > static_cast<float>(turns)) {
+            sum = sum + entry.second->Attributes();
+        }
     }
     return ApplyAttributeRates(sum);
 }
@@ -93,8 +100,8 @@ void BaseCharacterEntity::Revive() {
     }
 }
 
-void BaseCharacterEntity::ReceiveHeal(int amount) {
-    OnHealTick(amount);
+void BaseCharacterEntity::ReceiveHeal(int amount, const BaseCharacterEntity* giver) {
+    OnHealTick(amount, giver);
     SetHp(hp + static_cast<float>(amount));
 }
 

@@ -65,6 +65,9 @@ public:
     /// The item's stats plus equipment plus every buff, then each stat raised by its rate.
     /// A fresh block on every call, so buffs count from the moment they are placed.
     CalculationAttributes GetTotalAttributes() const;
+    /// The total stats once `turns` more of the unit's own turns have begun: buffs that run
+    /// out by then no longer count (0 gives GetTotalAttributes()).
+    CalculationAttributes GetTotalAttributesAfterTurns(int turns) const;
     int MaxHp() const;
     float Hp() const { return hp; }
     /// Stores the value; at or below 0 the unit dies; afterwards it is capped at MaxHp.
@@ -72,8 +75,8 @@ public:
     bool IsDead() const { return hp <= 0; }
     /// Back to full hp, with an item bound.
     void Revive();
-    /// One heal (positive) or poison (negative) tick of a buff.
-    void ReceiveHeal(int amount);
+    /// One heal (positive) or poison (negative) tick of a buff placed by `giver` (may be none).
+    void ReceiveHeal(int amount, const BaseCharacterEntity* giver);
 
     /// Removes every buff, last placed first.
     virtual void Dead();
@@ -98,7 +101,10 @@ protected:
     void Awake() override;
 
     // Reports for the fight; the base reports nothing.
-    virtual void OnHealTick(int amount) { (void)amount; }
+    virtual void OnHealTick(int amount, const BaseCharacterEntity* giver) {
+        (void)amount;
+        (void)giver;
+    }
     virtual void OnBuffPlaced(const CharacterBuff& buff) { (void)buff; }
     virtual void OnBuffEnded(const std::string& id) { (void)id; }
     virtual void OnDeath() {}

@@ -65,7 +65,7 @@ void CharacterBuff::ApplyHeal() {
     if (healAmount == 0) {
         return;
     }
-    Receiver.ReceiveHeal(healAmount);
+    Receiver.ReceiveHeal(healAmount, Giver.Get());
 }
 
 void CharacterBuff::IncreaseTurnsCount() {

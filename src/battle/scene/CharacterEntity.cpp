@@ -112,12 +112,13 @@ TargetingRigidbody* CharacterEntity::Mover() {
 
 // --- reports ---------------------------------------------------------------------------------
 
-void CharacterEntity::OnHealTick(int amount) {
+void CharacterEntity::OnHealTick(int amount, const BaseCharacterEntity* giver) {
     if (IBattleObserver* observer = Observer()) {
+        const auto* giverUnit = dynamic_cast<const CharacterEntity*>(giver);
         if (amount > 0) {
-            observer->OnHeal(*this, amount);
+            observer->OnHeal(giverUnit, *this, amount);
         } else {
-            observer->OnPoison(*this, -amount);
+            observer->OnPoison(giverUnit, *this, -amount);
         }
     }
     if (GamePlayManager* manager = GamePlayManager::Singleton) {

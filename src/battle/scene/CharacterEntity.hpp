@@ -115,7 +115,7 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    void OnHealTick(int amount) override;
+    void OnHealTick(int amount, const BaseCharacterEntity* giver) override;
     void OnBuffPlaced(const CharacterBuff& buff) override;
     void OnBuffEnded(const std::string& id) override;
     void OnDeath() override;

@@ -161,12 +161,7 @@ void GamePlayManager::NewTurn() {
     if (!playerFormation || !foeFormation) {
         return;
     }
-    std::vector<CharacterEntity*> units;
-    for (GamePlayFormation* side : {playerFormation, foeFormation}) {
-        for (const auto& [position, unit] : side->Characters) {
-            units.push_back(unit);
-        }
-    }
+    const std::vector<CharacterEntity*> units = TurnCandidates();
     std::vector<TurnCandidate> candidates;
     candidates.reserve(units.size());
     for (CharacterEntity* unit : units) {
@@ -200,6 +195,19 @@ void GamePlayManager::NewTurn() {
     } else if (uiCharacterActionManager) {
         uiCharacterActionManager->Show();
     }
+}
+
+std::vector<CharacterEntity*> GamePlayManager::TurnCandidates() const {
+    std::vector<CharacterEntity*> units;
+    for (const GamePlayFormation* side : {playerFormation, foeFormation}) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& [position, unit] : side->Characters) {
+            units.push_back(unit);
+        }
+    }
+    return units;
 }
 
 void GamePlayManager::NotifyEndAction(CharacterEntity& unit) {

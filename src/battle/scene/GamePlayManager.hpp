@@ -66,6 +66,9 @@ public:
     glm::vec3 MapCenterPosition() const;
 
     void NewTurn() override;
+    /// Every unit that takes part in the turn walk, in its order: the player's side in slot
+    /// order (the helper last), then the foes in slot order.
+    std::vector<CharacterEntity*> TurnCandidates() const;
     void NotifyEndAction(CharacterEntity& unit);
     void ShowTargetScopesOrDoAction(CharacterEntity& unit);
     std::vector<CharacterEntity*> GetAllies(const CharacterEntity& unit) const;
