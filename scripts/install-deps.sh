@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev libsodium-dev nlohmann-json3-dev
   libsdl2-dev libepoxy-dev libglm-dev
-  libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core fonts-fork-awesome
   libsdl2-mixer-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri

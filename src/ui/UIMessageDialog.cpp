@@ -41,7 +41,7 @@ GameObject& UIMessageDialog::BuildLayout(GameObject& object, const UIControls& c
         theme.titleSize, UiTextAlignment::Center);
     const float contentTop = theme.padding + theme.titleSize * 1.4f + theme.spacing;
     const float contentHeight =
-        theme.dialogSize.y - contentTop - theme.buttonSize.y - 2.0f * theme.padding;
+        theme.dialogSize.y - contentTop - theme.dialogButtonSize.y - 2.0f * theme.padding;
     UiText& content =
         controls.Label(window, prefix + ".content",
                        UIControls::TopLeft({theme.padding, contentTop}, {inner, contentHeight}), "",
@@ -51,7 +51,7 @@ GameObject& UIMessageDialog::BuildLayout(GameObject& object, const UIControls& c
     titleContent = Ref<UiText>(&content);
 
     const RectLayout buttonAt =
-        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding}, theme.buttonSize);
+        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding}, theme.dialogButtonSize);
     UiButton& yes = controls.Button(window, prefix + ".ok", buttonAt, "OK");
     UiButton& no =
         controls.Button(window, prefix + ".no", buttonAt, "No", UIControls::ButtonStyle::Secondary);

@@ -49,7 +49,8 @@ struct UITheme {
     // Control sizes, canvas units.
     glm::vec2 buttonSize{200.0f, 56.0f};
     glm::vec2 smallButtonSize{120.0f, 44.0f};
-    glm::vec2 dialogSize{640.0f, 340.0f};
+    glm::vec2 dialogSize{680.0f, 300.0f};
+    glm::vec2 dialogButtonSize{180.0f, 56.0f};
     float inputHeight = 56.0f;
     float gaugeHeight = 14.0f;
     float topBarHeight = 84.0f;

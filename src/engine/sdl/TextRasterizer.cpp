@@ -1,7 +1,9 @@
 #include "engine/sdl/TextRasterizer.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -10,7 +12,10 @@
 
 namespace qelmo {
 
-std::string FindFontFile(std::string_view family) {
+namespace {
+
+// The matched file and its family name for a fontconfig pattern.
+std::pair<std::string, std::string> MatchFont(std::string_view family) {
     if (!FcInit()) {
         return {};
     }
@@ -24,19 +29,58 @@ std::string FindFontFile(std::string_view family) {
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string path;
+    std::pair<std::string, std::string> found;
     FcChar8* file = nullptr;
+    FcChar8* matchedFamily = nullptr;
     if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        path = reinterpret_cast<const char*>(file);
+        found.first = reinterpret_cast<const char*>(file);
+        if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch) {
+            found.second = reinterpret_cast<const char*>(matchedFamily);
+        }
     }
     if (match != nullptr) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    return path;
+    return found;
 }
 
-TextRasterizer::TextRasterizer(std::string_view family) {
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The code point at `index` of well-formed UTF-8 (layout has already dropped bad bytes);
+// `length` gets its byte count.
+char32_t DecodeAt(std::string_view text, std::size_t index, std::size_t& length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(index);
+    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (index + length > text.size()) {
+        length = 1;
+        return lead;
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        point = (point << 6) | (byte(index + i) & 0x3F);
+    }
+    return point;
+}
+
+} // namespace
+
+std::string FindFontFile(std::string_view family) {
+    return MatchFont(family).first;
+}
+
+std::string FindFontFileOfFamily(std::string_view family) {
+    auto [file, matched] = MatchFont(family);
+    return SameName(matched, family) ? file : std::string();
+}
+
+TextRasterizer::TextRasterizer(std::string_view family, const std::vector<std::string>& fallbacks) {
     if (TTF_Init() != 0) {
         Log::Warning(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
         return;
@@ -46,10 +90,20 @@ TextRasterizer::TextRasterizer(std::string_view family) {
     if (fontPath_.empty()) {
         Log::Warning("Text: no font found for " + std::string(family));
     }
+    for (const std::string& fallback : fallbacks) {
+        if (std::string path = FindFontFileOfFamily(fallback); !path.empty()) {
+            fallbackPaths_.push_back(std::move(path));
+        } else {
+            Log::Warning("Text: no font installed for " + fallback);
+        }
+    }
 }
 
 TextRasterizer::~TextRasterizer() {
     for (auto& [size, font] : fonts_) {
+        TTF_CloseFont(font);
+    }
+    for (auto& [key, font] : fallbackFonts_) {
         TTF_CloseFont(font);
     }
     if (ttfStarted_) {
@@ -95,8 +149,12 @@ float TextRasterizer::Width(std::string_view utf8, float fontSize) const {
         return found->second;
     }
     int width = 0;
-    if (TTF_SizeUTF8(font, key.c_str() + key.find('/') + 1, &width, nullptr) != 0) {
-        return 0.0f;
+    for (const Run& run : SplitByFont(utf8, fontSize)) {
+        int runWidth = 0;
+        if (TTF_SizeUTF8(RunFont(run.font, fontSize), run.text.c_str(), &runWidth, nullptr) != 0) {
+            return 0.0f;
+        }
+        width += runWidth;
     }
     if (widths_.size() >= kWidthsKept) {
         widths_.clear(); // texts that come and go (counters, typing) must not pile up
@@ -116,29 +174,101 @@ AlphaBitmap TextRasterizer::RenderLine(std::string_view utf8, float fontSize) co
     if (font == nullptr || utf8.empty()) {
         return bitmap;
     }
-    const std::string text(utf8);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), white);
-    if (rendered == nullptr) {
-        return bitmap;
+    return RenderRuns(SplitByFont(utf8, fontSize), fontSize);
+}
+
+TTF_Font* TextRasterizer::FallbackAt(std::size_t index, float fontSize) const {
+    const auto key = std::make_pair(index, PixelSizeOf(fontSize));
+    if (auto found = fallbackFonts_.find(key); found != fallbackFonts_.end()) {
+        return found->second;
     }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (surface == nullptr) {
-        return bitmap;
+    TTF_Font* font = TTF_OpenFont(fallbackPaths_[index].c_str(), key.second);
+    if (font == nullptr) {
+        Log::Warning("Text: cannot open " + fallbackPaths_[index] + ": " + TTF_GetError());
     }
-    bitmap.width = surface->w;
-    bitmap.height = surface->h;
-    bitmap.alpha.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            bitmap.alpha[static_cast<std::size_t>(y) * bitmap.width + x] = row[x * 4 + 3];
+    fallbackFonts_[key] = font; // a font that failed once is not tried again
+    return font;
+}
+
+TTF_Font* TextRasterizer::RunFont(std::size_t font, float fontSize) const {
+    return font == 0 ? FontAt(fontSize) : FallbackAt(font - 1, fontSize);
+}
+
+std::vector<TextRasterizer::Run> TextRasterizer::SplitByFont(std::string_view utf8,
+                                                             float fontSize) const {
+    std::vector<Run> runs;
+    TTF_Font* main = FontAt(fontSize);
+    for (std::size_t index = 0; index < utf8.size();) {
+        std::size_t length = 1;
+        const char32_t point = DecodeAt(utf8, index, length);
+        std::size_t font = 0;
+        // Plain ASCII is always the main font's; only other letters are looked up.
+        if (point >= 0x80 && !TTF_GlyphIsProvided32(main, point)) {
+            for (std::size_t i = 0; i < fallbackPaths_.size(); ++i) {
+                TTF_Font* fallback = FallbackAt(i, fontSize);
+                if (fallback != nullptr && TTF_GlyphIsProvided32(fallback, point)) {
+                    font = i + 1;
+                    break;
+                }
+            }
         }
+        if (runs.empty() || runs.back().font != font) {
+            runs.push_back({font, {}});
+        }
+        runs.back().text.append(utf8.substr(index, length));
+        index += length;
     }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    return runs;
+}
+
+// Each run is drawn with its own font and the runs are set side by side on one baseline.
+AlphaBitmap TextRasterizer::RenderRuns(const std::vector<Run>& runs, float fontSize) const {
+    struct Piece {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Piece> pieces;
+    int ascent = 0;
+    int descent = 0;
+    int width = 0;
+    const SDL_Color white{255, 255, 255, 255};
+    for (const Run& run : runs) {
+        TTF_Font* font = RunFont(run.font, fontSize);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
+        SDL_Surface* surface = rendered != nullptr
+                                   ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)
+                                   : nullptr;
+        SDL_FreeSurface(rendered);
+        if (surface == nullptr) {
+            continue;
+        }
+        const int runAscent = TTF_FontAscent(font);
+        pieces.push_back({surface, runAscent});
+        ascent = std::max(ascent, runAscent);
+        descent = std::max(descent, surface->h - runAscent);
+        width += surface->w;
+    }
+    AlphaBitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = pieces.empty() ? 0 : ascent + descent;
+    bitmap.alpha.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 0);
+    int left = 0;
+    for (const Piece& piece : pieces) {
+        SDL_Surface* surface = piece.surface;
+        const int top = ascent - piece.ascent;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x) {
+                bitmap.alpha[static_cast<std::size_t>(top + y) * bitmap.width + left + x] =
+                    row[x * 4 + 3];
+            }
+        }
+        SDL_UnlockSurface(surface);
+        left += surface->w;
+        SDL_FreeSurface(surface);
+    }
     return bitmap;
 }
 

@@ -35,5 +35,24 @@ TEST(TextRasterizer, DrawsLettersOfOtherScripts) {
     EXPECT_EQ(text.RenderLine("", 24.0f).width, 0);
 }
 
+TEST(TextRasterizer, TakesLettersTheTextFontLacksFromAnInstalledFallback) {
+    EXPECT_TRUE(FindFontFileOfFamily("no such family here").empty());
+    const TextRasterizer withIcons;
+    ASSERT_EQ(withIcons.FallbackPaths().size(), 1u) << "the icon font is not installed";
+    const TextRasterizer plain("DejaVu Sans", {});
+
+    const char* star = "\uf005";
+    const AlphaBitmap icon = withIcons.RenderLine(star, 24.0f);
+    const AlphaBitmap missing = plain.RenderLine(star, 24.0f);
+    EXPECT_NE(icon.alpha, missing.alpha); // a star, not the main font's missing-letter box
+    EXPECT_TRUE(std::any_of(icon.alpha.begin(), icon.alpha.end(), [](auto a) { return a > 200; }));
+
+    // Letters and icons on one line: measured as drawn.
+    const std::string mixed = std::string("\uf0d6") + " 1,200";
+    const AlphaBitmap line = withIcons.RenderLine(mixed, 24.0f);
+    EXPECT_NEAR(static_cast<float>(line.width), withIcons.Width(mixed, 24.0f), 2.0f);
+    EXPECT_GT(withIcons.Width(mixed, 24.0f), withIcons.Width(" 1,200", 24.0f));
+}
+
 } // namespace
 } // namespace qelmo
