@@ -8,6 +8,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/store/SqliteDatabase.hpp"
@@ -30,6 +31,9 @@ namespace fs = std::filesystem;
 /// A fresh store with one signed-in guest of the rules' test content, and a second
 /// connection for arranging rows between timed calls.
 class BenchStore {
+    // First, so the caches and the signed-in player outlive the service.
+    ClientState clientState_;
+
 public:
     BenchStore() {
         Log::SetSink([](LogLevel, std::string_view) {});
@@ -55,9 +59,6 @@ public:
     ~BenchStore() {
         writer_.reset();
         service_.reset();
-        Player::SetCurrentPlayer(nullptr);
-        Player::ClearData();
-        BasePlayerData::SetGameDatabase(nullptr);
         fs::remove_all(directory_);
         Log::SetSink({});
     }

@@ -4,6 +4,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "service/GeneratedId.hpp"
 #include "service/PasswordHash.hpp"
@@ -43,8 +44,6 @@ public:
     }
     ~BenchStore() {
         service_.reset();
-        Player::SetCurrentPlayer(nullptr);
-        Player::ClearData();
         fs::remove_all(directory_);
         Log::SetSink({});
     }
@@ -65,6 +64,7 @@ private:
         writer.Commit();
     }
 
+    ClientState clientState_;
     fs::path directory_;
     ContentPack pack_;
     DeviceClock clock_;

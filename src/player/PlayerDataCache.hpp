@@ -1,10 +1,12 @@
-// The process-wide client cache of one record kind: a map from the record's id to the
-// record object itself (shared, not copied, so a change made through a cached record is a
-// change of the cache). Every record kind that the client keeps derives from this with
-// itself as the argument. Not thread-safe: the client uses it from its main thread only.
+// The client cache of one record kind: a map from the record's id to the record object
+// itself (shared, not copied, so a change made through a cached record is a change of the
+// cache), held by the current ClientState. Every record kind that the client keeps derives
+// from this with itself as the argument. Not thread-safe: the client uses it from its main
+// thread only.
 #pragma once
 
 #include "player/BasePlayerData.hpp"
+#include "player/ClientState.hpp"
 
 #include <map>
 #include <memory>
@@ -15,12 +17,9 @@ namespace qelmo {
 
 template <class Record> class PlayerDataCache {
 public:
-    using Map = std::map<std::string, std::shared_ptr<Record>>;
+    using Map = ClientState::Records<Record>;
 
-    static Map& DataMap() {
-        static Map map;
-        return map;
-    }
+    static Map& DataMap() { return ClientState::Current().RecordsOf<Record>(); }
 
     /// Inserts or replaces the record under its id; a record without id is ignored.
     static void SetData(std::shared_ptr<Record> record) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "platform/Log.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "service/BaseGameService.hpp"
 #include "service/GameServiceErrorCode.hpp"
@@ -19,30 +20,47 @@ namespace qelmo {
 // ---- Start-up and life time ----
 
 GameInstance::~GameInstance() {
-    if (singleton_ != this) {
+    ClientState* state = ClientState::TryCurrent();
+    if (state == nullptr || state->gameInstance != this) {
         return;
     }
-    singleton_ = nullptr;
-    serviceComponent_ = nullptr;
-    if (BasePlayerData::GameDatabase() == gameDatabase_) {
-        BasePlayerData::SetGameDatabase(nullptr);
+    state->gameInstance = nullptr;
+    if (state->gameDatabase == awakeDatabase_) {
+        state->gameDatabase = nullptr;
     }
-    gameDatabase_ = nullptr;
+}
+
+GameInstance* GameInstance::Singleton() {
+    const ClientState* state = ClientState::TryCurrent();
+    return state != nullptr ? state->gameInstance : nullptr;
+}
+
+qelmo::GameDatabase* GameInstance::GameDatabase() {
+    const GameInstance* instance = Singleton();
+    return instance != nullptr ? instance->awakeDatabase_ : nullptr;
 }
 
 BaseGameService* GameInstance::GameService() {
-    return serviceComponent_ != nullptr ? &serviceComponent_->Service() : nullptr;
+    const GameInstance* instance = Singleton();
+    return instance != nullptr && instance->serviceComponent_ != nullptr
+               ? &instance->serviceComponent_->Service()
+               : nullptr;
+}
+
+std::vector<std::string>& GameInstance::AvailableLootBoxes() {
+    return ClientState::Current().availableLootBoxes;
 }
 
 void GameInstance::Awake() {
-    if (singleton_ != nullptr && singleton_ != this) {
+    ClientState& state = ClientState::Current();
+    if (state.gameInstance != nullptr && state.gameInstance != this) {
         GetGameObject().Destroy();
         return;
     }
-    singleton_ = this;
+    state.gameInstance = this;
     GetGameObject().SetSurvivesSceneChange(true);
 
-    gameDatabase_ = gameDatabase;
+    awakeDatabase_ = gameDatabase;
     BasePlayerData::SetGameDatabase(gameDatabase);
     if (gameDatabase == nullptr) {
         Log::Error("`Game Database` has not been set");
@@ -325,9 +343,9 @@ void GameInstance::OnGameServiceLogout() {
 // Each fetch clears its flag, asks the service, and on success merges, sets the flag and
 // checks whether every list is in; on failure, confirming the error fetches it again.
 template <class Result, class Call>
-void GameInstance::FetchList(bool& loaded, void (GameInstance::*fetch)(), Call call,
+void GameInstance::FetchList(bool GameInstance::*loaded, void (GameInstance::*fetch)(), Call call,
                              void (*merge)(const Result&)) {
-    loaded = false;
+    this->*loaded = false;
     BaseGameService* service = GameService();
     if (service == nullptr) {
         return;
@@ -335,10 +353,10 @@ void GameInstance::FetchList(bool& loaded, void (GameInstance::*fetch)(), Call c
     Ref<GameInstance> self(this);
     call(
         *service,
-        [self, &loaded, merge](const Result& result) {
+        [self, loaded, merge](const Result& result) {
             merge(result);
-            loaded = true;
             if (GameInstance* instance = self.Get()) {
+                instance->*loaded = true;
                 instance->CheckAllPlayerDataLoaded();
             }
         },
@@ -355,7 +373,7 @@ void GameInstance::FetchList(bool& loaded, void (GameInstance::*fetch)(), Call c
 
 void GameInstance::GetAuthList() {
     FetchList<AuthListResult>(
-        isPlayerAuthListLoaded, &GameInstance::GetAuthList,
+        &GameInstance::isPlayerAuthListLoaded, &GameInstance::GetAuthList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetAuthList(std::move(onSuccess), std::move(onError));
         },
@@ -364,7 +382,7 @@ void GameInstance::GetAuthList() {
 
 void GameInstance::GetCurrencyList() {
     FetchList<CurrencyListResult>(
-        isPlayerCurrencyListLoaded, &GameInstance::GetCurrencyList,
+        &GameInstance::isPlayerCurrencyListLoaded, &GameInstance::GetCurrencyList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetCurrencyList(std::move(onSuccess), std::move(onError));
         },
@@ -373,7 +391,7 @@ void GameInstance::GetCurrencyList() {
 
 void GameInstance::GetFormationList() {
     FetchList<FormationListResult>(
-        isPlayerFormationListLoaded, &GameInstance::GetFormationList,
+        &GameInstance::isPlayerFormationListLoaded, &GameInstance::GetFormationList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetFormationList(std::move(onSuccess), std::move(onError));
         },
@@ -382,7 +400,7 @@ void GameInstance::GetFormationList() {
 
 void GameInstance::GetItemList() {
     FetchList<ItemListResult>(
-        isPlayerItemListLoaded, &GameInstance::GetItemList,
+        &GameInstance::isPlayerItemListLoaded, &GameInstance::GetItemList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetItemList(std::move(onSuccess), std::move(onError));
         },
@@ -391,7 +409,7 @@ void GameInstance::GetItemList() {
 
 void GameInstance::GetStaminaList() {
     FetchList<StaminaListResult>(
-        isPlayerStaminaListLoaded, &GameInstance::GetStaminaList,
+        &GameInstance::isPlayerStaminaListLoaded, &GameInstance::GetStaminaList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetStaminaList(std::move(onSuccess), std::move(onError));
         },
@@ -400,7 +418,7 @@ void GameInstance::GetStaminaList() {
 
 void GameInstance::GetUnlockItemList() {
     FetchList<UnlockItemListResult>(
-        isPlayerUnlockItemListLoaded, &GameInstance::GetUnlockItemList,
+        &GameInstance::isPlayerUnlockItemListLoaded, &GameInstance::GetUnlockItemList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetUnlockItemList(std::move(onSuccess), std::move(onError));
         },
@@ -409,7 +427,7 @@ void GameInstance::GetUnlockItemList() {
 
 void GameInstance::GetClearStageList() {
     FetchList<ClearStageListResult>(
-        isPlayerClearStageListLoaded, &GameInstance::GetClearStageList,
+        &GameInstance::isPlayerClearStageListLoaded, &GameInstance::GetClearStageList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetClearStageList(std::move(onSuccess), std::move(onError));
         },
@@ -418,7 +436,7 @@ void GameInstance::GetClearStageList() {
 
 void GameInstance::GetAvailableLootBoxList() {
     FetchList<AvailableLootBoxListResult>(
-        isAvailableLootBoxListLoaded, &GameInstance::GetAvailableLootBoxList,
+        &GameInstance::isAvailableLootBoxListLoaded, &GameInstance::GetAvailableLootBoxList,
         [](BaseGameService& service, auto onSuccess, auto onError) {
             service.GetAvailableLootBoxList(std::move(onSuccess), std::move(onError));
         },
@@ -487,7 +505,7 @@ void GameInstance::OnGameServiceClearStageListResult(const ClearStageListResult&
 void GameInstance::OnGameServiceAvailableLootBoxListResult(
     const AvailableLootBoxListResult& result) {
     if (result.Success()) {
-        AvailableLootBoxes = result.list;
+        AvailableLootBoxes() = result.list;
     }
 }
 

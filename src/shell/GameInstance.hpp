@@ -52,25 +52,27 @@ public:
     std::deque<IMessageDialog::Data> messageDialogData;
     LoadAllPlayerDataState loadAllPlayerDataState = LoadAllPlayerDataState::GoToManageScene;
 
-    /// The live instance, or none before start-up and after it has gone.
-    static GameInstance* Singleton() { return singleton_; }
-    /// The shared game database (the same one the client records read), or none.
-    static qelmo::GameDatabase* GameDatabase() { return gameDatabase_; }
-    /// The game service found on the instance's own object, or none.
+    /// The live instance of the current client state, or none before start-up and after it
+    /// has gone.
+    static GameInstance* Singleton();
+    /// The live instance's game database (the same one the client records read), or none.
+    static qelmo::GameDatabase* GameDatabase();
+    /// The game service found on the live instance's own object, or none.
     static BaseGameService* GameService();
 
-    /// The loot boxes the player may open, as last reported by the service.
-    static inline std::vector<std::string> AvailableLootBoxes;
+    /// The loot boxes the player may open, as last reported by the service; kept by the
+    /// current client state.
+    static std::vector<std::string>& AvailableLootBoxes();
     /// Service operations in flight, for the busy indicator.
-    static inline int countLoading = 0;
-    static inline bool isPlayerAuthListLoaded = false;
-    static inline bool isPlayerCurrencyListLoaded = false;
-    static inline bool isPlayerFormationListLoaded = false;
-    static inline bool isPlayerItemListLoaded = false;
-    static inline bool isPlayerStaminaListLoaded = false;
-    static inline bool isPlayerUnlockItemListLoaded = false;
-    static inline bool isPlayerClearStageListLoaded = false;
-    static inline bool isAvailableLootBoxListLoaded = false;
+    int countLoading = 0;
+    bool isPlayerAuthListLoaded = false;
+    bool isPlayerCurrencyListLoaded = false;
+    bool isPlayerFormationListLoaded = false;
+    bool isPlayerItemListLoaded = false;
+    bool isPlayerStaminaListLoaded = false;
+    bool isPlayerUnlockItemListLoaded = false;
+    bool isPlayerClearStageListLoaded = false;
+    bool isAvailableLootBoxListLoaded = false;
 
     // Scenes. Each loads the scene, replacing the current one at the end of the frame,
     // unless `loadIfNotLoaded` is set and the active scene already has that name.
@@ -140,14 +142,13 @@ private:
     void GetAvailableLootBoxList();
     void CheckAllPlayerDataLoaded();
     template <class Result, class Call>
-    void FetchList(bool& loaded, void (GameInstance::*fetch)(), Call call,
+    void FetchList(bool GameInstance::*loaded, void (GameInstance::*fetch)(), Call call,
                    void (*merge)(const Result&));
 
-    // Plain pointers: the destructor of the live instance clears them, also when the world
-    // is torn down without running any hooks.
-    static inline GameInstance* singleton_ = nullptr;
-    static inline qelmo::GameDatabase* gameDatabase_ = nullptr;
-    static inline GameServiceComponent* serviceComponent_ = nullptr;
+    // What Awake found; the destructor of the live instance unregisters it from the client
+    // state, also when the world is torn down without running any hooks.
+    qelmo::GameDatabase* awakeDatabase_ = nullptr;
+    GameServiceComponent* serviceComponent_ = nullptr;
 };
 
 } // namespace qelmo

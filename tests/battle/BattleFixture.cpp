@@ -1,6 +1,5 @@
 #include "BattleFixture.hpp"
 
-#include "ClientCaches.hpp"
 #include "battle/scene/BattleScene.hpp"
 #include "battle/scene/GamePlayFormation.hpp"
 #include "battle/scene/UnitName.hpp"
@@ -160,16 +159,6 @@ BattleFixture::~BattleFixture() {
     BaseGamePlayManager::PlayingStage = nullptr;
     BaseGamePlayManager::Helper.reset();
     BaseGamePlayManager::BattleSession.clear();
-    testing::ClearClientCaches();
-    for (bool* loaded :
-         {&GameInstance::isPlayerAuthListLoaded, &GameInstance::isPlayerCurrencyListLoaded,
-          &GameInstance::isPlayerFormationListLoaded, &GameInstance::isPlayerItemListLoaded,
-          &GameInstance::isPlayerStaminaListLoaded, &GameInstance::isPlayerUnlockItemListLoaded,
-          &GameInstance::isPlayerClearStageListLoaded,
-          &GameInstance::isAvailableLootBoxListLoaded}) {
-        *loaded = false;
-    }
-    GameInstance::countLoading = 0;
     errorDialog.reset();
     std::filesystem::remove_all(directory);
 }

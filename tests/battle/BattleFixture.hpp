@@ -21,6 +21,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "service/GameServiceResult.hpp"
 #include "service/SQLiteGameService.hpp"
 
@@ -89,6 +90,10 @@ class BattleFixture : public ::testing::Test {
 protected:
     BattleFixture();
     ~BattleFixture() override;
+
+    // First, so it is made before and gone after everything that reads it: each test starts
+    // with empty caches, nobody signed in and no game instance.
+    ClientState clientState;
 
     // --- content ------------------------------------------------------------------------
     GameDatabase database;

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerItem.hpp"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,6 @@ protected:
         // The player's side fills itself from the caches when it starts: let that pass first.
         Frames(1);
     }
-    ~BattleUnitTest() override { BasePlayerData::SetGameDatabase(nullptr); }
 
     CharacterItem& AddCharacter(const std::string& id, int hp, int pAtk) {
         CharacterItem& character = database.arena.Create<CharacterItem>();
@@ -89,6 +89,8 @@ protected:
 
     void Frames(int count) { engine.RunFrames(count); }
 
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
     GameDatabase database;
     ItemTier* tier = nullptr;
     ModelData* model = nullptr;

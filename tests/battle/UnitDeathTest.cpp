@@ -11,6 +11,7 @@
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerItem.hpp"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,12 @@ protected:
         unit = formation->SetCharacter(
             0, std::make_shared<PlayerItem>(PlayerItem::CreateActorItemWithLevel(character, 1)));
     }
-    ~UnitDeathTest() override { BasePlayerData::SetGameDatabase(nullptr); }
 
     /// A hit no defence survives, from an attacker whose accuracy always lands.
     void Kill() { unit->ReceiveDamage(100000, 0, 10, 0, 1, 1, 0, nullptr); }
 
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
     GameDatabase database;
     HeadlessPlatform platform;
     Engine engine{platform};

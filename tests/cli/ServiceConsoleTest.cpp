@@ -1,11 +1,11 @@
 // The service console driven line by line in-process over the default content pack and a
 // real store file, and once as an outside program: a second run resumes the sign-in.
 #include "app/cli/ServiceConsole.hpp"
-#include "ClientCaches.hpp"
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerAuth.hpp"
 #include "player/PlayerClearStage.hpp"
 #include "player/PlayerCurrency.hpp"
@@ -35,11 +35,6 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t kStartTime = 63933580800000; // 2026-12-23 00:00
 
-void ClearCaches() {
-    testing::ClearClientCaches();
-    GameInstance::AvailableLootBoxes.clear();
-}
-
 class ServiceConsoleTest : public ::testing::Test {
 protected:
     ServiceConsoleTest() {
@@ -51,15 +46,19 @@ protected:
         previousSink_ = Log::SetSink([](LogLevel, std::string_view) {});
         pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "content" / "default");
         EXPECT_TRUE(pack_.Ok());
-        BasePlayerData::SetGameDatabase(pack_.database.get());
         ClearCaches();
         Open("store.sqlite3");
     }
+    void ClearCaches() {
+        clientState_.reset();
+        clientState_ = std::make_unique<ClientState>();
+        BasePlayerData::SetGameDatabase(pack_.database.get());
+    }
+
     ~ServiceConsoleTest() override {
         console_.reset();
         service_.reset();
-        ClearCaches();
-        BasePlayerData::SetGameDatabase(nullptr);
+        clientState_.reset();
         Log::SetSink(previousSink_);
         fs::remove_all(directory_);
     }
@@ -100,6 +99,8 @@ protected:
         return reader.ExecuteScalar(std::string("SELECT COUNT(*) FROM ") + table);
     }
 
+    // The console's client state; `ClearCaches` replaces it, as a fresh start of the client.
+    std::unique_ptr<ClientState> clientState_;
     fs::path directory_;
     ContentPack pack_;
     DeviceClock clock_;
@@ -187,7 +188,7 @@ TEST_F(ServiceConsoleTest, SignInLoadsTheEightListsIntoTheCaches) {
     EXPECT_EQ(PlayerAuth::DataMap().begin()->second->password, "");
     ASSERT_NE(PlayerStamina::StageStamina(), nullptr);
     EXPECT_EQ(PlayerStamina::StageStamina()->amount, 20);
-    EXPECT_EQ(GameInstance::AvailableLootBoxes,
+    EXPECT_EQ(GameInstance::AvailableLootBoxes(),
               (std::vector<std::string>{"LOOTBOX_GOLD", "LOOTBOX_GEM"}));
 
     // A composite id comes first in a record.

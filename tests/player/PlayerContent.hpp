@@ -2,12 +2,12 @@
 // the test's life; the record caches are emptied before and after.
 #pragma once
 
-#include "ClientCaches.hpp"
 #include "definitions/BaseStage.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "definitions/ItemTier.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerClearStage.hpp"
 #include "player/PlayerCurrency.hpp"
@@ -26,7 +26,6 @@ namespace qelmo::testing {
 class PlayerContentTest : public ::testing::Test {
 protected:
     PlayerContentTest() {
-        ClearClientCaches();
         tier = &database.arena.Create<ItemTier>();
         tier->id = "T";
         tier->maxLevel = 10;
@@ -60,10 +59,6 @@ protected:
         database.Setup();
         BasePlayerData::SetGameDatabase(&database);
     }
-    ~PlayerContentTest() override {
-        BasePlayerData::SetGameDatabase(nullptr);
-        ClearClientCaches();
-    }
 
     /// Caches an owned item of the player "p" and returns it.
     std::shared_ptr<PlayerItem> Own(const std::string& id, const std::string& dataId, int exp = 0) {
@@ -88,6 +83,8 @@ protected:
         equipment.equipPosition = position;
     }
 
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
     GameDatabase database;
     ItemTier* tier = nullptr;
     Item* material = nullptr;

@@ -1,13 +1,13 @@
 // A player's session through the service console over the starter content, the way tools
 // and QA drive the game: the rules answer there, and their results reach the client caches
 // that later rules consult.
-#include "ClientCaches.hpp"
 #include "TempDirectory.hpp"
 #include "app/cli/ServiceConsole.hpp"
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
@@ -34,11 +34,7 @@ protected:
         service = std::make_unique<SQLiteGameService>(*pack.database, preferences, clock, settings);
         console = std::make_unique<cli::ServiceConsole>(*service, clock);
     }
-    ~RulesConsoleTest() override {
-        testing::ClearClientCaches();
-        BasePlayerData::SetGameDatabase(nullptr);
-        Log::SetSink(previousSink);
-    }
+    ~RulesConsoleTest() override { Log::SetSink(previousSink); }
 
     cli::Json Ask(const char* op, const cli::Json& args = cli::Json::object()) {
         return cli::Json::parse(console->Answer(cli::Json{{"op", op}, {"args", args}}.dump()));
@@ -63,6 +59,8 @@ protected:
     }
     std::int32_t Gold() { return PlayerCurrency::TryGetData("GOLD")->amount; }
 
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
     Log::Sink previousSink;
     TempDirectory directory;
     ContentPack pack;

@@ -28,13 +28,7 @@ RulesFixture::RulesFixture()
     player = SignIn("device-1");
 }
 
-RulesFixture::~RulesFixture() {
-    Player::SetCurrentPlayer(nullptr);
-    Player::ClearData();
-    PlayerItem::ClearData();
-    PlayerFormation::ClearData();
-    BasePlayerData::SetGameDatabase(nullptr);
-}
+RulesFixture::~RulesFixture() = default;
 
 Player RulesFixture::SignIn(const std::string& deviceId) {
     auto answer = Ask<PlayerResult>(

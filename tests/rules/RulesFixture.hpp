@@ -9,6 +9,7 @@
 #include "TempDirectory.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/store/SqliteDatabase.hpp"
 
@@ -94,6 +95,8 @@ protected:
     std::int64_t Count(const std::string& sql) const;
 
     /// 1 March 2026, 12:00, on the service clock; the clock is frozen there at the start.
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
     const std::int64_t startTime;
     TempDirectory directory;
     RulesContent content;

@@ -3,7 +3,7 @@
 // calls an operation and records what came back (and in which order).
 #pragma once
 
-#include "ClientCaches.hpp"
+#include "player/ClientState.hpp"
 
 #include "TempDirectory.hpp"
 #include "definitions/CharacterItem.hpp"
@@ -101,7 +101,6 @@ protected:
     ~ServiceFixture() override {
         service.reset();
         Log::SetSink(previousSink_);
-        ClearClientCaches();
     }
 
     /// (Re)opens the service on the same store file, as a second start of the game does.
@@ -163,6 +162,8 @@ protected:
         return false;
     }
 
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
     TempDirectory directory;
     TestContent content;
     PreferencesStore preferences{directory.File("prefs.json")};

@@ -29,10 +29,14 @@ template <class Record> std::set<std::string> IdsOf(const std::vector<Record>& r
 }
 
 bool AllListsLoaded() {
-    return GameInstance::isPlayerAuthListLoaded && GameInstance::isPlayerCurrencyListLoaded &&
-           GameInstance::isPlayerFormationListLoaded && GameInstance::isPlayerItemListLoaded &&
-           GameInstance::isPlayerStaminaListLoaded && GameInstance::isPlayerUnlockItemListLoaded &&
-           GameInstance::isPlayerClearStageListLoaded && GameInstance::isAvailableLootBoxListLoaded;
+    return GameInstance::Singleton()->isPlayerAuthListLoaded &&
+           GameInstance::Singleton()->isPlayerCurrencyListLoaded &&
+           GameInstance::Singleton()->isPlayerFormationListLoaded &&
+           GameInstance::Singleton()->isPlayerItemListLoaded &&
+           GameInstance::Singleton()->isPlayerStaminaListLoaded &&
+           GameInstance::Singleton()->isPlayerUnlockItemListLoaded &&
+           GameInstance::Singleton()->isPlayerClearStageListLoaded &&
+           GameInstance::Singleton()->isAvailableLootBoxListLoaded;
 }
 
 // ---- Start-up ----
@@ -57,7 +61,7 @@ TEST_F(StartUp, SetsUpTheDatabaseFindsTheServiceHidesTheDialogsAndOpensTheLoginS
     EXPECT_FALSE(inputDialog.IsVisible());
     EXPECT_FALSE(rewardDialog.visible);
     EXPECT_FALSE(LoadingShown());
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
     EXPECT_EQ(world.ActiveSceneName(), "LoginSceneSQLite");
 
     instance->LoadManageScene(false);
@@ -87,7 +91,8 @@ TEST_F(StartUp, ASecondInstanceDestroysItselfAndLeavesTheFirst) {
 
     // Only the first listens to the service: one operation counts once.
     int countDuringOperation = 0;
-    service->onServiceStart.Add([&] { countDuringOperation = GameInstance::countLoading; });
+    service->onServiceStart.Add(
+        [&] { countDuringOperation = GameInstance::Singleton()->countLoading; });
     service->GetAuthList();
     EXPECT_EQ(countDuringOperation, 1);
 }
@@ -168,11 +173,11 @@ TEST_F(BusyIndicator, OverlappingOperationsKeepItOnUntilTheLastFinishes) {
         service->GetAvailableLootBoxList(
             [&](const AvailableLootBoxListResult&) {
                 shownAfterInnerFinish = LoadingShown();
-                countAfterInnerFinish = GameInstance::countLoading;
+                countAfterInnerFinish = GameInstance::Singleton()->countLoading;
             },
             [&](const std::string&) {
                 shownAfterInnerFinish = LoadingShown();
-                countAfterInnerFinish = GameInstance::countLoading;
+                countAfterInnerFinish = GameInstance::Singleton()->countLoading;
             });
     });
     bool shownAfterOuterFinish = true;
@@ -185,19 +190,19 @@ TEST_F(BusyIndicator, OverlappingOperationsKeepItOnUntilTheLastFinishes) {
     EXPECT_TRUE(*shownAfterInnerFinish);
     EXPECT_EQ(countAfterInnerFinish, 1);
     EXPECT_FALSE(shownAfterOuterFinish);
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
 }
 
 TEST_F(BusyIndicator, AFinishWithoutAStartLeavesTheCountAtZero) {
     GameInstance* instance = StartInstance();
     instance->HideLoading();
     instance->HideLoading();
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
     instance->ShowLoading();
-    EXPECT_EQ(GameInstance::countLoading, 1);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 1);
     EXPECT_TRUE(LoadingShown());
     instance->HideLoading();
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
     EXPECT_FALSE(LoadingShown());
 }
 
@@ -283,7 +288,7 @@ protected:
         service->GetClearStageList([](const ClearStageListResult& r) {
             EXPECT_EQ(CachedIds<PlayerClearStage>(), IdsOf(r.list));
         });
-        EXPECT_EQ(GameInstance::AvailableLootBoxes, std::vector<std::string>{"BOX_COMMON"});
+        EXPECT_EQ(GameInstance::AvailableLootBoxes(), std::vector<std::string>{"BOX_COMMON"});
     }
 };
 
@@ -302,7 +307,7 @@ TEST_F(SignIn, ANamedPlayerIsStoredItsListsLoadedAndTheManageSceneOpened) {
     EXPECT_TRUE(inputDialog.dialog.shown.empty()) << "no name prompt";
     EXPECT_TRUE(AllListsLoaded());
     ExpectCachesMatchTheStore();
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(messageDialog.shown.empty());
 
@@ -324,14 +329,14 @@ TEST_F(SignIn, OnlyAnEmptyOrWhiteSpaceNameAsksForANameFirst) {
         SCOPED_TRACE(std::string("name '") + test.profileName + "'");
         inputDialog.Hide();
         inputDialog.dialog.shown.clear();
-        GameInstance::isPlayerItemListLoaded = false;
+        GameInstance::Singleton()->isPlayerItemListLoaded = false;
         PlayerResult result = guest;
         result.player->profileName = test.profileName;
 
         instance->OnGameServiceLogin(result);
 
         EXPECT_EQ(!inputDialog.dialog.shown.empty(), test.asksForName);
-        EXPECT_EQ(GameInstance::isPlayerItemListLoaded, !test.asksForName);
+        EXPECT_EQ(GameInstance::Singleton()->isPlayerItemListLoaded, !test.asksForName);
     }
 }
 
@@ -378,8 +383,8 @@ TEST_F(SignIn, FailedListsAreFetchedAgainOnConfirmAndTheSceneOpensAfterTheLast) 
     // Seven lists need the token; the loot boxes do not.
     EXPECT_EQ(messageDialog.shown.size(), 1u);
     EXPECT_EQ(instance->messageDialogData.size(), 6u) << "no error, and no retry, is lost";
-    EXPECT_TRUE(GameInstance::isAvailableLootBoxListLoaded);
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_TRUE(GameInstance::Singleton()->isAvailableLootBoxListLoaded);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
 
     Player::CurrentPlayer()->loginToken = token;
     for (int confirmed = 1; confirmed <= 7; ++confirmed) {
@@ -408,8 +413,8 @@ TEST_F(SignIn, SigningOutForgetsTheListsAndReturnsToTheLoginScene) {
     world.Step(kFrame);
 
     EXPECT_EQ(world.ActiveSceneName(), "LoginSceneSQLite");
-    EXPECT_FALSE(GameInstance::isPlayerAuthListLoaded);
-    EXPECT_FALSE(GameInstance::isAvailableLootBoxListLoaded);
+    EXPECT_FALSE(GameInstance::Singleton()->isPlayerAuthListLoaded);
+    EXPECT_FALSE(GameInstance::Singleton()->isAvailableLootBoxListLoaded);
     EXPECT_EQ(Player::CurrentPlayer(), nullptr);
 }
 
@@ -434,7 +439,7 @@ TEST_F(WithoutDialogs, EveryDialogStepWarnsAndTheSignInStillCompletes) {
 
     instance->OnGameServiceLogin(LoginNamedPlayer("Ann"));
     EXPECT_TRUE(Logged(LogLevel::Warning, "`Loading Object` has not been set"));
-    EXPECT_EQ(GameInstance::countLoading, 0);
+    EXPECT_EQ(GameInstance::Singleton()->countLoading, 0);
     EXPECT_TRUE(AllListsLoaded());
     world.Step(kFrame);
     EXPECT_EQ(world.ActiveSceneName(), "ManageScene");

@@ -1,6 +1,6 @@
 // Merging service results into the client caches, through the game instance's operations.
 // The caches are process-wide; each test starts from a signed-in player with a few records.
-#include "ClientCaches.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerAuth.hpp"
 #include "player/PlayerClearStage.hpp"
@@ -67,10 +67,9 @@ protected:
         PlayerCurrency::SetDataRange({Currency("GOLD", 500), Currency("GEM", 20)});
         PlayerStamina::SetData(Stamina(30));
     }
-    ~ResultMerge() override {
-        testing::ClearClientCaches();
-        GameInstance::AvailableLootBoxes.clear();
-    }
+
+    // A fresh client state for each test: empty caches, nobody signed in.
+    ClientState clientState;
 };
 
 TEST_F(ResultMerge, ItemResultsCreateThenUpdateThenDelete) {
@@ -160,7 +159,7 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
     AvailableLootBoxListResult boxes;
     boxes.error = error;
     boxes.list = {"BOX"};
-    GameInstance::AvailableLootBoxes = {"KEPT"};
+    GameInstance::AvailableLootBoxes() = {"KEPT"};
 
     const std::function<void()> merges[] = {
         [&] { GameInstance::OnGameServiceItemResult(items); },
@@ -182,7 +181,7 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
     EXPECT_EQ(Player::CurrentPlayer()->profileName, "Ann");
     EXPECT_EQ(PlayerCurrency::FindData("p1_GOLD")->amount, 500);
     EXPECT_EQ(PlayerCurrency::FindData("p1_GEM")->amount, 20);
-    EXPECT_EQ(GameInstance::AvailableLootBoxes, std::vector<std::string>{"KEPT"});
+    EXPECT_EQ(GameInstance::AvailableLootBoxes(), std::vector<std::string>{"KEPT"});
 }
 
 TEST_F(ResultMerge, ANewProfileNameChangesOnlyTheNameOfTheSignedInPlayer) {
@@ -219,11 +218,11 @@ TEST_F(ResultMerge, ListsAddAndReplaceButKeepWhatTheyNoLongerHold) {
 }
 
 TEST_F(ResultMerge, TheLootBoxListReplacesTheOneBefore) {
-    GameInstance::AvailableLootBoxes = {"OLD", "BOX_A"};
+    GameInstance::AvailableLootBoxes() = {"OLD", "BOX_A"};
     AvailableLootBoxListResult result;
     result.list = {"BOX_A", "BOX_B"};
     GameInstance::OnGameServiceAvailableLootBoxListResult(result);
-    EXPECT_EQ(GameInstance::AvailableLootBoxes, (std::vector<std::string>{"BOX_A", "BOX_B"}));
+    EXPECT_EQ(GameInstance::AvailableLootBoxes(), (std::vector<std::string>{"BOX_A", "BOX_B"}));
 }
 
 } // namespace

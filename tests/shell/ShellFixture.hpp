@@ -4,7 +4,6 @@
 // The three scenes only build an object named after themselves.
 #pragma once
 
-#include "ClientCaches.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -15,6 +14,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerAuth.hpp"
 #include "player/PlayerClearStage.hpp"
@@ -163,17 +163,6 @@ protected:
 
     ~ShellFixture() override {
         Log::SetSink(previousSink_);
-        testing::ClearClientCaches();
-        GameInstance::AvailableLootBoxes.clear();
-        GameInstance::countLoading = 0;
-        for (bool* loaded :
-             {&GameInstance::isPlayerAuthListLoaded, &GameInstance::isPlayerCurrencyListLoaded,
-              &GameInstance::isPlayerFormationListLoaded, &GameInstance::isPlayerItemListLoaded,
-              &GameInstance::isPlayerStaminaListLoaded, &GameInstance::isPlayerUnlockItemListLoaded,
-              &GameInstance::isPlayerClearStageListLoaded,
-              &GameInstance::isAvailableLootBoxListLoaded}) {
-            *loaded = false;
-        }
         std::filesystem::remove_all(directory);
     }
 
@@ -248,6 +237,9 @@ protected:
 
     static constexpr double kFrame = 1.0 / 60.0;
 
+    // First, so it is made before and gone after everything that reads it: each test starts
+    // with empty caches, nobody signed in and no game instance.
+    ClientState clientState;
     std::filesystem::path directory;
     LanguageManager texts;
     ShellContent content;

@@ -4,6 +4,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerItem.hpp"
 #include "service/GameServiceErrorCode.hpp"
@@ -429,6 +430,8 @@ int RunServiceCommand(std::span<const std::string_view> arguments) {
     if (!pack.Ok()) {
         return UsageError("the content pack " + options.content + " has errors");
     }
+    // The console is a client of the service: its caches and signed-in player live here.
+    ClientState clientState;
     BasePlayerData::SetGameDatabase(pack.database.get());
     PreferencesStore preferences(options.prefs);
     DeviceClock clock;
@@ -438,7 +441,6 @@ int RunServiceCommand(std::span<const std::string_view> arguments) {
     try {
         service.emplace(*pack.database, preferences, clock, settings);
     } catch (const std::exception& failure) {
-        BasePlayerData::SetGameDatabase(nullptr);
         return UsageError(std::string("cannot open the player store: ") + failure.what());
     }
     if (options.seed) {
@@ -452,8 +454,6 @@ int RunServiceCommand(std::span<const std::string_view> arguments) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
-    service.reset();
-    BasePlayerData::SetGameDatabase(nullptr);
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
@@ -247,7 +248,6 @@ public:
 
     ~Impl() {
         engine_.reset();
-        Player::SetCurrentPlayer(nullptr);
         Log::SetSink(std::move(previousSink_));
     }
 
@@ -372,6 +372,8 @@ private:
     }
 
     const SimSettings options_;
+    // The sim is a client of its own: its caches and guest live as long as it does.
+    ClientState clientState_;
     Log::Sink previousSink_ = InstallSink();
     GameDatabase& database_;
     PreferencesStore preferences_;

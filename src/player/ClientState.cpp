@@ -1,0 +1,35 @@
+#include "player/ClientState.hpp"
+
+#include "player/Player.hpp"
+#include "player/PlayerAuth.hpp"
+#include "player/PlayerBattle.hpp"
+#include "player/PlayerClearStage.hpp"
+#include "player/PlayerCurrency.hpp"
+#include "player/PlayerFormation.hpp"
+#include "player/PlayerItem.hpp"
+#include "player/PlayerStamina.hpp"
+#include "player/PlayerUnlockItem.hpp"
+
+#include <stdexcept>
+
+namespace qelmo {
+
+ClientState::ClientState() {
+    if (current_ != nullptr) {
+        throw std::logic_error("a ClientState is already live: destroy it before making another");
+    }
+    current_ = this;
+}
+
+ClientState::~ClientState() {
+    current_ = nullptr;
+}
+
+ClientState& ClientState::Current() {
+    if (current_ == nullptr) {
+        throw std::logic_error("no ClientState: create one before using the client's records");
+    }
+    return *current_;
+}
+
+} // namespace qelmo

@@ -1,0 +1,73 @@
+// The client's state in one owner: the caches of the player's records (and of the loot
+// boxes on offer), the signed-in player, the game database the records read, and the live
+// game instance and battle manager. Whoever runs a client (the game, `qelmo-cli`, a test) creates
+// one before anything reads a cache and destroys it when done; destroying it forgets everything,
+// and a new owner starts empty. The design's process-wide accessors (`Player::CurrentPlayer`, the
+// `DataMap` of each record kind, `GameInstance::Singleton`, `GamePlayManager::Singleton`) stay, as
+// thin forwarders to the current owner. Main thread only, like the caches.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qelmo {
+
+class GameDatabase;
+class GameInstance;
+class GamePlayManager;
+struct Player;
+struct PlayerAuth;
+struct PlayerBattle;
+struct PlayerClearStage;
+struct PlayerCurrency;
+struct PlayerFormation;
+struct PlayerItem;
+struct PlayerStamina;
+struct PlayerUnlockItem;
+
+class ClientState {
+public:
+    /// The cache of one record kind: the record objects themselves under their ids.
+    template <class Record> using Records = std::map<std::string, std::shared_ptr<Record>>;
+
+    /// Becomes the current owner until it is destroyed. There is one at a time: making a
+    /// second while one lives throws std::logic_error (destroy the old one first).
+    ClientState();
+    ~ClientState();
+    ClientState(const ClientState&) = delete;
+    ClientState& operator=(const ClientState&) = delete;
+
+    /// The current owner; throws std::logic_error when there is none, because a client
+    /// that forgot to create its state would otherwise share one silently.
+    static ClientState& Current();
+    /// The current owner, or none: for clean-ups that may run after it has gone.
+    static ClientState* TryCurrent() { return current_; }
+
+    template <class Record> Records<Record>& RecordsOf() {
+        return std::get<Records<Record>>(records_);
+    }
+
+    /// The game database the records read for their computed members; not owned.
+    const GameDatabase* gameDatabase = nullptr;
+    /// The signed-in player's id; empty when nobody is signed in.
+    std::string currentPlayerId;
+    /// The loot boxes the player may open, as last reported by the service.
+    std::vector<std::string> availableLootBoxes;
+    /// The live game instance and battle manager, set and cleared by themselves; not owned.
+    GameInstance* gameInstance = nullptr;
+    GamePlayManager* gamePlayManager = nullptr;
+
+private:
+    std::tuple<Records<Player>, Records<PlayerAuth>, Records<PlayerBattle>,
+               Records<PlayerClearStage>, Records<PlayerCurrency>, Records<PlayerFormation>,
+               Records<PlayerItem>, Records<PlayerStamina>, Records<PlayerUnlockItem>>
+        records_;
+
+    // The one process-wide pointer the forwarders read.
+    static inline ClientState* current_ = nullptr;
+};
+
+} // namespace qelmo
