@@ -1,5 +1,7 @@
 #include "platform/DeviceClock.hpp"
 
+#include "platform/SaturatedInt64.hpp"
+
 #include <chrono>
 #include <ctime>
 
@@ -63,20 +65,32 @@ std::int64_t DeviceClock::LocalMilliseconds() const {
 }
 
 void DeviceClock::Advance(std::int64_t milliseconds) {
-    frozenAt_ = LocalMilliseconds() + milliseconds;
+    frozenAt_ = SaturatedAdd(LocalMilliseconds(), milliseconds);
 }
 
 std::int64_t DeviceClock::ToMilliseconds(const LocalDateTime& time) {
     const std::int64_t days = DaysFromCivil(time.year, static_cast<unsigned>(time.month),
                                             static_cast<unsigned>(time.day)) -
                               kEpochDays;
-    return days * kMillisecondsPerDay +
-           ((time.hour * 60LL + time.minute) * 60LL + time.second) * 1000LL + time.millisecond;
+    const std::int64_t timeOfDay =
+        ((time.hour * 60LL + time.minute) * 60LL + time.second) * 1000LL + time.millisecond;
+    // A year beyond the scale's range gives its nearest end, not a wrapped value. Before
+    // year 1 the day is counted from its end, so that the scale's lowest instant, whose day
+    // starts below it, still converts exactly.
+    if (days < 0) {
+        return SaturatedAdd(SaturatedMultiply(days + 1, kMillisecondsPerDay),
+                            timeOfDay - kMillisecondsPerDay);
+    }
+    return SaturatedAdd(SaturatedMultiply(days, kMillisecondsPerDay), timeOfDay);
 }
 
 LocalDateTime DeviceClock::ToLocalDateTime(std::int64_t localMilliseconds) {
     const std::int64_t days = FloorDiv(localMilliseconds, kMillisecondsPerDay);
-    std::int64_t rest = localMilliseconds - days * kMillisecondsPerDay;
+    // Taken as a remainder: days times the day length may lie below the scale's lowest value.
+    std::int64_t rest = localMilliseconds % kMillisecondsPerDay;
+    if (rest < 0) {
+        rest += kMillisecondsPerDay;
+    }
     LocalDateTime time;
     CivilFromDays(days + kEpochDays, time.year, time.month, time.day);
     time.millisecond = static_cast<int>(rest % 1000);

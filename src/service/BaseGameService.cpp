@@ -1,6 +1,7 @@
 #include "service/BaseGameService.hpp"
 
 #include "platform/Log.hpp"
+#include "platform/SaturatedInt64.hpp"
 #include "service/Consts.hpp"
 #include "service/GameServiceErrorCode.hpp"
 
@@ -325,7 +326,7 @@ void BaseGameService::GetServiceTime() {
         std::optional<ServiceTimeResult> result;
         DoGetServiceTime([&result](ServiceTimeResult answer) { result = std::move(answer); });
         if (result && result->Success()) {
-            serviceTimeOffset_ = result->serviceTime - DeviceServiceTime();
+            serviceTimeOffset_ = SaturatedSubtract(result->serviceTime, DeviceServiceTime());
         }
     } catch (const std::exception& failure) {
         Log::Error(std::string("Service time refresh failed: ") + failure.what());

@@ -496,6 +496,30 @@ TEST_F(ServiceConsoleTest, ClockRequestsFreezeMoveAndReleaseTheDeviceClock) {
     EXPECT_FALSE(clock_.IsFrozen());
 }
 
+TEST_F(ServiceConsoleTest, ClockMovesBeyondTheScaleStopAtItsEnds) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
+    struct Case {
+        std::int64_t setTo;
+        std::int64_t advance;
+        std::int64_t expected;
+    };
+    for (const Case& c : std::vector<Case>{{kMax, kMax, kMax},
+                                           {kMin, kMin, kMin},
+                                           {kMin, kMax, -1},
+                                           {kMax, 1, kMax},
+                                           {0, kMin, kMin}}) {
+        SCOPED_TRACE(::testing::Message() << c.setTo << " + " << c.advance);
+        EXPECT_EQ(Ask("SetClock", {{"ms", c.setTo}}), (Json{{"ok", true}}));
+        EXPECT_EQ(Ask("AdvanceClock", {{"ms", c.advance}}), (Json{{"ok", true}}));
+        EXPECT_EQ(Ask("GetServiceTime", Json::object())["result"]["serviceTime"], c.expected);
+        // Stamina recovery and the token refresh run at that instant.
+        EXPECT_EQ(Ask("ValidateLoginToken", {{"refreshToken", true}})["ok"], true);
+        EXPECT_EQ(Ask("StartStage", {{"stageDataId", "STAGE_1"}}).contains("ok"), true);
+    }
+}
+
 TEST_F(ServiceConsoleTest, InspectShowsTheComputedMembersOfACachedItem) {
     ASSERT_EQ(Ask("GuestLogin", {{"deviceId", "device-1"}})["ok"], true);
     ASSERT_FALSE(PlayerItem::DataMap().empty());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <limits>
 #include <vector>
 
 namespace qelmo {
@@ -64,6 +65,39 @@ TEST(DeviceClockTest, RunningClockReadsTheLocalDate) {
     const bool sameAsAfter = now.year == localAfter.tm_year + 1900 &&
                              now.month == localAfter.tm_mon + 1 && now.day == localAfter.tm_mday;
     EXPECT_TRUE(sameAsBefore || sameAsAfter);
+}
+
+TEST(DeviceClockTest, ExtremeInstantsAndMovesStopAtTheScalesEnds) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t frozenAt;
+        std::int64_t advance;
+        std::int64_t expected;
+    };
+    const std::vector<Case> cases = {
+        {kMax, 1, kMax},      {kMax, kMax, kMax},    {kMin, -1, kMin},
+        {kMin, kMin, kMin},   {kMax, kMin, -1},      {kMin, kMax, -1},
+        {kMax - 5, 10, kMax}, {kMin + 5, -10, kMin}, {0, kMax, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frozenAt << " + " << c.advance);
+        DeviceClock clock;
+        clock.Freeze(c.frozenAt);
+        clock.Advance(c.advance);
+        EXPECT_EQ(clock.LocalMilliseconds(), c.expected);
+        // The calendar form of any instant on the scale converts back to it.
+        EXPECT_EQ(DeviceClock::ToMilliseconds(clock.LocalNow()), c.expected);
+    }
+}
+
+TEST(DeviceClockTest, CalendarYearsBeyondTheScaleGiveItsEnds) {
+    const int maxYear = std::numeric_limits<int>::max();
+    const int minYear = std::numeric_limits<int>::min();
+    EXPECT_EQ(DeviceClock::ToMilliseconds({maxYear, 12, 31, 23, 59, 59, 999}),
+              std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(DeviceClock::ToMilliseconds({minYear, 1, 1, 0, 0, 0, 0}),
+              std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(DeviceClockTest, AdvancingARunningClockFreezesIt) {

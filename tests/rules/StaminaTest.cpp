@@ -2,6 +2,8 @@
 // service clock (leftover time lost), capped, and charged from the stored balance.
 #include "RulesFixture.hpp"
 
+#include <limits>
+
 namespace qelmo::testing {
 namespace {
 
@@ -42,6 +44,32 @@ TEST_F(StaminaTest, RecoveryAddsWholePeriodsAndDropsTheRest) {
 
         EXPECT_EQ(Stamina().amount, c.amountAfter);
         EXPECT_EQ(Stamina().recoveredTime, c.clockMoves ? startTime + c.elapsed : startTime);
+    }
+}
+
+TEST_F(StaminaTest, ClocksAtTheEndsOfTheScaleRecoverWithinTheCap) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* name;
+        std::int64_t recoveredTime;
+        std::int64_t now;
+        std::int32_t amountAfter;
+    };
+    const std::vector<Case> cases = {
+        {"last recovery at the lowest instant, clock at the highest", kMin, kMax, 10},
+        {"clock moved back to the lowest instant", kMax, kMin, 4},
+        {"both at the lowest instant", kMin, kMin, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.Freeze(startTime);
+        SetStamina(4, c.recoveredTime);
+        clock.Freeze(c.now);
+
+        ASSERT_TRUE(ValidateLoginToken().Ok());
+
+        EXPECT_EQ(Stamina().amount, c.amountAfter);
     }
 }
 

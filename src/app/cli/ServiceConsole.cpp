@@ -4,6 +4,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "platform/SaturatedInt64.hpp"
 #include "player/ClientState.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerItem.hpp"
@@ -319,7 +320,8 @@ void ServiceConsole::AddServiceOperations() {
     handlers_["GetServiceTime"] = [this](const Json&) {
         service_.GetServiceTime();
         ServiceTimeResult result;
-        result.serviceTime = service_.DeviceServiceTime() + service_.ServiceTimeOffset();
+        result.serviceTime =
+            SaturatedAdd(service_.DeviceServiceTime(), service_.ServiceTimeOffset());
         return Success(ResultJson(result));
     };
 }

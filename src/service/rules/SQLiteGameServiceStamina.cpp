@@ -3,6 +3,7 @@
 // when an account is made, never on a timer.
 #include "definitions/GameDatabase.hpp"
 #include "definitions/ILevel.hpp"
+#include "platform/SaturatedInt64.hpp"
 #include "service/SQLiteGameService.hpp"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ void SQLiteGameService::UpdatePlayerStamina(const Player& player, const Stamina&
     }
     const std::int64_t now = ServiceNow();
     const std::int64_t elapsedUnits =
-        (now - stamina.recoveredTime) / UnitMilliseconds(staminaTable.recoverUnit);
+        SaturatedSubtract(now, stamina.recoveredTime) / UnitMilliseconds(staminaTable.recoverUnit);
     const std::int64_t points =
         staminaTable.recoverDuration > 0 ? elapsedUnits / staminaTable.recoverDuration : 0;
     if (points < 1) {
