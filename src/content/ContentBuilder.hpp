@@ -43,6 +43,9 @@ public:
     /// Warnings that need the set-up database: stages nobody can unlock, items players
     /// can receive but no list registers, characters without a model, empty draw tables.
     void WarnAboutSetUpDatabase();
+    /// Errors for values the rules cannot take: negative prices, costs and amounts, and
+    /// sizes past the limits that keep every request and every fight short.
+    void CheckLimits(const PackFiles& pack);
 
     std::vector<Language> languages;
     std::string defaultLanguageKey = "ENG";
@@ -110,6 +113,20 @@ private:
     const GameEffectData* ReadEffect(const Json& value, const ReadContext& at);
     const EnvironmentData* ReadEnvironment(const Json& value, const ReadContext& at);
     const ModelData* ReadModel(const Json& value, const ReadContext& at);
+
+    // Limits.
+    void Refuse(const Location& where, const std::string& text);
+    void CheckRange(const Location& where, double value, double lowest, double highest);
+    void CheckNotNegative(const Location& where, double value);
+    void CheckSize(const Location& where, std::size_t size, std::size_t limit, const char* what);
+    void CheckAmount(const Location& where, const ItemAmount& amount);
+    void CheckCurve(const Location& where, const Int32Attribute& curve);
+    void CheckGrant(const Location& where, std::int64_t records);
+    void CheckDatabaseLimits(const PackFiles& pack);
+    void CheckItemLimits(const BaseItem& item);
+    void CheckStageLimits(const BaseStage& stage);
+    void CheckLootBoxLimits(const LootBox& box);
+    void CheckSkillLimits(const BaseSkill& skill);
 
     // Warnings.
     void WarnAboutUnreachableStages();

@@ -20,6 +20,7 @@ ContentPack LoadContentPack(const std::filesystem::path& directory) {
         ContentBuilder builder(*database, report);
         builder.Build(files);
         builder.ResolveReferences();
+        builder.CheckLimits(files);
         if (!report.HasErrors()) {
             database->Setup();
             builder.WarnAboutSetUpDatabase();

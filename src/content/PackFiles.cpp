@@ -29,6 +29,10 @@ constexpr std::array<std::string_view, 12> kScalarFields = {
     "defaultLanguageKey",
 };
 
+// Includes nest this deep at most: far beyond any real pack, and the reading of nested
+// includes recurses.
+constexpr std::size_t kMaxIncludeDepth = 32;
+
 constexpr std::array<std::string_view, 3> kAssetArrays = {"items", "stages", "lootBoxes"};
 
 bool Contains(auto& names, std::string_view name) {
@@ -114,6 +118,12 @@ private:
             if (!IsInside(target, root_)) {
                 report_.Error(at.file->name, at.path,
                               "\"" + relative + "\" is outside the pack directory");
+                continue;
+            }
+            if (open_.size() >= kMaxIncludeDepth) {
+                report_.Error(at.file->name, at.path,
+                              "\"" + relative + "\" nests includes more than " +
+                                  std::to_string(kMaxIncludeDepth) + " files deep");
                 continue;
             }
             if (std::find(open_.begin(), open_.end(), target) != open_.end()) {

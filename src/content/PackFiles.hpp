@@ -35,7 +35,8 @@ struct PackFiles {
 };
 
 /// Reads `directory`/database.json and its includes. Includes must stay inside the pack
-/// directory and may not include themselves, directly or through others.
+/// directory, may not include themselves, directly or through others, and nest at most 32
+/// files deep.
 PackFiles ReadPackFiles(const std::filesystem::path& directory, ContentReport& report);
 
 } // namespace qelmo
