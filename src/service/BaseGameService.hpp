@@ -92,6 +92,9 @@ public:
                      SuccessCallback<ItemResult> onSuccess = {}, ErrorCallback onError = {});
     void GetAvailableLootBoxList(SuccessCallback<AvailableLootBoxListResult> onSuccess = {},
                                  ErrorCallback onError = {});
+    /// Every loot box the signed-in player has opened, newest first.
+    void GetLootBoxPullList(SuccessCallback<LootBoxPullListResult> onSuccess = {},
+                            ErrorCallback onError = {});
 
     // The player's record lists.
     void GetAuthList(SuccessCallback<AuthListResult> onSuccess = {}, ErrorCallback onError = {});
@@ -230,6 +233,8 @@ protected:
     virtual void DoOpenLootBox(const std::string& playerId, const std::string& loginToken,
                                const std::string& lootBoxDataId, std::int32_t packIndex,
                                const ResultCallback<ItemResult>& onFinish) = 0;
+    virtual void DoGetLootBoxPullList(const std::string& playerId, const std::string& loginToken,
+                                      const ResultCallback<LootBoxPullListResult>& onFinish) = 0;
     virtual void DoGetHelperList(const std::string& playerId, const std::string& loginToken,
                                  const ResultCallback<FriendListResult>& onFinish) = 0;
     virtual void DoGetFriendList(const std::string& playerId, const std::string& loginToken,

@@ -9,6 +9,7 @@
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
+#include "player/PlayerLootBoxPull.hpp"
 #include "player/PlayerStamina.hpp"
 #include "player/PlayerUnlockItem.hpp"
 
@@ -72,5 +73,6 @@ using UnlockItemListResult = ListResult<PlayerUnlockItem>;
 using ClearStageListResult = ListResult<PlayerClearStage>;
 using AvailableLootBoxListResult = ListResult<std::string>; // loot box definition ids
 using FriendListResult = ListResult<Player>;
+using LootBoxPullListResult = ListResult<PlayerLootBoxPull>; // newest first
 
 } // namespace qelmo

@@ -116,6 +116,16 @@ void SQLiteGameService::CreateTables() {
                               "session TEXT NOT NULL, "
                               "battleResult INTEGER NOT NULL, "
                               "rating INTEGER NOT NULL)");
+    // Added after the first release: older stores gain it on their next start.
+    database_.ExecuteNonQuery("CREATE TABLE IF NOT EXISTS playerLootBoxPull ("
+                              "id TEXT NOT NULL PRIMARY KEY, "
+                              "playerId TEXT NOT NULL, "
+                              "dataId TEXT NOT NULL, "
+                              "packIndex INTEGER NOT NULL, "
+                              "price INTEGER NOT NULL, "
+                              "currencyId TEXT NOT NULL, "
+                              "openedTime INTEGER NOT NULL, "
+                              "rewards TEXT NOT NULL)");
 }
 
 void SQLiteGameService::RunOperation(const std::function<void()>& operation) {

@@ -126,6 +126,8 @@ protected:
                        const ResultCallback<ItemResult>& onFinish) override;
     void
     DoGetAvailableLootBoxList(const ResultCallback<AvailableLootBoxListResult>& onFinish) override;
+    void DoGetLootBoxPullList(const std::string& playerId, const std::string& loginToken,
+                              const ResultCallback<LootBoxPullListResult>& onFinish) override;
     void DoGetHelperList(const std::string& playerId, const std::string& loginToken,
                          const ResultCallback<FriendListResult>& onFinish) override;
     void DoGetFriendList(const std::string& playerId, const std::string& loginToken,
@@ -209,6 +211,9 @@ protected:
                                std::int32_t decreaseAmount);
     /// The cap of a stamina at the player's level.
     int StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const;
+
+    /// Adds an opening to the player's pull history.
+    void InsertLootBoxPull(const PlayerLootBoxPull& pull);
 
     /// Writes an item record's equipment link (`equipItemId`, `equipPosition`).
     void WriteEquipLink(const PlayerItem& item);

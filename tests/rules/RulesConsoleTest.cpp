@@ -129,6 +129,11 @@ TEST_F(RulesConsoleTest, ANewPlayersFirstSession) {
     const std::int32_t goldBeforeBox = Gold();
     Result("OpenLootBox", {{"lootBoxDataId", "LOOTBOX_GOLD"}, {"packIndex", 0}});
     EXPECT_EQ(Gold(), goldBeforeBox - 1000);
+    const cli::Json pulls = Result("GetLootBoxPullList")["list"];
+    ASSERT_EQ(pulls.size(), 1u);
+    EXPECT_EQ(pulls[0]["dataId"], "LOOTBOX_GOLD");
+    EXPECT_EQ(pulls[0]["price"], 1000);
+    EXPECT_EQ(pulls[0]["rewards"].size(), 1u);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The player store file: its nine tables with their exact columns, a second start that keeps
-// every row, the path rule for phones, and the get-or-create balance helpers.
+// The player store file: its nine tables and the pull history with their exact columns, a second
+// start that keeps every row, the path rule for phones, and the get-or-create balance helpers.
 #include "ServiceFixture.hpp"
 
 #include <sys/stat.h>
@@ -22,6 +22,7 @@ TEST_F(PlayerStoreTest, TablesAreCreatedInOrderWithTheirColumnsInOrder) {
         {"playerUnlockItem", "id playerId dataId amount"},
         {"playerClearStage", "id playerId dataId bestRating"},
         {"playerBattle", "id playerId dataId session battleResult rating"},
+        {"playerLootBoxPull", "id playerId dataId packIndex price currencyId openedTime rewards"},
     };
     SqliteDatabase reader(DbPath());
     auto tables =

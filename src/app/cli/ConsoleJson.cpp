@@ -122,6 +122,21 @@ Json ToJson(const PlayerClearStage& clear) {
                 {"bestRating", clear.bestRating}};
 }
 
+Json ToJson(const PlayerLootBoxPull& pull) {
+    Json rewards = Json::array();
+    for (const LootBoxPullReward& reward : pull.rewards) {
+        rewards.push_back(Json{{"dataId", reward.dataId}, {"amount", reward.amount}});
+    }
+    return Json{{"id", pull.id},
+                {"playerId", pull.playerId},
+                {"dataId", pull.dataId},
+                {"packIndex", pull.packIndex},
+                {"price", pull.price},
+                {"currencyId", pull.currencyId},
+                {"openedTime", pull.openedTime},
+                {"rewards", std::move(rewards)}};
+}
+
 Json ToJson(const CalculationAttributes& attributes) {
     Json block = Json::object();
     const auto& fields = CalculationAttributes::Fields();

@@ -32,6 +32,7 @@ Json ToJson(const PlayerStamina& stamina);
 Json ToJson(const PlayerFormation& formation);
 Json ToJson(const PlayerUnlockItem& unlock);
 Json ToJson(const PlayerClearStage& clear);
+Json ToJson(const PlayerLootBoxPull& pull);
 Json ToJson(const CalculationAttributes& attributes);
 
 Json ResultJson(const GameServiceResult& result);

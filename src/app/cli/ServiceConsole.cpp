@@ -300,6 +300,7 @@ void ServiceConsole::AddServiceOperations() {
                          GameInstance::OnGameServiceClearStageListResult);
     QELMO_LIST_OPERATION(GetAvailableLootBoxList, AvailableLootBoxListResult,
                          GameInstance::OnGameServiceAvailableLootBoxListResult);
+    QELMO_LIST_OPERATION(GetLootBoxPullList, LootBoxPullListResult, kNoMerge);
     QELMO_LIST_OPERATION(GetHelperList, FriendListResult, kNoMerge);
     QELMO_LIST_OPERATION(GetFriendList, FriendListResult, kNoMerge);
     QELMO_LIST_OPERATION(GetFriendRequestList, FriendListResult, kNoMerge);

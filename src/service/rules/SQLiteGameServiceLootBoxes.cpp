@@ -1,11 +1,15 @@
 // Loot boxes: the list on offer, and opening one (charging a pack's price, then drawing
 // the pack's rewards one by one, each granted before the next is drawn so later draws
-// stack onto earlier ones). The draws use the service's own loot-box random source.
+// stack onto earlier ones), and the pull history every opening adds to. The draws use the
+// service's own loot-box random source.
 #include "definitions/GameDatabase.hpp"
 #include "definitions/LootBox.hpp"
 #include "service/GameServiceErrorCode.hpp"
+#include "service/GeneratedId.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/rules/RuleFailure.hpp"
+#include "service/store/DbRecords.hpp"
+#include "service/store/PullRewardsText.hpp"
 
 namespace qelmo {
 
@@ -40,6 +44,14 @@ void SQLiteGameService::DoOpenLootBox(const std::string& playerId, const std::st
     UpdateCurrencyAmount(balance);
     ItemResult result;
     result.updateCurrencies.push_back(balance);
+    PlayerLootBoxPull pull;
+    pull.id = NewGeneratedId();
+    pull.playerId = player->id;
+    pull.dataId = lootBox->Id();
+    pull.packIndex = packExists ? packIndex : 0;
+    pull.price = pack.price;
+    pull.currencyId = balance.dataId;
+    pull.openedTime = ServiceNow();
     for (int draw = 0; draw < pack.openAmount; ++draw) {
         const LootBoxReward* reward = lootBox->RandomReward(lootBoxRandom);
         std::vector<PlayerItem> createItems;
@@ -50,9 +62,42 @@ void SQLiteGameService::DoOpenLootBox(const std::string& playerId, const std::st
             continue;
         }
         WriteGrant(createItems, updateItems);
+        pull.rewards.push_back({reward->Id(), reward->rewardItem.amount});
         result.createItems.insert(result.createItems.end(), createItems.begin(), createItems.end());
         result.updateItems.insert(result.updateItems.end(), updateItems.begin(), updateItems.end());
     }
+    InsertLootBoxPull(pull);
+    onFinish(result);
+}
+
+void SQLiteGameService::InsertLootBoxPull(const PlayerLootBoxPull& pull) {
+    Store().ExecuteNonQuery(
+        "INSERT INTO playerLootBoxPull (id, playerId, dataId, packIndex, price, currencyId, "
+        "openedTime, rewards) VALUES (@id, @playerId, @dataId, @packIndex, @price, @currencyId, "
+        "@openedTime, @rewards)",
+        {{"@id", pull.id},
+         {"@playerId", pull.playerId},
+         {"@dataId", pull.dataId},
+         {"@packIndex", pull.packIndex},
+         {"@price", pull.price},
+         {"@currencyId", pull.currencyId},
+         {"@openedTime", pull.openedTime},
+         {"@rewards", PullRewardsText::Write(pull.rewards)}});
+}
+
+void SQLiteGameService::DoGetLootBoxPullList(
+    const std::string& playerId, const std::string& loginToken,
+    const ResultCallback<LootBoxPullListResult>& onFinish) {
+    LootBoxPullListResult result;
+    if (!GetPlayerByLoginToken(playerId, loginToken)) {
+        onFinish(RuleFailure<LootBoxPullListResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        return;
+    }
+    // Opened in the same millisecond: the later insert is the newer pull.
+    auto reader = Store().ExecuteReader("SELECT * FROM playerLootBoxPull WHERE playerId=@playerId "
+                                        "ORDER BY openedTime DESC, rowid DESC",
+                                        {{"@playerId", playerId}});
+    result.list = DbRecords::ReadAll<PlayerLootBoxPull>(reader, DbRecords::ToPlayerLootBoxPull);
     onFinish(result);
 }
 

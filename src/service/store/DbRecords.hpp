@@ -10,9 +10,11 @@
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
+#include "player/PlayerLootBoxPull.hpp"
 #include "player/PlayerStamina.hpp"
 #include "player/PlayerUnlockItem.hpp"
 #include "service/store/DbRowsReader.hpp"
+#include "service/store/PullRewardsText.hpp"
 
 #include <vector>
 
@@ -101,6 +103,19 @@ inline PlayerBattle ToPlayerBattle(const DbRowsReader& row) {
     battle.battleResult = static_cast<std::uint32_t>(row.GetInt64(4));
     battle.rating = row.GetInt32(5);
     return battle;
+}
+
+inline PlayerLootBoxPull ToPlayerLootBoxPull(const DbRowsReader& row) {
+    PlayerLootBoxPull pull;
+    pull.id = row.GetString(0);
+    pull.playerId = row.GetString(1);
+    pull.dataId = row.GetString(2);
+    pull.packIndex = row.GetInt32(3);
+    pull.price = row.GetInt32(4);
+    pull.currencyId = row.GetString(5);
+    pull.openedTime = row.GetInt64(6);
+    pull.rewards = PullRewardsText::Read(row.GetString(7));
+    return pull;
 }
 
 /// Every row of the reader as records.
