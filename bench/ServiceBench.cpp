@@ -30,7 +30,7 @@ public:
         directory_ = fs::temp_directory_path() / ("qelmo-bench-" + std::to_string(::getpid()));
         fs::remove_all(directory_);
         fs::create_directories(directory_);
-        pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "content" / "default");
+        pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "tests" / "packs" / "starter");
         preferences_ = std::make_unique<PreferencesStore>((directory_ / "prefs.json").string());
         SQLiteGameServiceSettings settings;
         settings.dbPath = (directory_ / "bench.sqlite3").string();

@@ -44,7 +44,7 @@ protected:
         fs::remove_all(directory_);
         fs::create_directories(directory_);
         previousSink_ = Log::SetSink([](LogLevel, std::string_view) {});
-        pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "content" / "default");
+        pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "tests" / "packs" / "starter");
         EXPECT_TRUE(pack_.Ok());
         ClearCaches();
         Open("store.sqlite3");

@@ -25,7 +25,7 @@ class RulesConsoleTest : public ::testing::Test {
 protected:
     RulesConsoleTest()
         : previousSink(Log::SetSink([](LogLevel, std::string_view) {})),
-          pack(LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "content" / "default")),
+          pack(LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests" / "packs" / "starter")),
           preferences(directory.File("prefs")) {
         BasePlayerData::SetGameDatabase(pack.database.get());
         SQLiteGameServiceSettings settings;
