@@ -222,6 +222,23 @@ std::string LanguageManager::FormatNumber(float value, bool asPercent) {
     return GroupRounded(value);
 }
 
+std::string LanguageManager::FormatDecimal(double value, int decimals) {
+    if (std::isnan(value) || std::isinf(value) || decimals <= 0) {
+        return GroupRounded(value);
+    }
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(std::fabs(value) * scale); // halves away from zero
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", rounded);
+    std::string all(digits);
+    if (all.size() <= static_cast<std::size_t>(decimals)) {
+        all.insert(0, static_cast<std::size_t>(decimals) + 1 - all.size(), '0');
+    }
+    const std::string whole = all.substr(0, all.size() - decimals);
+    const char point = std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
+    return GroupDigits(whole, value < 0 && rounded != 0) + point + all.substr(whole.size());
+}
+
 std::string LanguageManager::FormatBonus(int value, bool asPercent) {
     if (value == 0) {
         return {};

@@ -48,6 +48,10 @@ public:
     static std::string FormatNumber(int value, bool asPercent = false);
     static std::string FormatNumber(float value, bool asPercent = false);
 
+    /// `value` with `decimals` places ("N2" for 2): the whole part grouped as above, halves
+    /// away from zero.
+    static std::string FormatDecimal(double value, int decimals);
+
     /// "" for 0, otherwise the bonus format filled with the sign and the magnitude.
     static std::string FormatBonus(int value, bool asPercent = false);
     static std::string FormatBonus(float value, bool asPercent = false);

@@ -16,9 +16,10 @@ UIInputDialog& UIInputDialog::Create(GameObject& parent, const UIControls& contr
     const float extra = theme.inputHeight + theme.spacing;
     GameObject& window = dialog.BuildLayout(object, controls, prefix, extra);
     // The input sits between the message and the buttons.
-    const RectLayout inputAt = RectLayout::Fixed(
-        {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -(theme.padding + theme.dialogButtonSize.y + theme.spacing)},
-        {theme.dialogSize.x - 2.0f * theme.padding, theme.inputHeight});
+    const RectLayout inputAt =
+        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f},
+                          {0.0f, -(theme.padding + theme.dialogButtonSize.y + theme.spacing)},
+                          {theme.dialogSize.x - 2.0f * theme.padding, theme.inputHeight});
     UiInputField& input =
         controls.Input(window, prefix + ".text", inputAt, dialog.defaultPlaceHolder);
     dialog.inputContent = Ref<UiInputField>(&input);

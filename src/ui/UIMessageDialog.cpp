@@ -50,8 +50,8 @@ GameObject& UIMessageDialog::BuildLayout(GameObject& object, const UIControls& c
     textTitle = Ref<UiText>(&title);
     titleContent = Ref<UiText>(&content);
 
-    const RectLayout buttonAt =
-        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding}, theme.dialogButtonSize);
+    const RectLayout buttonAt = RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f},
+                                                  {0.0f, -theme.padding}, theme.dialogButtonSize);
     UiButton& yes = controls.Button(window, prefix + ".ok", buttonAt, "OK");
     UiButton& no =
         controls.Button(window, prefix + ".no", buttonAt, "No", UIControls::ButtonStyle::Secondary);

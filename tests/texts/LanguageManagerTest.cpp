@@ -117,6 +117,20 @@ struct NumberCase {
     const char* expected;
 };
 
+TEST_F(LanguageManagerTest, FormatDecimalKeepsItsPlacesAndGroupsTheWholePart) {
+    const struct {
+        double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {100.0, 2, "100.00"},  {1234.5, 2, "1,234.50"}, {0.005, 2, "0.01"}, {-0.004, 2, "0.00"},
+        {-12.345, 1, "-12.3"}, {33.333, 2, "33.33"},    {2.5, 0, "3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageManager::FormatDecimal(c.value, c.decimals), c.expected) << c.value;
+    }
+}
+
 TEST_F(LanguageManagerTest, FormatNumberGroupsThousandsAndRoundsHalvesAwayFromZero) {
     const NumberCase cases[] = {
         {1234567, false, "1,234,567"},

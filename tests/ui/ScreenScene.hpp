@@ -22,6 +22,7 @@ public:
     ScreenScene()
         : engine(platform), world(engine.GetWorld()), canvas(UiCanvas::Create(world, "canvas")) {}
 
+    /// The test's own canvas (gone once a scene is loaded).
     GameObject& Root() { return canvas.GetGameObject(); }
 
     /// The active control with that stable name; fails the test when there is none.
@@ -39,7 +40,9 @@ public:
     }
     /// Presses the control where it is on the screen, as a player would.
     void Click(const std::string& name) {
-        canvas.ApplyLayout();
+        for (UiCanvas* shown : UiCanvas::InDrawingOrder(world)) {
+            shown->ApplyLayout();
+        }
         const auto* rect = Find(name).GetComponent<RectTransform>();
         world.GetSystem<UiEventSystem>().Tap(rect->ScreenRect().Center());
     }

@@ -1,0 +1,29 @@
+// Keeps a text control in the current language: on its first frame and once after every
+// language change, the text becomes the table's text under `dataKey`, or `defaultText` when
+// the table has no such key.
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+#include <string>
+
+namespace qelmo {
+
+class UILanguageText : public Component {
+public:
+    UILanguageText(std::string key = {}, std::string fallback = {})
+        : dataKey(std::move(key)), defaultText(std::move(fallback)) {}
+
+    std::string dataKey;
+    std::string defaultText;
+    /// The language last applied to the control ("" until its first frame).
+    std::string languageKey;
+
+protected:
+    void Update() override;
+
+private:
+    bool drawn_ = false;
+};
+
+} // namespace qelmo
