@@ -5,12 +5,12 @@
 // scene (a stub unless the test registers the real one).
 #pragma once
 
-#include "ClientCaches.hpp"
 #include "ScreenScene.hpp"
 #include "content/ContentLoader.hpp"
 #include "engine/ui/UiInputField.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
@@ -54,20 +54,7 @@ protected:
         }
     }
 
-    ~GameScreenFixture() override {
-        ClearClientCaches();
-        GameInstance::AvailableLootBoxes.clear();
-        GameInstance::countLoading = 0;
-        for (bool* loaded :
-             {&GameInstance::isPlayerAuthListLoaded, &GameInstance::isPlayerCurrencyListLoaded,
-              &GameInstance::isPlayerFormationListLoaded, &GameInstance::isPlayerItemListLoaded,
-              &GameInstance::isPlayerStaminaListLoaded, &GameInstance::isPlayerUnlockItemListLoaded,
-              &GameInstance::isPlayerClearStageListLoaded,
-              &GameInstance::isAvailableLootBoxListLoaded}) {
-            *loaded = false;
-        }
-        std::filesystem::remove_all(directory);
-    }
+    ~GameScreenFixture() override { std::filesystem::remove_all(directory); }
 
     World& world() { return scene.world; }
 
@@ -113,6 +100,9 @@ protected:
         scene.Find(input).GetComponent<UiInputField>()->ReceiveText(text);
     }
 
+    // First, so it is made before and gone after everything that reads it: each test starts
+    // with empty caches, nobody signed in and no game instance.
+    ClientState clientState;
     std::filesystem::path directory;
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
