@@ -100,6 +100,7 @@ TEST_F(PlayerWidgets, ACurrencyShowsItsAmountAndRedrawsForANewRecordOnly) {
     gold.data = PlayerCurrency::SoftCurrency();
     scene.Frame();
     EXPECT_EQ(scene.Text("gold.amount"), "1,000");
+    EXPECT_EQ(scene.Text("gold"), "1,000"); // the widget's visible text is its amount
     EXPECT_FALSE(gold.IsEmpty());
 
     PlayerCurrency richer = gold.data->Clone();
