@@ -65,6 +65,12 @@ TEST(SimCommandTest, BadInputEndsWithOneLineAndExitOne) {
         "--team NOBODY",
         "--team CHAR_KNIGHT --helper NOBODY:3",
         "--team CHAR_KNIGHT --what 1",
+        "--team CHAR_KNIGHT+NOTHING",                      // equipment that is not there
+        "--team CHAR_KNIGHT+CHAR_ARCHER",                  // a character is not equipment
+        "--team CHAR_KNIGHT+MAT_ORE",                      // nor is a material
+        "--team CHAR_KNIGHT+EQUIP_SWORD+EQUIP_GREATSWORD", // two weapons, one weapon slot
+        "--team CHAR_KNIGHT+EQUIP_SWORD:0",
+        "--team CHAR_KNIGHT --helper CHAR_MAGE:3+EQUIP_SWORD", // helpers wear nothing
     };
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);
@@ -97,6 +103,34 @@ TEST(SimCommandTest, AnySeedUpToTheLargestIsTakenAndReported) {
         EXPECT_EQ(run["run"], 0);
         EXPECT_EQ(run["seed"].get<std::uint64_t>(), c.reported);
     }
+}
+
+// The amount of the first hit the unit `attacker` lands in the fight's log, or -1.
+int FirstHitOf(const std::string& log, const std::string& attacker) {
+    std::size_t start = 0;
+    while (start < log.size()) {
+        const std::size_t end = log.find('\n', start);
+        const auto line = nlohmann::json::parse(log.substr(start, end - start));
+        if (line.value("ev", "") == "hit" && line.value("attacker", "") == attacker) {
+            return line["amount"].get<int>();
+        }
+        start = end + 1;
+    }
+    return -1;
+}
+
+// Worn equipment counts in the fight: the same seed, and a knight with a greatsword and a
+// shield hits harder than one without, while its team-mate's first hit stays the same.
+TEST(SimCommandTest, EquipmentInTheTeamListIsWornInTheFight) {
+    const std::string fight = kPack + "--seed 5 --runs 1 --log --team ";
+    const Outcome bare = RunSim(fight + "CHAR_KNIGHT:3,CHAR_ARCHER:3");
+    const Outcome armed =
+        RunSim(fight + "CHAR_KNIGHT:3+EQUIP_GREATSWORD:10+EQUIP_SHIELD:2,CHAR_ARCHER:3");
+    ASSERT_EQ(bare.code, 0) << bare.err;
+    ASSERT_EQ(armed.code, 0) << armed.err;
+    const int bareHit = FirstHitOf(bare.out, "P0");
+    ASSERT_GT(bareHit, 0);
+    EXPECT_GT(FirstHitOf(armed.out, "P0"), bareHit + 50);
 }
 
 // FNV-1a over the text: small, stable across platforms and enough to notice any change.

@@ -1,9 +1,11 @@
 #include "app/cli/SimCommand.hpp"
 
 #include "app/cli/SimRunner.hpp"
+#include "app/cli/SimTeamList.hpp"
 #include "battle/scene/BattleScene.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/CharacterItem.hpp"
+#include "definitions/EquipmentItem.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "definitions/Stage.hpp"
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -67,25 +70,6 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// "ID" or "ID:LEVEL".
-bool ParseEntry(std::string_view text, SimTeamEntry& entry) {
-    const std::size_t colon = text.find(':');
-    entry.id = std::string(text.substr(0, colon));
-    entry.level = 1;
-    if (entry.id.empty()) {
-        return false;
-    }
-    if (colon == std::string_view::npos) {
-        return true;
-    }
-    long long level = 0;
-    if (!ParseNumber(text.substr(colon + 1), 1, level) || level > 100000) {
-        return false;
-    }
-    entry.level = static_cast<int>(level);
-    return true;
-}
-
 std::optional<std::string> ParseOptions(std::span<const std::string_view> arguments,
                                         SimOptions& options) {
     bool hasTeam = false;
@@ -106,20 +90,12 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> argume
             options.stage = value;
         } else if (flag == "--team") {
             hasTeam = true;
-            std::size_t start = 0;
-            while (start <= value.size()) {
-                const std::size_t comma = std::min(value.find(',', start), value.size());
-                const std::string_view part = value.substr(start, comma - start);
-                SimTeamEntry entry;
-                if (part != "-" && !ParseEntry(part, entry)) {
-                    return "bad team entry '" + std::string(part) + "' (ID[:LEVEL] or -)";
-                }
-                options.settings.team.push_back(entry);
-                start = comma + 1;
+            if (auto problem = ParseSimTeam(value, options.settings.team)) {
+                return problem;
             }
         } else if (flag == "--helper") {
             SimTeamEntry entry;
-            if (!ParseEntry(value, entry)) {
+            if (!ParseSimMember(value, entry.id, entry.level)) {
                 return "bad helper '" + std::string(value) + "' (ID:LEVEL)";
             }
             options.settings.helper = entry;
@@ -154,6 +130,28 @@ std::optional<std::string> CheckCharacter(const GameDatabase& database, const st
     return std::nullopt;
 }
 
+// Every piece must be registered equipment, and each is worn at the first of its positions
+// that no earlier piece of the same character holds, as the equipment screen would allow.
+std::optional<std::string> PlaceEquipment(const GameDatabase& database, SimTeamEntry& entry) {
+    std::set<std::string> taken;
+    for (SimEquipmentEntry& piece : entry.equipment) {
+        const auto* equipment = dynamic_cast<const EquipmentItem*>(database.Items.Find(piece.id));
+        if (!equipment) {
+            return "unknown equipment '" + piece.id + "'";
+        }
+        for (const std::string& position : equipment->equippablePositions) {
+            if (taken.insert(position).second) {
+                piece.position = position;
+                break;
+            }
+        }
+        if (piece.position.empty()) {
+            return "'" + piece.id + "' has no free position on " + entry.id;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunSimCommand(std::span<const std::string_view> arguments) {
@@ -170,9 +168,12 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
     if (!stage) {
         return Fail("unknown stage '" + options.stage + "'");
     }
-    for (const SimTeamEntry& entry : options.settings.team) {
+    for (SimTeamEntry& entry : options.settings.team) {
         if (!entry.id.empty()) {
             if (auto problem = CheckCharacter(database, entry.id)) {
+                return Fail(*problem);
+            }
+            if (auto problem = PlaceEquipment(database, entry)) {
                 return Fail(*problem);
             }
         }

@@ -344,6 +344,7 @@ private:
                 item.playerId = player->id;
                 PlayerItem::SetData(item);
                 record.itemId = item.id;
+                WearEquipment(item, entry);
             }
             PlayerFormation::SetData(record);
         }
@@ -353,6 +354,21 @@ private:
                 record->position >= static_cast<std::int32_t>(options_.team.size())) {
                 record->itemId.clear();
             }
+        }
+    }
+
+    // Equipment records of our own making, worn by `character`. Pieces a slot wore in an
+    // earlier run keep their ids, so each run replaces them.
+    void WearEquipment(const PlayerItem& character, const SimTeamEntry& entry) {
+        for (std::size_t i = 0; i < entry.equipment.size(); ++i) {
+            const SimEquipmentEntry& piece = entry.equipment[i];
+            PlayerItem item =
+                PlayerItem::CreateActorItemWithLevel(*database_.Items.Find(piece.id), piece.level);
+            item.id = character.id + "-equipment-" + std::to_string(i);
+            item.playerId = character.playerId;
+            item.equipItemId = character.id;
+            item.equipPosition = piece.position;
+            PlayerItem::SetData(item);
         }
     }
 

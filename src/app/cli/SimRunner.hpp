@@ -19,9 +19,19 @@ class Stage;
 
 namespace qelmo::cli {
 
+/// A piece of equipment a sim character wears.
+struct SimEquipmentEntry {
+    std::string id;
+    int level = 1;
+    /// The equip position it is worn at; the sim command picks it from the equipment's
+    /// positions before the runs start.
+    std::string position;
+};
+
 struct SimTeamEntry {
     std::string id; // empty: the slot stays empty
     int level = 1;
+    std::vector<SimEquipmentEntry> equipment = {};
 };
 
 struct SimSettings {

@@ -1,0 +1,68 @@
+// The text form of a sim team: slots, levels, the equipment each slot wears, and the forms
+// that are refused.
+#include "app/cli/SimTeamList.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qelmo::cli {
+namespace {
+
+// A slot written back as text, so a whole team compares as one string.
+std::string Show(const std::vector<SimTeamEntry>& team) {
+    std::string text;
+    for (const SimTeamEntry& entry : team) {
+        text += text.empty() ? "" : ",";
+        text += entry.id.empty() ? "-" : entry.id + ":" + std::to_string(entry.level);
+        for (const SimEquipmentEntry& piece : entry.equipment) {
+            text += "+" + piece.id + ":" + std::to_string(piece.level);
+        }
+    }
+    return text;
+}
+
+TEST(SimTeamListTest, ReadsSlotsLevelsAndEquipment) {
+    struct Case {
+        const char* text;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"A", "A:1"},
+        {"A:12,-,B", "A:12,-,B:1"},
+        {"A:12+SWORD:5+HELM:3", "A:12+SWORD:5+HELM:3"},
+        {"A+SWORD,B:2+RING", "A:1+SWORD:1,B:2+RING:1"},
+        {"-,-", "-,-"},
+        {"A:100000", "A:100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<SimTeamEntry> team;
+        ASSERT_FALSE(ParseSimTeam(c.text, team));
+        EXPECT_EQ(Show(team), c.read);
+    }
+}
+
+TEST(SimTeamListTest, RefusesMalformedSlotsAndNamesThem) {
+    const char* cases[] = {"",       "A,,B",       "A:0",      "A:100001",  "A:x",
+                           ":3",     "A+",         "A++SWORD", "A+SWORD:0", "A+:2",
+                           "+SWORD", "A:3+SWORD:", "-+SWORD",  "A:1:2",     "A+SWORD:-1"};
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::vector<SimTeamEntry> team;
+        const auto problem = ParseSimTeam(text, team);
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find("bad team entry"), std::string::npos) << *problem;
+    }
+}
+
+TEST(SimTeamListTest, AHelperIsOneMemberWithoutEquipment) {
+    std::string id;
+    int level = 0;
+    EXPECT_TRUE(ParseSimMember("A:7", id, level));
+    EXPECT_EQ(id, "A");
+    EXPECT_EQ(level, 7);
+    EXPECT_FALSE(ParseSimMember("A:7+SWORD", id, level));
+    EXPECT_FALSE(ParseSimMember("", id, level));
+}
+
+} // namespace
+} // namespace qelmo::cli
