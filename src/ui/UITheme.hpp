@@ -34,6 +34,11 @@ struct UITheme {
     UiColor star{1.0f, 0.82f, 0.20f, 1.0f};
     UiColor starOff{0.33f, 0.36f, 0.45f, 1.0f};
     UiColor locked{0.04f, 0.05f, 0.08f, 0.72f}; ///< laid over a card that cannot be used yet
+    // The battle chat's speaker colours, by the message's team colour.
+    UiColor chatNarrator{1.0f, 0.86f, 0.42f, 1.0f}; ///< 0: narrator, objectives
+    UiColor chatFriend{0.48f, 0.85f, 1.0f, 1.0f};   ///< 1: a teammate
+    UiColor chatEnemy{1.0f, 0.45f, 0.40f, 1.0f};    ///< 2: an enemy
+    UiColor skin{0.93f, 0.76f, 0.62f, 1.0f};        ///< faces of figures drawn from primitives
 
     // Fonts: fontconfig family names. Icons are glyphs of the icon font (see UIIcon).
     std::string textFont = "DejaVu Sans";
@@ -57,6 +62,7 @@ struct UITheme {
     glm::vec2 itemCardSize{200.0f, 120.0f};
     glm::vec2 stageCardSize{230.0f, 150.0f};
     glm::vec2 playerCardSize{260.0f, 64.0f};
+    glm::vec2 chatWindowSize{560.0f, 104.0f};
 
     // Spacing, canvas units.
     float padding = 20.0f; ///< inside a window, between its edge and its content
