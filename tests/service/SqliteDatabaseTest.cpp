@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace qelmo {
 namespace {
@@ -30,6 +32,35 @@ TEST_F(SqliteDatabaseTest, FileIsCreatedReadableAndWritableByItsOwnerOnly) {
     struct stat info {};
     ASSERT_EQ(::stat(directory_.File("store.sqlite3").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(SqliteDatabaseModeTest, OpeningMakesAnExistingStoreAndItsLogFilesOwnerOnly) {
+    testing::TempDirectory directory;
+    const std::string path = directory.File("store.sqlite3");
+    {
+        SqliteDatabase database(path);
+        database.ExecuteNonQuery("CREATE TABLE t (n INTEGER)");
+    }
+    const auto modeOf = [](const std::string& file) {
+        struct stat info {};
+        EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+        return info.st_mode & 0777;
+    };
+    const std::vector<std::string> files = {path, path + "-wal", path + "-shm"};
+    for (const std::string& file : files) {
+        if (!std::filesystem::exists(file)) {
+            std::ofstream{file}; // an empty log or index file is a valid one
+        }
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    }
+
+    SqliteDatabase reopened(path);
+    reopened.ExecuteNonQuery("INSERT INTO t (n) VALUES (1)");
+
+    for (const std::string& file : files) {
+        EXPECT_EQ(modeOf(file), 0600u) << file;
+    }
+    EXPECT_EQ(reopened.ExecuteScalar("SELECT COUNT(*) FROM t"), 1);
 }
 
 TEST_F(SqliteDatabaseTest, ParametersAreBoundByNameInAnyOrder) {

@@ -41,6 +41,18 @@ void CreateOwnerOnlyFile(const std::string& path) {
     }
 }
 
+// The store holds password hashes and login tokens, so the file and its log and index files
+// are the owner's alone, whatever mode they were left with. SQLite gives the log and index
+// files it creates the store file's mode, so fixing the existing ones is enough.
+void MakeOwnerOnly(const std::string& path) {
+    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+        if (::chmod(file.c_str(), 0600) != 0 && errno != ENOENT) {
+            throw StoreError("Cannot make the player store file " + file +
+                             " private to its owner: " + std::strerror(errno));
+        }
+    }
+}
+
 DbRowsReader::Value ColumnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
@@ -65,6 +77,7 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
 
 SqliteDatabase::SqliteDatabase(const std::string& path) : path_(path) {
     CreateOwnerOnlyFile(path_);
+    MakeOwnerOnly(path_);
     // SQLite reads a name starting with "file:" as a URI with options of its own, and
     // ":memory:" as a database that never reaches a file; the store path is always a plain
     // file name, so such a name is opened as "./file:..." or "./:memory:".
