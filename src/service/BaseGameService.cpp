@@ -30,7 +30,7 @@ Token CurrentPlayerToken() {
 } // namespace
 
 BaseGameService::BaseGameService(PreferencesStore& preferences, DeviceClock& clock)
-    : preferences_(preferences), clock_(clock) {}
+    : preferences_(preferences), clock_(clock), signIn_(preferences) {}
 
 template <class Result, class Rule>
 void BaseGameService::Call(const char* logText, Rule&& rule,
@@ -80,6 +80,54 @@ void BaseGameService::CallWithToken(const char* logText, Rule&& rule,
         onSuccess, onError);
 }
 
+template <class Rule>
+void BaseGameService::CallSignIn(const char* logText, Rule&& rule,
+                                 const SuccessCallback<PlayerResult>& onSuccess,
+                                 const ErrorCallback& onError) {
+    Call<PlayerResult>(
+        logText,
+        [&](const ResultCallback<PlayerResult>& onFinish) {
+            const SignIn kept = AcceptedStoredSignIn();
+            std::optional<PlayerResult> answer;
+            rule(kept, [&answer](PlayerResult result) {
+                if (!answer) {
+                    answer = std::move(result);
+                }
+            });
+            // Saved before the store commits: see DeviceSignIn.
+            if (answer && answer->Success() && answer->player &&
+                !signIn_.SaveAhead({answer->player->id, answer->player->loginToken}, kept)) {
+                throw std::runtime_error("the sign-in could not be saved on the device");
+            }
+            if (answer) {
+                onFinish(std::move(*answer));
+            }
+        },
+        SuccessCallback<PlayerResult>([&](const PlayerResult& result) {
+            if (!signIn_.Settle()) {
+                Log::Error(std::string("Service operation failed (") + logText +
+                           "): the sign-in could not be settled on the device");
+                if (onError) {
+                    onError(GameServiceErrorCode::UNKNOW);
+                }
+                return;
+            }
+            if (onSuccess) {
+                onSuccess(result);
+            }
+        }),
+        onError);
+}
+
+SignIn BaseGameService::AcceptedStoredSignIn() {
+    for (const SignIn& stored : {signIn_.Current(), signIn_.Fallback()}) {
+        if (!stored.Empty() && IsLoginTokenAccepted(stored.playerId, stored.loginToken)) {
+            return stored;
+        }
+    }
+    return {};
+}
+
 void BaseGameService::Register(const std::string& username, const std::string& password,
                                SuccessCallback<PlayerResult> onSuccess, ErrorCallback onError) {
     Log::Info("Call Service: Register");
@@ -91,38 +139,43 @@ void BaseGameService::Register(const std::string& username, const std::string& p
 void BaseGameService::Login(const std::string& username, const std::string& password,
                             SuccessCallback<PlayerResult> onSuccess, ErrorCallback onError) {
     Log::Info("Call Service: Login");
-    Call<PlayerResult>(
-        "Login", [&](const auto& onFinish) { DoLogin(username, password, onFinish); }, onSuccess,
-        onError);
+    CallSignIn(
+        "Login",
+        [&](const SignIn&, const auto& onFinish) { DoLogin(username, password, onFinish); },
+        onSuccess, onError);
 }
 
 void BaseGameService::RegisterOrLogin(const std::string& username, const std::string& password,
                                       SuccessCallback<PlayerResult> onSuccess,
                                       ErrorCallback onError) {
     Log::Info("Call Service: RegisterOrLogin");
-    Call<PlayerResult>(
+    CallSignIn(
         "RegisterOrLogin",
-        [&](const auto& onFinish) { DoRegisterOrLogin(username, password, onFinish); }, onSuccess,
-        onError);
+        [&](const SignIn&, const auto& onFinish) {
+            DoRegisterOrLogin(username, password, onFinish);
+        },
+        onSuccess, onError);
 }
 
 void BaseGameService::GuestLogin(const std::string& deviceId,
                                  SuccessCallback<PlayerResult> onSuccess, ErrorCallback onError) {
     Log::Info("Call Service: GuestLogin");
-    Call<PlayerResult>(
-        "GuestLogin", [&](const auto& onFinish) { DoGuestLogin(deviceId, onFinish); }, onSuccess,
+    CallSignIn(
+        "GuestLogin",
+        [&](const SignIn&, const auto& onFinish) { DoGuestLogin(deviceId, onFinish); }, onSuccess,
         onError);
 }
 
 void BaseGameService::ValidateLoginToken(bool refreshToken, SuccessCallback<PlayerResult> onSuccess,
                                          ErrorCallback onError) {
     Log::Info("Call Service: ValidateLoginToken");
-    const std::string playerId = GetPrefsPlayerId();
-    const std::string loginToken = GetPrefsLoginToken();
-    Call<PlayerResult>(
+    CallSignIn(
         "ValidateLoginToken",
-        [&](const auto& onFinish) {
-            DoValidateLoginToken(playerId, loginToken, refreshToken, onFinish);
+        [&](const SignIn& kept, const auto& onFinish) {
+            // The stored sign-in the store accepts; with none, the current one gets the
+            // rule's own answer.
+            const SignIn stored = kept.Empty() ? signIn_.Current() : kept;
+            DoValidateLoginToken(stored.playerId, stored.loginToken, refreshToken, onFinish);
         },
         onSuccess, onError);
 }
@@ -342,14 +395,8 @@ void BaseGameService::Update(float realDeltaSeconds) {
     }
 }
 
-void BaseGameService::SetPrefsLogin(const std::string& playerId, const std::string& loginToken) {
-    if (GetPrefsPlayerId() != playerId) {
-        preferences_.DeleteKey(Consts::KeyIsAutoPlay);
-        preferences_.DeleteKey(Consts::KeyIsSpeedMultiply);
-    }
-    preferences_.SetString(Consts::KeyPlayerId, playerId);
-    preferences_.SetString(Consts::KeyLoginToken, loginToken);
-    preferences_.Save();
+bool BaseGameService::SetPrefsLogin(const std::string& playerId, const std::string& loginToken) {
+    return signIn_.Save({playerId, loginToken});
 }
 
 std::string BaseGameService::GetPrefsPlayerId() const {
@@ -360,7 +407,7 @@ std::string BaseGameService::GetPrefsLoginToken() const {
     return preferences_.GetString(Consts::KeyLoginToken);
 }
 
-void BaseGameService::Logout(const std::function<void()>& onLogout) {
+bool BaseGameService::Logout(const std::function<void()>& onLogout) {
     Player::SetCurrentPlayer(nullptr);
     Player::ClearData();
     PlayerAuth::ClearData();
@@ -369,10 +416,14 @@ void BaseGameService::Logout(const std::function<void()>& onLogout) {
     PlayerItem::ClearData();
     PlayerStamina::ClearData();
     PlayerUnlockItem::ClearData();
-    SetPrefsLogin({}, {});
+    const bool saved = SetPrefsLogin({}, {});
+    if (!saved) {
+        Log::Error("Sign-out: the stored sign-in could not be cleared on the device");
+    }
     if (onLogout) {
         onLogout();
     }
+    return saved;
 }
 
 } // namespace qelmo

@@ -12,6 +12,7 @@
 
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "service/DeviceSignIn.hpp"
 #include "service/GameServiceResult.hpp"
 #include "service/ServiceEvent.hpp"
 
@@ -54,7 +55,7 @@ public:
                          SuccessCallback<PlayerResult> onSuccess = {}, ErrorCallback onError = {});
     void GuestLogin(const std::string& deviceId, SuccessCallback<PlayerResult> onSuccess = {},
                     ErrorCallback onError = {});
-    /// Checks the sign-in stored in the preferences.
+    /// Checks the sign-in stored in the preferences (its fallback too, see DeviceSignIn).
     void ValidateLoginToken(bool refreshToken, SuccessCallback<PlayerResult> onSuccess = {},
                             ErrorCallback onError = {});
     void SetProfileName(const std::string& profileName,
@@ -145,15 +146,17 @@ public:
     void SetServiceTimeOffset(std::int64_t offset) { serviceTimeOffset_ = offset; }
     float UpdateTimeCounter() const { return updateTimeCounter_; }
 
-    /// Stores a sign-in in the preferences and saves them; a different player than the one
-    /// stored loses the stored automatic-play and double-speed settings.
-    void SetPrefsLogin(const std::string& playerId, const std::string& loginToken);
+    /// Stores a sign-in in the preferences and saves them; false when the save failed. A
+    /// different player than the one stored loses the stored automatic-play and
+    /// double-speed settings. The sign-in operations store their sign-in themselves.
+    bool SetPrefsLogin(const std::string& playerId, const std::string& loginToken);
     std::string GetPrefsPlayerId() const;
     std::string GetPrefsLoginToken() const;
 
     /// Signs the client out: no current player, the player caches emptied, the stored
-    /// sign-in cleared. The store is not touched.
-    void Logout(const std::function<void()>& onLogout = {});
+    /// sign-in cleared. The store is not touched. False when the preferences could not be
+    /// saved (the device would resume the player at the next start).
+    bool Logout(const std::function<void()>& onLogout = {});
 
 protected:
     /// The internal result callback handed to every rule; a rule calls it once.
@@ -162,6 +165,10 @@ protected:
     /// Runs one whole public operation. Implementations over a store make it atomic: when
     /// the operation throws, nothing it wrote stays, and the exception is passed on.
     virtual void RunOperation(const std::function<void()>& operation) { operation(); }
+
+    /// Whether the store accepts the login token for the player; changes nothing.
+    virtual bool IsLoginTokenAccepted(const std::string& playerId,
+                                      const std::string& loginToken) = 0;
 
     DeviceClock& Clock() const { return clock_; }
     PreferencesStore& Preferences() const { return preferences_; }
@@ -260,12 +267,20 @@ private:
     void Call(const char* logText, Rule&& rule, const SuccessCallback<Result>& onSuccess,
               const ErrorCallback& onError);
 
+    /// A sign-in operation: the rule gets the stored sign-in that the store accepts (or none),
+    /// and a successful sign-in is saved on the device inside the operation.
+    template <class Rule>
+    void CallSignIn(const char* logText, Rule&& rule,
+                    const SuccessCallback<PlayerResult>& onSuccess, const ErrorCallback& onError);
+    SignIn AcceptedStoredSignIn();
+
     template <class Result, class Rule>
     void CallWithToken(const char* logText, Rule&& rule, const SuccessCallback<Result>& onSuccess,
                        const ErrorCallback& onError);
 
     PreferencesStore& preferences_;
     DeviceClock& clock_;
+    DeviceSignIn signIn_;
     std::int64_t serviceTimeOffset_ = 0;
     float updateTimeCounter_ = 0.0f;
 };

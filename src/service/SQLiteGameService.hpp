@@ -147,6 +147,10 @@ protected:
                         const std::string& targetPlayerId,
                         const ResultCallback<GameServiceResult>& onFinish) override;
 
+    bool IsLoginTokenAccepted(const std::string& playerId, const std::string& loginToken) override {
+        return GetPlayerByLoginToken(playerId, loginToken).has_value();
+    }
+
     // Store helpers shared by the rules.
     /// The player's balance of a currency; created with 0 and 0 when missing.
     PlayerCurrency GetCurrency(const std::string& playerId, const std::string& currencyId);

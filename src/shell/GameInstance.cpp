@@ -271,10 +271,9 @@ void GameInstance::OnGameServiceLogin(const PlayerResult& result) {
         return;
     }
     const Player& player = *result.player;
+    // The sign-in operation has already stored the sign-in on the device: a save that
+    // failed made it answer an error instead.
     Player::SetCurrentPlayer(std::make_shared<Player>(player));
-    if (GameService() != nullptr) {
-        GameService()->SetPrefsLogin(player.id, player.loginToken);
-    }
     if (IsBlankText(player.profileName)) {
         SetProfileName();
         return;

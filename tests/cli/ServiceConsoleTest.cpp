@@ -487,6 +487,25 @@ TEST_F(ServiceConsoleTest, AStoreFailureAnswersUnknownAndSignsNobodyIn) {
     EXPECT_EQ(Ask("GetItemList", Json::object())["ok"], true);
 }
 
+TEST_F(ServiceConsoleTest, ASignInOrSignOutThatCannotBeSavedOnTheDeviceAnswersAnError) {
+    const Json signedIn = Ask("GuestLogin", {{"deviceId", "device-1"}});
+    ASSERT_EQ(signedIn["ok"], true);
+    // A directory where the save writes its temporary file makes every save fail.
+    fs::create_directory(directory_ / "prefs.json.tmp");
+    const Json unknown = {{"ok", false}, {"error", "ERROR_UNKNOW"}};
+    EXPECT_EQ(Ask("GuestLogin", {{"deviceId", "device-2"}}), unknown);
+    EXPECT_EQ(Ask("ValidateLoginToken", {{"refreshToken", true}}), unknown);
+    EXPECT_EQ(Ask("Logout", Json::object()), unknown);
+    EXPECT_EQ(CountRows("player"), 1);
+    fs::remove(directory_ / "prefs.json.tmp");
+
+    // The device still resumes the first guest.
+    Open("store.sqlite3");
+    const Json resumed = Ask("ValidateLoginToken", {{"refreshToken", true}});
+    ASSERT_EQ(resumed["ok"], true);
+    EXPECT_EQ(resumed["result"]["player"]["id"], signedIn["result"]["player"]["id"]);
+}
+
 TEST_F(ServiceConsoleTest, ClockRequestsFreezeMoveAndReleaseTheDeviceClock) {
     EXPECT_EQ(Ask("SetClock", {{"ms", 1000}}), (Json{{"ok", true}}));
     EXPECT_EQ(Ask("GetServiceTime", Json::object())["result"]["serviceTime"], 1000);

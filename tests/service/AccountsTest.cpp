@@ -182,7 +182,15 @@ TEST_F(AccountsTest, ValidateLoginTokenUsesTheStoredSignInAndRefreshesOnlyWhenAs
     service->ValidateLoginToken(true, Keep(refreshed), OnError());
     ASSERT_TRUE(refreshed) << trace.error;
     EXPECT_NE(refreshed->player->loginToken, guest->player->loginToken);
-    // The preferences still hold the old token until the client stores the new one.
+    // The refresh stored the new token on the device before it answered.
+    EXPECT_EQ(service->GetPrefsLoginToken(), refreshed->player->loginToken);
+    std::optional<PlayerResult> again;
+    service->ValidateLoginToken(false, Keep(again), OnError());
+    ASSERT_TRUE(again) << trace.error;
+    EXPECT_EQ(again->player->loginToken, refreshed->player->loginToken);
+
+    // The replaced token no longer signs in.
+    ASSERT_TRUE(service->SetPrefsLogin(guest->player->id, guest->player->loginToken));
     std::optional<PlayerResult> stale;
     service->ValidateLoginToken(false, Keep(stale), OnError());
     EXPECT_FALSE(stale);

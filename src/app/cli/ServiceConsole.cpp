@@ -136,7 +136,7 @@ void ServiceConsole::OnSignedIn(const PlayerResult& result) {
         return;
     }
     Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
-    service_.SetPrefsLogin(result.player->id, result.player->loginToken);
+    // The sign-in operation has already stored the sign-in on the device.
     const auto failed = [](const std::string& error) {
         Log::Warning("Loading the player's records failed: " + error);
     };
@@ -189,7 +189,9 @@ void ServiceConsole::AddSignInOperations() {
             GameInstance::OnGameServiceSetProfileNameResult);
     };
     handlers_["Logout"] = [this](const Json&) {
-        service_.Logout();
+        if (!service_.Logout()) {
+            return Json{{"ok", false}, {"error", GameServiceErrorCode::UNKNOW}};
+        }
         return Success(Json::object());
     };
 }
