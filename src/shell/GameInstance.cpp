@@ -219,6 +219,7 @@ void GameInstance::HideLoading() {
 
 void GameInstance::OnGameServiceError(const std::string& error, Action errorAction) {
     Log::Error("OnGameServiceError: " + error);
+    onServiceError.Raise(error);
     std::string content = error.empty() ? std::string() : LanguageManager::GetText(error);
     std::string title = LanguageManager::GetText(GameText::TITLE_ERROR_DIALOG);
     messageDialogData.push_back(

@@ -14,6 +14,7 @@
 #include "shell/IInputDialog.hpp"
 #include "shell/IMessageDialog.hpp"
 #include "shell/IRewardItemsDialog.hpp"
+#include "shell/ServiceErrorEvent.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,8 @@ public:
     std::string manageScene = "ManageScene";
     std::string battleScene = "BattleScene";
 
+    /// Raised with the key of every error reported to the player (OnGameServiceError).
+    ServiceErrorEvent onServiceError;
     /// Error messages waiting for the message dialog, oldest first.
     std::deque<IMessageDialog::Data> messageDialogData;
     LoadAllPlayerDataState loadAllPlayerDataState = LoadAllPlayerDataState::GoToManageScene;

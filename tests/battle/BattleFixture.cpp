@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::int64_t kStartTime = 63933580800000;
 
-// Confirms nothing: errors are read from the game instance's log line, which names the key.
+// Confirms nothing: errors reach the fixture through the game instance's error event.
 class SilentDialog : public IMessageDialog {
 public:
     bool IsVisible() const override { return false; }
@@ -144,21 +144,12 @@ BattleFixture::BattleFixture() {
     directory = pattern;
     preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
     clock.Freeze(kStartTime);
-    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
-        constexpr std::string_view kError = "OnGameServiceError: ";
-        if (level == LogLevel::Error && line.rfind(kError, 0) == 0) {
-            errors.emplace_back(line.substr(kError.size()));
-        }
-    });
+    previousSink = Log::SetSink([](LogLevel, std::string_view) {});
 }
 
 BattleFixture::~BattleFixture() {
     engine.reset();
     Log::SetSink(previousSink);
-    GamePlayManager::Singleton = nullptr;
-    BaseGamePlayManager::PlayingStage = nullptr;
-    BaseGamePlayManager::Helper.reset();
-    BaseGamePlayManager::BattleSession.clear();
     errorDialog.reset();
     std::filesystem::remove_all(directory);
 }
@@ -220,7 +211,7 @@ void BattleFixture::SignIn() {
         world.RegisterScene(scene, [scene](World& into) { into.CreateObject(scene); });
     }
     world.RegisterScene(kBattleSceneName, [this](World& into) {
-        BuildBattleScene(into, {[this](GamePlayManager& manager) {
+        BuildBattleScene(into, BattleRunOf(into), {[this](GamePlayManager& manager) {
                              manager.preferences = preferences.get();
                              manager.observer = &events;
                              manager.uiWin = &win;
@@ -233,12 +224,15 @@ void BattleFixture::SignIn() {
                          }});
     });
     errorDialog = std::make_unique<SilentDialog>();
-    world.Instantiate(ObjectTemplate{"GameInstance", [&](GameObject& root) {
-                                         root.AddComponent<GameServiceComponent>(*service);
-                                         GameInstance& instance = root.AddComponent<GameInstance>();
-                                         instance.gameDatabase = &database;
-                                         instance.messageDialog = errorDialog.get();
-                                     }});
+    world.Instantiate(
+        ObjectTemplate{"GameInstance", [&](GameObject& root) {
+                           root.AddComponent<GameServiceComponent>(*service);
+                           GameInstance& instance = root.AddComponent<GameInstance>();
+                           instance.gameDatabase = &database;
+                           instance.messageDialog = errorDialog.get();
+                           instance.onServiceError.Add(
+                               [this](const std::string& errorKey) { errors.push_back(errorKey); });
+                       }});
     engine->RunFrame();
     service->GuestLogin("device-1", [](const PlayerResult& result) {
         GameInstance::Singleton()->OnGameServiceLogin(result);
@@ -250,10 +244,9 @@ void BattleFixture::SignIn() {
 }
 
 void BattleFixture::StartRun(const Stage& runStage, std::uint64_t seed) {
-    BaseGamePlayManager::RunSeed = seed;
     ended_ = false;
     win.shown.reset();
-    BaseGamePlayManager::StartStage(&runStage, nullptr);
+    BaseGamePlayManager::StartStage(BattleRun{&runStage, nullptr, seed, {}});
     engine->RunFrame();
 }
 
@@ -284,7 +277,7 @@ bool BattleFixture::RunUntilPlayerTurn() {
 }
 
 CharacterEntity* BattleFixture::Unit(bool player, int slot) const {
-    GamePlayManager* manager = GamePlayManager::Singleton;
+    GamePlayManager* manager = GamePlayManager::Singleton();
     if (!manager) {
         return nullptr;
     }

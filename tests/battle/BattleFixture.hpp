@@ -139,7 +139,7 @@ protected:
                   double frameSeconds = 1.0 / 60);
     /// Runs until the player's unit waits for a choice (automatic play off); false on time-out.
     bool RunUntilPlayerTurn();
-    GamePlayManager& Manager() const { return *GamePlayManager::Singleton; }
+    GamePlayManager& Manager() const { return *GamePlayManager::Singleton(); }
     CharacterEntity* Unit(bool player, int slot) const;
     bool FightOver() const { return win.shown.has_value() || ended_; }
 

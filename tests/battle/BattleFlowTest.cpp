@@ -78,7 +78,7 @@ TEST_F(BattleFlowTest, WinRatingFollowsTheDeadPlayerUnits) {
         SCOPED_TRACE(dead);
         StartRun(*stage);
         ASSERT_TRUE(RunUntil(
-            [&] { return GamePlayManager::Singleton && Manager().ActiveCharacter.Get(); }));
+            [&] { return GamePlayManager::Singleton() && Manager().ActiveCharacter.Get(); }));
         for (int slot = 1; slot <= dead; ++slot) {
             Unit(true, slot)->SetHp(0);
         }
@@ -132,11 +132,11 @@ TEST_F(LosingFightTest, ReviveChargesGemsAndBringsThePlayerSideBack) {
 }
 
 TEST_F(LosingFightTest, RestartOpensANewSessionAndReloadsTheBattle) {
-    const std::string abandoned = BaseGamePlayManager::BattleSession;
+    const std::string abandoned = Manager().run.session;
     Manager().Restart();
     engine->RunFrame();
-    EXPECT_NE(BaseGamePlayManager::BattleSession, abandoned);
-    EXPECT_EQ(BaseGamePlayManager::PlayingStage, ogreStage);
+    EXPECT_NE(Manager().run.session, abandoned);
+    EXPECT_EQ(Manager().run.stage, ogreStage);
     EXPECT_EQ(Manager().CurrentWave, 0) << "a fresh battle scene";
 }
 
@@ -265,7 +265,7 @@ TEST_F(BattleFlowTest, CameraZoomsInAndFliesBackOnTheNextTurn) {
     const glm::vec3 before = manager.inputCamera->GetTransform().Position();
     GameObject& control = engine->GetWorld().CreateObject("Zoom");
     auto& button = control.AddComponent<UiButton>();
-    control.AddComponent<CameraActionButton>();
+    control.AddComponent<CameraActionButton>().manager = &manager;
     button.Click();
     EXPECT_EQ(manager.CurrentCameraAction(), Action::MoveToZoomPos);
     engine->RunFrames(10);
@@ -283,7 +283,7 @@ TEST_F(BattleFlowTest, TheStagesEnvironmentSetsTheLookAndItsSceneryDriftsOnlyOnM
     SignIn();
     preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(*stage);
-    ASSERT_TRUE(RunUntil([&] { return GamePlayManager::Singleton != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return GamePlayManager::Singleton() != nullptr; }));
     GamePlayManager& manager = Manager();
     EXPECT_EQ(manager.inputCamera->backgroundColor, glm::vec4(0.1f, 0.2f, 0.3f, 1));
     EXPECT_TRUE(manager.renderSettings->lighting.fog.enabled);
@@ -306,10 +306,9 @@ TEST_F(BattleFlowTest, TheHelperStandsLastAndCountsForThePlayersSide) {
     helper->id = "helper";
     helper->mainCharacter = hero->id;
     helper->isFriend = true;
-    BaseGamePlayManager::RunSeed = 3;
-    BaseGamePlayManager::StartStage(stage, helper);
+    BaseGamePlayManager::StartStage(BattleRun{stage, helper, 3, {}});
     ASSERT_TRUE(
-        RunUntil([&] { return GamePlayManager::Singleton && Manager().ActiveCharacter.Get(); }));
+        RunUntil([&] { return GamePlayManager::Singleton() && Manager().ActiveCharacter.Get(); }));
     const auto& characters = Manager().playerFormation->Characters;
     ASSERT_EQ(characters.size(), 4u);
     EXPECT_EQ(characters.rbegin()->first, 3) << "the helper's slot follows the regular ones";

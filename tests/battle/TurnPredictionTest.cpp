@@ -38,7 +38,7 @@ public:
         (void)unit;
         (void)action;
         (void)target;
-        std::vector<CharacterEntity*> order = PredictTurns(*GamePlayManager::Singleton, kDepth);
+        std::vector<CharacterEntity*> order = PredictTurns(*GamePlayManager::Singleton(), kDepth);
         if (!order.empty()) {
             open_.push_back({{order.begin(), order.end()}, 0, false});
         }

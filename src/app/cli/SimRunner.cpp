@@ -53,25 +53,13 @@ constexpr long long kMaxFramesPerRun = 1000000;
 // The service clock starts at 2026-01-01 on the year-one millisecond scale.
 constexpr std::int64_t kStartTime = 63902908800000;
 
-// Service errors end the sim: there is nobody to confirm a dialog. The game instance's log
-// line names the error key; the dialog shows only its localised text.
-std::vector<std::string>& ServiceErrors() {
-    static std::vector<std::string> errors;
-    return errors;
-}
-
 // Only warnings and errors reach stderr: a thousand runs would bury them in info lines.
 Log::Sink InstallSink() {
-    ServiceErrors().clear();
     return Log::SetSink([](LogLevel level, std::string_view line) {
         if (level == LogLevel::Info) {
             return;
         }
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-        constexpr std::string_view kServiceError = "OnGameServiceError: ";
-        if (level == LogLevel::Error && line.rfind(kServiceError, 0) == 0) {
-            ServiceErrors().emplace_back(line.substr(kServiceError.size()));
-        }
     });
 }
 
@@ -156,7 +144,7 @@ public:
         result = battleResult;
         endedAt = time ? time->ScaledTime() : 0;
         // Kept now: a lost fight's scene is gone by the time its run is summed up.
-        if (const GamePlayManager* manager = GamePlayManager::Singleton) {
+        if (const GamePlayManager* manager = GamePlayManager::Singleton()) {
             waves = manager->CurrentWave;
             deadCharacters = manager->CountDeadCharacters();
         }
@@ -225,7 +213,7 @@ public:
             world.RegisterScene(scene, [](World&) {});
         }
         world.RegisterScene(kBattleSceneName, [this](World& into) {
-            BuildBattleScene(into, {[this](GamePlayManager& manager) {
+            BuildBattleScene(into, BattleRunOf(into), {[this](GamePlayManager& manager) {
                                  manager.preferences = &preferences_;
                                  manager.observer = &recorder_;
                                  manager.uiWin = &win_;
@@ -234,15 +222,19 @@ public:
                                  startedAt_ = recorder_.time->ScaledTime();
                              }});
         });
-        world.Instantiate(ObjectTemplate{"GameInstance", [this](GameObject& root) {
-                                             root.AddComponent<GameServiceComponent>(*service_);
-                                             auto& instance = root.AddComponent<GameInstance>();
-                                             instance.gameDatabase = &database_;
-                                             instance.messageDialog = &errors_;
-                                             // The busy indicator: an object nobody sees.
-                                             instance.loadingObject =
-                                                 &root.GetWorld().CreateObject("Loading", &root);
-                                         }});
+        world.Instantiate(ObjectTemplate{
+            "GameInstance", [this](GameObject& root) {
+                root.AddComponent<GameServiceComponent>(*service_);
+                auto& instance = root.AddComponent<GameInstance>();
+                instance.gameDatabase = &database_;
+                instance.messageDialog = &errors_;
+                // Service errors end the sim: there is nobody
+                // to confirm a dialog.
+                instance.onServiceError.Add(
+                    [this](const std::string& errorKey) { serviceErrors_.push_back(errorKey); });
+                // The busy indicator: an object nobody sees.
+                instance.loadingObject = &root.GetWorld().CreateObject("Loading", &root);
+            }});
         engine_->RunFrame();
     }
 
@@ -274,8 +266,7 @@ public:
         recorder_.waves = 0;
         recorder_.deadCharacters = 0;
         win_.shown.reset();
-        BaseGamePlayManager::RunSeed = seed;
-        BaseGamePlayManager::StartStage(&stage, Helper());
+        BaseGamePlayManager::StartStage(BattleRun{&stage, Helper(), seed, {}});
         if (auto error = Error()) {
             return error;
         }
@@ -320,10 +311,10 @@ public:
 
 private:
     std::optional<std::string> Error() {
-        if (ServiceErrors().empty()) {
+        if (serviceErrors_.empty()) {
             return std::nullopt;
         }
-        return "the service answered " + ServiceErrors().front();
+        return "the service answered " + serviceErrors_.front();
     }
 
     // The team goes straight into the client caches: the slots of the selected formation
@@ -400,6 +391,7 @@ private:
     RunRecorder recorder_;
     WinRecorder win_;
     SilentDialog errors_;
+    std::vector<std::string> serviceErrors_;
     double startedAt_ = 0;
     int wins_ = 0;
     long long totalTurns_ = 0;

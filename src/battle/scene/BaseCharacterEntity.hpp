@@ -21,6 +21,7 @@ class BaseGamePlayFormation;
 class BaseSkill;
 class CharacterItem;
 class GameObject;
+class GamePlayManager;
 struct PlayerItem;
 
 class BaseCharacterEntity : public Component {
@@ -31,6 +32,10 @@ public:
     using BuffMap = std::vector<std::pair<std::string, std::unique_ptr<BaseCharacterBuff>>>;
 
     ~BaseCharacterEntity() override;
+
+    /// The battle the unit fights in, handed over when the unit is made; none outside a
+    /// battle scene (the formation screen).
+    GamePlayManager* manager = nullptr;
 
     // Anchors; each is the unit's own object unless the model sets another.
     GameObject* uiContainer = nullptr;

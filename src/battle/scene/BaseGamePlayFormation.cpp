@@ -1,9 +1,9 @@
 #include "battle/scene/BaseGamePlayFormation.hpp"
 
 #include "battle/rules/OwnedItemStats.hpp"
-#include "battle/scene/BaseGamePlayManager.hpp"
 #include "battle/scene/BattleUnitFactory.hpp"
 #include "battle/scene/CharacterEntity.hpp"
+#include "battle/scene/GamePlayManager.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "engine/core/GameObject.hpp"
@@ -40,7 +40,7 @@ void BaseGamePlayFormation::SetFormationCharacters() {
         }
     }
 
-    const std::shared_ptr<Player>& helper = BaseGamePlayManager::Helper;
+    const std::shared_ptr<Player> helper = manager ? manager->run.helper : nullptr;
     const GameDatabase* database = BasePlayerData::GameDatabase();
     if (!helper || helper->mainCharacter.empty() || !database || !helperContainer) {
         return;
@@ -98,7 +98,7 @@ CharacterEntity* BaseGamePlayFormation::PlaceCharacter(int position, GameObject&
         return nullptr;
     }
     RemoveChildren(anchor);
-    CharacterEntity& unit = CreateBattleUnit(GetWorld(), *character, anchor);
+    CharacterEntity& unit = CreateBattleUnit(GetWorld(), *character, anchor, manager);
     unit.SetFormation(this, position, &anchor);
     unit.SetItem(std::move(item));
     Characters[position] = &unit;

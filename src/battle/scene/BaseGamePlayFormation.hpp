@@ -13,10 +13,14 @@
 namespace qelmo {
 
 class CharacterEntity;
+class GamePlayManager;
 struct PlayerItem;
 
 class BaseGamePlayFormation : public Component {
 public:
+    /// The battle the row fights in, handed over when the scene is built; its units get it
+    /// too. None outside a battle scene (the formation screen).
+    GamePlayManager* manager = nullptr;
     /// Slot anchors; slot i is containers[i].
     std::vector<GameObject*> containers;
     /// The helper's slot; its number is the number of regular slots. Optional.

@@ -31,13 +31,12 @@ constexpr std::uint64_t kChatSeedOffset = 0x9e3779b97f4a7c15ULL;
 } // namespace
 
 void BaseGamePlayManager::Awake() {
-    random_.Seed(RunSeed);
-    chatRandom_.Seed(RunSeed + kChatSeedOffset);
+    random_.Seed(run.seed);
+    chatRandom_.Seed(run.seed + kChatSeedOffset);
 }
 
-void BaseGamePlayManager::StartStage(const BaseStage* stage, std::shared_ptr<Player> helper) {
-    PlayingStage = stage;
-    Helper = std::move(helper);
+void BaseGamePlayManager::StartStage(BattleRun run) {
+    const BaseStage* stage = run.stage;
     // The fight needs a first wave: refuse before any stamina is charged.
     const auto* casted = dynamic_cast<const Stage*>(stage);
     if (!casted || casted->waves.empty()) {
@@ -51,11 +50,11 @@ void BaseGamePlayManager::StartStage(const BaseStage* stage, std::shared_ptr<Pla
     }
     service->StartStage(
         stage->id,
-        [](const StartStageResult& result) {
+        [run = std::move(run)](const StartStageResult& result) mutable {
             GameInstance::OnGameServiceStartStageResult(result);
-            BattleSession = result.session;
+            run.session = result.session;
             if (GameInstance* instance = GameInstance::Singleton()) {
-                instance->LoadBattleScene(false);
+                instance->GetWorld().LoadScene(instance->battleScene, std::move(run));
             }
         },
         [](const std::string& error) { ShowServiceError(error); });
@@ -64,8 +63,10 @@ void BaseGamePlayManager::StartStage(const BaseStage* stage, std::shared_ptr<Pla
 void BaseGamePlayManager::Restart() {
     // A restart is a new run: with the old seed it would replay the abandoned fight draw for
     // draw. Moving the seed on keeps a seeded fight and its restarts reproducible.
-    ++RunSeed;
-    StartStage(PlayingStage, Helper);
+    BattleRun next = run;
+    ++next.seed;
+    next.session.clear();
+    StartStage(std::move(next));
 }
 
 void BaseGamePlayManager::WinGame() {
@@ -76,13 +77,13 @@ void BaseGamePlayManager::WinGame() {
     }
     Ref<BaseGamePlayManager> self(this);
     service->FinishStage(
-        BattleSession, BaseGameService::BATTLE_RESULT_WIN, CountDeadCharacters(),
+        run.session, BaseGameService::BATTLE_RESULT_WIN, CountDeadCharacters(),
         [this](const FinishStageResult& result) {
             isEnding = true;
             GetTime().SetTimeScale(1);
             GameInstance::OnGameServiceFinishStageResult(result);
-            if (uiFriendRequest && Helper && !Helper->isFriend) {
-                uiFriendRequest->Show(Helper, [this, result] {
+            if (uiFriendRequest && run.helper && !run.helper->isFriend) {
+                uiFriendRequest->Show(run.helper, [this, result] {
                     if (uiWin) {
                         uiWin->Show(result);
                     }
@@ -129,7 +130,7 @@ void BaseGamePlayManager::Giveup(std::function<void()> onError) {
         return;
     }
     service->FinishStage(
-        BattleSession, BaseGameService::BATTLE_RESULT_LOSE, CountDeadCharacters(),
+        run.session, BaseGameService::BATTLE_RESULT_LOSE, CountDeadCharacters(),
         [this](const FinishStageResult&) {
             isEnding = true;
             GetTime().SetTimeScale(1);

@@ -1,9 +1,10 @@
-// The part of the battle manager that does not depend on the turn loop: the stage, helper
-// and session of the current run (static, so a restart or a next-stage run can reuse them
-// after the scene is reloaded), the service calls that start, finish and revive a run, the
-// automatic-play and double-speed switches kept in the preferences, and the combat texts.
+// The part of the battle manager that does not depend on the turn loop: the run it fights
+// (handed over by the scene's builder), the service calls that start, finish and revive a
+// run, the automatic-play and double-speed switches kept in the preferences, and the combat
+// texts.
 #pragma once
 
+#include "battle/BattleRun.hpp"
 #include "battle/BattleScreens.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/World.hpp"
@@ -25,13 +26,8 @@ struct Player;
 
 class BaseGamePlayManager : public Component {
 public:
-    // The run, kept across scene loads.
-    static inline std::string BattleSession;
-    static inline const BaseStage* PlayingStage = nullptr;
-    static inline std::shared_ptr<Player> Helper;
-    /// Seeds the fight's own generator when the battle scene starts; whoever starts a run
-    /// chooses it (the game from its clock, the sim and tests from their seed).
-    static inline std::uint64_t RunSeed = 0;
+    /// The run being fought; set by the scene's builder before the manager wakes.
+    BattleRun run;
 
     // Scene parts; none is owned here and each may be missing.
     GameObject* combatTextContainer = nullptr;
@@ -58,8 +54,10 @@ public:
     bool isEnding = false;
 
     /// Opens a run: the service charges the stage's stamina and opens a session, then the
-    /// battle scene is loaded. On an error the error dialog shows and no scene is loaded.
-    static void StartStage(const BaseStage* stage, std::shared_ptr<Player> helper);
+    /// battle scene is loaded with the run (its session filled in). On an error the error
+    /// dialog shows and no scene is loaded.
+    static void StartStage(BattleRun run);
+    /// Starts the same stage and helper again as a new run.
     void Restart();
 
     virtual void WinGame();

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSettings.hpp"
 
+#include <any>
+
 namespace qelmo {
 
 namespace {
@@ -41,7 +43,12 @@ GamePlayFormation& BuildRow(World& world, const char* name, float z, bool withHe
 
 } // namespace
 
-void BuildBattleScene(World& world, const BattleSceneHooks& hooks) {
+BattleRun BattleRunOf(const World& world) {
+    const auto* run = std::any_cast<BattleRun>(&world.SceneArgument());
+    return run != nullptr ? *run : BattleRun{};
+}
+
+void BuildBattleScene(World& world, const BattleRun& run, const BattleSceneHooks& hooks) {
     GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.GetTransform().SetPosition(kCameraStart);
     cameraObject.GetTransform().LookAt({0, 0, 0});
@@ -65,6 +72,9 @@ void BuildBattleScene(World& world, const BattleSceneHooks& hooks) {
 
     GameObject& managerObject = world.CreateObject("Game Play Manager");
     auto& manager = managerObject.AddComponent<GamePlayManager>();
+    manager.run = run;
+    player.manager = &manager;
+    foe.manager = &manager;
     manager.inputCamera = &camera;
     manager.cameraStartPos = &startPos;
     manager.cameraZoomPos = &zoomPos;

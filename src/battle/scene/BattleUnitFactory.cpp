@@ -19,8 +19,8 @@ namespace {
 constexpr float kUnitRadius = 0.4f;
 } // namespace
 
-CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character,
-                                  GameObject& parent) {
+CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, GameObject& parent,
+                                  GamePlayManager* manager) {
     CharacterEntity* unit = nullptr;
     const float height = character.model ? character.model->height : 1.8f;
     ObjectTemplate unitTemplate{character.id, [&](GameObject& root) {
@@ -35,6 +35,7 @@ CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character,
                                         AddUnitModel(root, *character.model);
                                     }
                                     unit = &root.AddComponent<CharacterEntity>();
+                                    unit->manager = manager;
                                 }};
     world.Instantiate(unitTemplate, &parent);
     return *unit;

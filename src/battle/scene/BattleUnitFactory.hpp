@@ -8,9 +8,12 @@ namespace qelmo {
 class CharacterEntity;
 class CharacterItem;
 class GameObject;
+class GamePlayManager;
 class World;
 
-/// A new unit object under `parent`, at its origin. The unit is not bound to an item yet.
-CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, GameObject& parent);
+/// A new unit object under `parent`, at its origin, fighting in `manager`'s battle (none
+/// outside a battle scene). The unit is not bound to an item yet.
+CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, GameObject& parent,
+                                  GamePlayManager* manager);
 
 } // namespace qelmo

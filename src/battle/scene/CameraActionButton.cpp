@@ -13,7 +13,7 @@ void CameraActionButton::Awake() {
 }
 
 void CameraActionButton::OnPress() {
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         manager->StartActionMoveCameraToZoomPos();
     }
 }

@@ -6,9 +6,14 @@
 
 namespace qelmo {
 
+class GamePlayManager;
+
 class CameraActionButton : public Component {
 public:
-    /// Starts the zoom on the battle manager; nothing when no battle is loaded.
+    /// The battle whose camera the button flies; set by whoever makes the button.
+    GamePlayManager* manager = nullptr;
+
+    /// Starts the zoom on the battle manager; nothing without one.
     void OnPress();
 
 protected:

@@ -27,8 +27,7 @@ namespace qelmo {
 
 namespace {
 
-IBattleObserver* Observer() {
-    GamePlayManager* manager = GamePlayManager::Singleton;
+IBattleObserver* Observer(const GamePlayManager* manager) {
     return manager ? manager->observer : nullptr;
 }
 
@@ -95,7 +94,7 @@ void CharacterEntity::Update() {
 }
 
 RandomSource& CharacterEntity::Random() const {
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         return manager->Random();
     }
     // Outside a fight (the formation screen) nothing a player can see depends on draws.
@@ -113,7 +112,7 @@ TargetingRigidbody* CharacterEntity::Mover() {
 // --- reports ---------------------------------------------------------------------------------
 
 void CharacterEntity::OnHealTick(int amount, const BaseCharacterEntity* giver) {
-    if (IBattleObserver* observer = Observer()) {
+    if (IBattleObserver* observer = Observer(manager)) {
         const auto* giverUnit = dynamic_cast<const CharacterEntity*>(giver);
         if (amount > 0) {
             observer->OnHeal(giverUnit, *this, amount);
@@ -121,7 +120,7 @@ void CharacterEntity::OnHealTick(int amount, const BaseCharacterEntity* giver) {
             observer->OnPoison(giverUnit, *this, -amount);
         }
     }
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         // The text shows after the hp change in the same frame; order does not show.
         if (amount > 0) {
             manager->SpawnHealText(amount, *this);
@@ -132,19 +131,19 @@ void CharacterEntity::OnHealTick(int amount, const BaseCharacterEntity* giver) {
 }
 
 void CharacterEntity::OnBuffPlaced(const CharacterBuff& buff) {
-    if (IBattleObserver* observer = Observer()) {
+    if (IBattleObserver* observer = Observer(manager)) {
         observer->OnBuff(*this, buff.Id(), buff.ApplyTurns());
     }
 }
 
 void CharacterEntity::OnBuffEnded(const std::string& id) {
-    if (IBattleObserver* observer = Observer()) {
+    if (IBattleObserver* observer = Observer(manager)) {
         observer->OnBuffEnd(*this, id);
     }
 }
 
 void CharacterEntity::OnDeath() {
-    if (IBattleObserver* observer = Observer()) {
+    if (IBattleObserver* observer = Observer(manager)) {
         observer->OnDeath(*this);
     }
 }
@@ -192,8 +191,7 @@ void CharacterEntity::ReceiveDamage(int pAtk, int mAtk, int acc, float critChanc
         DamageRule::Resolve(DamageAttack{pAtk, mAtk, acc, critChance, critDamageRate, fixDamage},
                             DamageDefence{d.pDef, d.mDef, d.eva, d.blockChance, d.blockDamageRate},
                             minVary, maxVary, Random());
-    GamePlayManager* manager = GamePlayManager::Singleton;
-    IBattleObserver* observer = Observer();
+    IBattleObserver* observer = Observer(manager);
     if (!outcome.hit) {
         if (observer) {
             observer->OnMiss(attacker, *this);
@@ -269,7 +267,6 @@ CharacterSkill* CharacterEntity::SelectedSkill() const {
 }
 
 bool CharacterEntity::IsActiveCharacter() const {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     return manager && manager->ActiveCharacter.Get() == this;
 }
 
@@ -291,7 +288,7 @@ bool CharacterEntity::SetAction(int action) {
         return false;
     }
     Action = action;
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         manager->ShowTargetScopesOrDoAction(*this);
     }
     return true;
@@ -345,7 +342,7 @@ void CharacterEntity::DoAction() {
     if (Action != ACTION_ATTACK && !SelectedSkill()) {
         return;
     }
-    if (IBattleObserver* observer = Observer()) {
+    if (IBattleObserver* observer = Observer(manager)) {
         observer->OnAction(*this, Action, ActionTarget.Get());
     }
     if (Action == ACTION_ATTACK) {
@@ -357,7 +354,6 @@ void CharacterEntity::DoAction() {
 }
 
 void CharacterEntity::RandomAction() {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     if (!manager) {
         return;
     }
@@ -401,7 +397,7 @@ void CharacterEntity::ResetStates() {
 }
 
 void CharacterEntity::ClearActionState() {
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         manager->StartCameraMoveBack();
     }
     if (animator.HasController()) {
@@ -411,13 +407,12 @@ void CharacterEntity::ClearActionState() {
 }
 
 void CharacterEntity::NotifyEndAction() {
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         manager->NotifyEndAction(*this);
     }
 }
 
 void CharacterEntity::PlayAttackSound(const std::string& name) {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     if (manager && manager->playSound) {
         manager->playSound(name);
     }

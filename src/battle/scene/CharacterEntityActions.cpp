@@ -61,7 +61,6 @@ void CharacterEntity::PlayActionAnimation(const AnimationData* animation,
 }
 
 Routine CharacterEntity::AttackRoutine() {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     IsDoingAction = true;
     if (Random().Value() > kZoomDrawAbove && manager) {
         manager->StartActionMoveCameraToZoomPos();
@@ -95,7 +94,6 @@ Routine CharacterEntity::AttackRoutine() {
 }
 
 Routine CharacterEntity::SkillRoutine() {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     IsDoingAction = true;
     const CharacterSkill* record = SelectedSkill();
     const Skill* skill = record ? record->CastedSkill() : nullptr;
@@ -126,7 +124,6 @@ Routine CharacterEntity::SkillRoutine() {
 }
 
 Routine CharacterEntity::BuffRoutine(const Skill& skill, int level) {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     for (std::size_t i = 0; i < skill.buffs.size() && manager; ++i) {
         const std::optional<SkillBuff>& buff = skill.buffs[i];
         if (!buff) {
@@ -150,7 +147,6 @@ Routine CharacterEntity::BuffRoutine(const Skill& skill, int level) {
 }
 
 Routine CharacterEntity::SkillAttackRoutine(const Skill& skill, int level) {
-    GamePlayManager* manager = GamePlayManager::Singleton;
     if (skill.attacks.empty() || !manager) {
         co_return;
     }

@@ -20,10 +20,10 @@ float GameEffect::lifeTime() const {
     return data_.lifeTime;
 }
 
-GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& parent) {
+GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& parent,
+                                      const GamePlayManager* manager) {
     GameObject& object = parent.GetWorld().CreateObject(data.id, &parent);
     GameEffect& effect = object.AddComponent<GameEffect>(data);
-    const GamePlayManager* manager = GamePlayManager::Singleton;
     if (!manager || manager->showEffectParticles) {
         AddEffectParticles(object, data, data.isLoop, data.lifeTime);
     }
@@ -55,11 +55,11 @@ std::vector<Ref<GameEffect>> InstantiatesTo(const CharacterEffectData& data,
     std::vector<Ref<GameEffect>> effects;
     if (data.bodyEffect) {
         effects.emplace_back(
-            GameEffect::InstantiateTo(*data.bodyEffect, *unit.bodyEffectContainer));
+            GameEffect::InstantiateTo(*data.bodyEffect, *unit.bodyEffectContainer, unit.manager));
     }
     if (data.floorEffect) {
         effects.emplace_back(
-            GameEffect::InstantiateTo(*data.floorEffect, *unit.floorEffectContainer));
+            GameEffect::InstantiateTo(*data.floorEffect, *unit.floorEffectContainer, unit.manager));
     }
     return effects;
 }

@@ -13,6 +13,7 @@ namespace qelmo {
 
 class BaseCharacterEntity;
 class GameObject;
+class GamePlayManager;
 struct CharacterEffectData;
 struct GameEffectData;
 
@@ -25,7 +26,10 @@ public:
     float lifeTime() const;
 
     /// A new effect from `data` under `parent` (at the parent's origin, unrotated, unscaled).
-    static GameEffect* InstantiateTo(const GameEffectData& data, GameObject& parent);
+    /// A new effect under `parent`; its particles show unless `manager`'s battle leaves
+    /// them out (none: they show).
+    static GameEffect* InstantiateTo(const GameEffectData& data, GameObject& parent,
+                                     const GamePlayManager* manager);
 
     /// Stops looping and removes the effect once `lifeTime` has passed.
     void DestroyEffect();

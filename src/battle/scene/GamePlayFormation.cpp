@@ -20,7 +20,7 @@ void GamePlayFormation::OnCharacterPlaced(CharacterEntity& unit) {
     }
     Transform& transform = unit.GetTransform();
     transform.SetRotation(heading);
-    if (GamePlayManager* manager = GamePlayManager::Singleton) {
+    if (manager) {
         // It starts behind its slot and walks in.
         transform.SetPosition(transform.Position() - transform.Forward() * manager->spawnOffset);
     }
@@ -61,8 +61,7 @@ bool GamePlayFormation::TryGetHeadingToFoeRotation(glm::quat& rotation) const {
 }
 
 Routine GamePlayFormation::MoveCharactersToFormation(bool stillForceMoving) {
-    const float speed =
-        GamePlayManager::Singleton ? GamePlayManager::Singleton->formationMoveSpeed : 5.0f;
+    const float speed = manager ? manager->formationMoveSpeed : 5.0f;
     for (auto& [position, unit] : Characters) {
         unit->forcePlayMoving = stillForceMoving;
         unit->MoveTo(unit->Container()->GetTransform().Position(), speed);

@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.hpp"
 #include "extras/ChatRegistry.hpp"
 #include "platform/Log.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerItem.hpp"
 #include "service/BaseGameService.hpp"
 
@@ -25,7 +26,7 @@ namespace qelmo {
 
 void GamePlayManager::Awake() {
     BaseGamePlayManager::Awake();
-    Singleton = this;
+    ClientState::Current().gamePlayManager = this;
     if (!inputCamera) {
         inputCamera = Camera::Main(GetWorld());
     }
@@ -86,14 +87,20 @@ GamePlayManager::~GamePlayManager() {
 }
 
 void GamePlayManager::OnDestroy() {
-    if (Singleton == this) {
-        Singleton = nullptr;
+    ClientState* state = ClientState::TryCurrent();
+    if (state != nullptr && state->gamePlayManager == this) {
+        state->gamePlayManager = nullptr;
         ForgetFoeDefinitions();
     }
 }
 
+GamePlayManager* GamePlayManager::Singleton() {
+    const ClientState* state = ClientState::TryCurrent();
+    return state != nullptr ? state->gamePlayManager : nullptr;
+}
+
 const Stage* GamePlayManager::CastedStage() const {
-    return dynamic_cast<const Stage*>(PlayingStage);
+    return dynamic_cast<const Stage*>(run.stage);
 }
 
 int GamePlayManager::MaxWave() const {

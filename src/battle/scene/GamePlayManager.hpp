@@ -1,7 +1,9 @@
 // The battle manager of the battle scene: it spawns the waves of foes, decides who acts in
 // each turn by accumulated speed, hands the turn to the player's action menu or to the
 // automatic choice, moves on between waves, ends the fight, picks targets with the pointer
-// and runs the camera. Exactly one exists while the battle scene is loaded (`Singleton`).
+// and runs the camera. Exactly one exists while the battle scene is loaded; the scene's
+// parts get it when they are made, and the client state keeps it for the screens
+// (`Singleton`).
 #pragma once
 
 #include "battle/scene/BaseGamePlayManager.hpp"
@@ -23,11 +25,11 @@ class Stage;
 
 class GamePlayManager : public BaseGamePlayManager {
 public:
-    /// The manager of the loaded battle scene, or none.
-    static inline GamePlayManager* Singleton = nullptr;
+    /// The manager of the loaded battle scene, kept by the current client state, or none.
+    static GamePlayManager* Singleton();
 
     /// A world torn down without hooks frees its objects without OnDestroy: let go of the
-    /// static links here too.
+    /// client state's link here too.
     ~GamePlayManager() override;
 
     // Camera (see the camera moves below); `inputCamera` is the scene's main camera when

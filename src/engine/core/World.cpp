@@ -180,11 +180,16 @@ bool World::HasScene(std::string_view name) const {
 }
 
 void World::LoadScene(std::string_view name) {
+    LoadScene(name, std::any());
+}
+
+void World::LoadScene(std::string_view name, std::any argument) {
     if (!HasScene(name)) {
         Log::Error("Scene '" + std::string(name) + "' is not registered");
         return;
     }
     pendingScene_ = std::string(name);
+    pendingArgument_ = std::move(argument);
 }
 
 void World::Step(double realSeconds, bool capped) {
@@ -248,6 +253,8 @@ void World::EndFrame() {
 void World::ApplySceneLoad() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
+    std::any argument = std::move(pendingArgument_);
+    pendingArgument_.reset();
     for (const auto& object : objects_) {
         if (!object->parent_ && !object->survivesSceneChange_) {
             object->Destroy();
@@ -255,6 +262,7 @@ void World::ApplySceneLoad() {
     }
     ProcessDestroys();
     activeScene_ = name;
+    sceneArgument_ = std::move(argument);
     Log::Info("Scene loaded: " + name);
     BuildScope scope(*this);
     scenes_.at(name)(*this);

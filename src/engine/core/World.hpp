@@ -12,6 +12,7 @@
 #include "engine/core/WorldSystem.hpp"
 #include "engine/input/Input.hpp"
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,8 +125,13 @@ public:
     /// survive scene changes is destroyed, then the scene's builder runs. The last request in a
     /// frame wins. An unknown name logs an error and keeps the current scene.
     void LoadScene(std::string_view name);
+    /// The same, handing the scene a value of its own (a fight's run, say): its builder reads
+    /// it with SceneArgument. A load without one leaves the new scene an empty argument.
+    void LoadScene(std::string_view name, std::any argument);
     /// The name of the scene built last ("" before the first).
     const std::string& ActiveSceneName() const { return activeScene_; }
+    /// The value the active scene was loaded with; empty when none was given.
+    const std::any& SceneArgument() const { return sceneArgument_; }
 
     // --- the frame -------------------------------------------------------------------------
     /// Runs the simulation part of one frame that lasted `realSeconds`: clocks, Start, fixed
@@ -176,7 +182,9 @@ private:
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, ObjectBuilder, std::less<>> templates_;
     std::optional<std::string> pendingScene_;
+    std::any pendingArgument_;
     std::string activeScene_;
+    std::any sceneArgument_;
 };
 
 } // namespace qelmo

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <vector>
+
 namespace qelmo {
 namespace {
 
@@ -72,6 +75,24 @@ TEST_F(SceneChange, ReloadingTheSameSceneBuildsItAfresh) {
     EXPECT_FALSE(first);
     EXPECT_EQ(world.FindObjectsOfType<HookRecorder>().size(), 1u);
     EXPECT_NE(world.Find("title"), nullptr);
+}
+
+// A value handed with a load reaches the new scene's builder and stays the active scene's
+// argument; the last request's value wins, and a load without one leaves it empty.
+TEST_F(SceneChange, ASceneLoadedWithAValueSeesItWhileBuilding) {
+    std::vector<int> seen;
+    world.RegisterScene("numbered", [&seen](World& into) {
+        const auto* number = std::any_cast<int>(&into.SceneArgument());
+        seen.push_back(number != nullptr ? *number : -1);
+    });
+    world.LoadScene("numbered", 1);
+    world.LoadScene("numbered", 2);
+    world.Step(kFrame);
+    EXPECT_EQ(std::any_cast<int>(world.SceneArgument()), 2);
+    world.LoadScene("numbered");
+    world.Step(kFrame);
+    EXPECT_FALSE(world.SceneArgument().has_value());
+    EXPECT_EQ(seen, (std::vector<int>{2, -1}));
 }
 
 // Reads a sibling in Awake; only works if Awake waits for the builder to finish.
