@@ -2,8 +2,8 @@
 // and a level-up fed twenty materials. Each reports the median and the 99th percentile of
 // one operation (p50_us, p99_us; for the stage, of its start and its finish) besides Google
 // Benchmark's mean. The content is the rules'
-// test content; the player's inventory is kept to a few hundred records, as in play, since
-// the store has no index besides the primary keys.
+// test content. BM_StageRunsAsTheStoreGrows keeps every record a long run leaves behind and
+// compares the cost of the first thousand runs with that of the last.
 #include "RulesContent.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -122,23 +122,36 @@ public:
         state.SetIterationTime(Time(call));
     }
 
+    /// The time below which the given fraction of the calls took, in microseconds.
+    double Percentile(double fraction) {
+        if (microseconds_.empty()) {
+            return 0;
+        }
+        std::sort(microseconds_.begin(), microseconds_.end());
+        return microseconds_[static_cast<std::size_t>(
+            fraction * static_cast<double>(microseconds_.size() - 1))];
+    }
+
     void Report(benchmark::State& state) {
         if (microseconds_.empty()) {
             return;
         }
-        std::sort(microseconds_.begin(), microseconds_.end());
-        const auto at = [this](double fraction) {
-            return microseconds_[static_cast<std::size_t>(
-                fraction * static_cast<double>(microseconds_.size() - 1))];
-        };
-        state.counters[name_ + "p50_us"] = at(0.50);
-        state.counters[name_ + "p99_us"] = at(0.99);
+        state.counters[name_ + "p50_us"] = Percentile(0.50);
+        state.counters[name_ + "p99_us"] = Percentile(0.99);
     }
 
 private:
     std::string name_;
     std::vector<double> microseconds_;
 };
+
+double Smallest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double Largest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
 
 void BM_StartAndWinAStage(benchmark::State& state) {
     BenchStore store;
@@ -173,9 +186,68 @@ void BM_StartAndWinAStage(benchmark::State& state) {
     starts.Report(state);
     finishes.Report(state);
 }
-// Finished battle records stay in the store and the store has no index on them, so each
-// pair costs a little more than the last: the run is fixed at a player's first 2,000 wins.
+// A player's first 2,000 wins; BM_StageRunsAsTheStoreGrows shows the cost stays the same later.
 BENCHMARK(BM_StartAndWinAStage)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// 20,000 stage runs on one store, keeping everything they leave (battle records, gem stacks),
+// as a long sim or a long-lived player does. The median start and finish of the first
+// thousand runs and of the last thousand are reported (medians, since other work on the
+// machine adds spikes); `growth` is last over first for the pair.
+void BM_StageRunsAsTheStoreGrows(benchmark::State& state) {
+    constexpr int kRuns = 20000;
+    constexpr int kWindow = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchStore store;
+        store.content.meadow.requireStamina = 0;
+        Timings firstStarts;
+        Timings firstFinishes;
+        Timings lastStarts;
+        Timings lastFinishes;
+        Timings middle;
+        state.ResumeTiming();
+        for (int run = 0; run < kRuns; ++run) {
+            const bool first = run < kWindow;
+            const bool last = run >= kRuns - kWindow;
+            std::string session;
+            bool won = false;
+            (first  ? firstStarts
+             : last ? lastStarts
+                    : middle)
+                .Time([&] {
+                    store.Service().StartStage("meadow", [&](const StartStageResult& started) {
+                        session = started.session;
+                    });
+                });
+            (first  ? firstFinishes
+             : last ? lastFinishes
+                    : middle)
+                .Time([&] {
+                    store.Service().FinishStage(session, BaseGameService::BATTLE_RESULT_WIN, 0,
+                                                [&](const FinishStageResult&) { won = true; });
+                });
+            if (!won) {
+                state.SkipWithError("the stage was not won");
+                return;
+            }
+        }
+        state.PauseTiming();
+        const double first = firstStarts.Percentile(0.5) + firstFinishes.Percentile(0.5);
+        const double last = lastStarts.Percentile(0.5) + lastFinishes.Percentile(0.5);
+        state.counters["first1k_start_us"] = firstStarts.Percentile(0.5);
+        state.counters["first1k_finish_us"] = firstFinishes.Percentile(0.5);
+        state.counters["last1k_start_us"] = lastStarts.Percentile(0.5);
+        state.counters["last1k_finish_us"] = lastFinishes.Percentile(0.5);
+        state.counters["growth"] = last / first;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StageRunsAsTheStoreGrows)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->Unit(benchmark::kSecond);
 
 void BM_OpenATenDrawLootBoxPack(benchmark::State& state) {
     BenchStore store;

@@ -126,6 +126,35 @@ void SQLiteGameService::CreateTables() {
                               "currencyId TEXT NOT NULL, "
                               "openedTime INTEGER NOT NULL, "
                               "rewards TEXT NOT NULL)");
+    CreateIndexes();
+}
+
+void SQLiteGameService::CreateIndexes() {
+    // One index per search of the rules, so an operation costs the same on a store that has
+    // seen twenty thousand fights as on a new one. An index changes no table, column or row;
+    // a store made before them gains them the next time it is opened.
+    static constexpr const char* kIndexes[] = {
+        "player_profileName ON player (profileName)",
+        // The growing kinds: stacks not yet full, and what a character wears.
+        "playerItem_playerId_dataId_amount ON playerItem (playerId, dataId, amount)",
+        "playerItem_playerId_equipItemId ON playerItem (playerId, equipItemId, equipPosition)",
+        "playerAuth_type_username ON playerAuth (type, username)",
+        "playerAuth_playerId ON playerAuth (playerId)",
+        "playerCurrency_playerId_dataId ON playerCurrency (playerId, dataId)",
+        "playerStamina_playerId_dataId ON playerStamina (playerId, dataId)",
+        "playerFormation_playerId_dataId ON playerFormation (playerId, dataId, position)",
+        "playerFormation_playerId_itemId ON playerFormation (playerId, itemId)",
+        "playerUnlockItem_playerId_dataId ON playerUnlockItem (playerId, dataId)",
+        "playerClearStage_playerId_dataId ON playerClearStage (playerId, dataId)",
+        // Every stage run leaves its record: the open session is searched for by its result.
+        "playerBattle_playerId_session ON playerBattle (playerId, session)",
+        "playerBattle_playerId_battleResult ON playerBattle (playerId, battleResult)",
+        // The pull history is read newest first.
+        "playerLootBoxPull_playerId_openedTime ON playerLootBoxPull (playerId, openedTime)",
+    };
+    for (const char* index : kIndexes) {
+        database_.ExecuteNonQuery(std::string("CREATE INDEX IF NOT EXISTS ") + index);
+    }
 }
 
 void SQLiteGameService::RunOperation(const std::function<void()>& operation) {
@@ -201,7 +230,7 @@ std::optional<PlayerItem> SQLiteGameService::GetPlayerItemByEquipper(
     const std::string& playerId, const std::string& equipItemId, const std::string& equipPosition) {
     auto reader = database_.ExecuteReader(
         "SELECT * FROM playerItem WHERE playerId=@playerId AND equipItemId=@equipItemId AND "
-        "equipPosition=@equipPosition",
+        "equipPosition=@equipPosition ORDER BY rowid LIMIT 1",
         {{"@playerId", playerId},
          {"@equipItemId", equipItemId},
          {"@equipPosition", equipPosition}});

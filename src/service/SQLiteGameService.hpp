@@ -258,6 +258,7 @@ protected:
 
 private:
     void CreateTables();
+    void CreateIndexes();
 
     const GameDatabase& gameDatabase_;
     SqliteDatabase database_;

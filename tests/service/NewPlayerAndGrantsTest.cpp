@@ -16,14 +16,14 @@ class NewPlayerAndGrantsTest : public ServiceFixture {
 protected:
     std::vector<PlayerItem> StoredItems(const std::string& playerId) {
         SqliteDatabase reader(DbPath());
-        auto rows =
-            reader.ExecuteReader("SELECT * FROM playerItem WHERE playerId=@p", {{"@p", playerId}});
+        auto rows = reader.ExecuteReader(
+            "SELECT * FROM playerItem WHERE playerId=@p ORDER BY rowid", {{"@p", playerId}});
         return DbRecords::ReadAll<PlayerItem>(rows, DbRecords::ToPlayerItem);
     }
     std::vector<PlayerFormation> StoredSlots(const std::string& playerId) {
         SqliteDatabase reader(DbPath());
-        auto rows = reader.ExecuteReader("SELECT * FROM playerFormation WHERE playerId=@p",
-                                         {{"@p", playerId}});
+        auto rows = reader.ExecuteReader(
+            "SELECT * FROM playerFormation WHERE playerId=@p ORDER BY rowid", {{"@p", playerId}});
         return DbRecords::ReadAll<PlayerFormation>(rows, DbRecords::ToPlayerFormation);
     }
     std::int64_t Amount(const std::string& currencyId, const std::string& playerId) {
@@ -125,6 +125,8 @@ TEST_F(NewPlayerAndGrantsTest, GrantsFillOpenStacksFirstThenMakeNewRecords) {
         {"twelve into nothing", {}, 12, {}, {5, 5, 2}},
         {"full stacks are passed by", {5, 3}, 1, {4}, {}},
         {"two open stacks", {3, 4}, 4, {5, 5}, {1}},
+        // The fuller stack stands first in the store, so it is filled first.
+        {"open stacks in store order", {4, 2}, 2, {5, 3}, {}},
         {"exactly filling", {4}, 1, {5}, {}},
         {"zero units", {4}, 0, {}, {}},
         {"negative units never shrink a stack", {4}, -3, {}, {}},

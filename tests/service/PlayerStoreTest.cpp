@@ -1,5 +1,6 @@
-// The player store file: its nine tables and the pull history with their exact columns, a second
-// start that keeps every row, the path rule for phones, and the get-or-create balance helpers.
+// The player store file: its nine tables and the pull history with their exact columns, the
+// indexes of the rules' searches (also on a store made without them), a second start that keeps
+// every row, the path rule for phones, and the get-or-create balance helpers.
 #include "ServiceFixture.hpp"
 
 #include <sys/stat.h>
@@ -48,10 +49,78 @@ TEST_F(PlayerStoreTest, TablesAreCreatedInOrderWithTheirColumnsInOrder) {
         }
         EXPECT_EQ(joined, expected[i].second);
     }
-    // Only the primary keys' own indexes.
-    EXPECT_EQ(reader.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND "
-                                   "sql IS NOT NULL"),
-              0);
+}
+
+// Indexes made on opening; a store without them (made before they existed) gains them.
+std::vector<std::string> IndexNames(SqliteDatabase& store) {
+    auto rows = store.ExecuteReader(
+        "SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL ORDER BY name");
+    std::vector<std::string> names;
+    while (rows.Read()) {
+        names.push_back(rows.GetString(0));
+    }
+    return names;
+}
+
+TEST_F(PlayerStoreTest, AStoreWithoutIndexesGainsThemOnOpeningAndKeepsItsRows) {
+    const Player player = SignInGuest("device-1");
+    const std::int64_t items = CountRows("playerItem");
+    std::vector<std::string> made;
+    {
+        SqliteDatabase store(DbPath());
+        made = IndexNames(store);
+        ASSERT_FALSE(made.empty());
+        for (const std::string& name : made) {
+            store.ExecuteNonQuery("DROP INDEX " + name);
+        }
+        ASSERT_TRUE(IndexNames(store).empty());
+    }
+    OpenService();
+    SqliteDatabase store(DbPath());
+    EXPECT_EQ(IndexNames(store), made);
+    EXPECT_EQ(CountRows("playerItem"), items);
+    std::optional<PlayerResult> result;
+    service->ValidateLoginToken(false, Keep(result), OnError());
+    ASSERT_TRUE(result) << trace.error;
+    EXPECT_EQ(result->player->id, player.id);
+}
+
+TEST_F(PlayerStoreTest, SearchesOfTheRulesUseAnIndex) {
+    // The searches whose tables grow with play or with the number of accounts; a full scan
+    // makes a long-lived store slower with every stage run.
+    const std::vector<std::string> searches = {
+        "SELECT * FROM player WHERE profileName='n'",
+        "SELECT * FROM playerAuth WHERE type='GUEST' AND username='u' ORDER BY rowid",
+        "SELECT * FROM playerAuth WHERE playerId='p' ORDER BY rowid",
+        "SELECT * FROM playerItem WHERE playerId='p' ORDER BY rowid",
+        "SELECT * FROM playerItem WHERE playerId='p' AND dataId='d' AND amount<5 ORDER BY rowid",
+        "SELECT * FROM playerItem WHERE playerId='p' AND equipItemId='c' AND "
+        "equipPosition='WEAPON' ORDER BY rowid LIMIT 1",
+        "SELECT * FROM playerItem WHERE playerId='p' AND equipItemId='c' ORDER BY rowid",
+        "SELECT * FROM playerCurrency WHERE playerId='p' AND dataId='d' LIMIT 1",
+        "SELECT * FROM playerStamina WHERE playerId='p' AND dataId='d' LIMIT 1",
+        "SELECT itemId FROM playerFormation WHERE playerId='p' AND dataId='f' ORDER BY rowid",
+        "SELECT * FROM playerFormation WHERE playerId='p' AND dataId='f' AND position=1 LIMIT 1",
+        "SELECT COUNT(*) FROM playerFormation WHERE playerId='p' AND itemId='c'",
+        "SELECT * FROM playerUnlockItem WHERE playerId='p' AND dataId='d' LIMIT 1",
+        "SELECT * FROM playerClearStage WHERE playerId='p' AND dataId='d' LIMIT 1",
+        "SELECT * FROM playerBattle WHERE playerId='p' AND session='s'",
+        "DELETE FROM playerBattle WHERE playerId='p' AND battleResult=0",
+        "SELECT * FROM playerLootBoxPull WHERE playerId='p' ORDER BY openedTime DESC, rowid DESC",
+    };
+    SqliteDatabase store(DbPath());
+    for (const std::string& search : searches) {
+        SCOPED_TRACE(search);
+        auto plan = store.ExecuteReader("EXPLAIN QUERY PLAN " + search);
+        bool searched = false;
+        while (plan.Read()) {
+            const std::string step = plan.GetString(3);
+            EXPECT_FALSE(step.starts_with("SCAN")) << step;
+            searched = searched || step.find("USING INDEX") != std::string::npos ||
+                       step.find("USING COVERING INDEX") != std::string::npos;
+        }
+        EXPECT_TRUE(searched);
+    }
 }
 
 TEST_F(PlayerStoreTest, StoreFileIsPrivateToItsOwner) {

@@ -29,7 +29,8 @@ std::optional<Player> SQLiteGameService::TryGetPlayer(const std::string& type,
                                                       const std::string& username,
                                                       const std::string& password) {
     auto auths =
-        Store().ExecuteReader("SELECT * FROM playerAuth WHERE type=@type AND username=@username",
+        Store().ExecuteReader("SELECT * FROM playerAuth WHERE type=@type AND username=@username "
+                              "ORDER BY rowid",
                               {{"@type", type}, {"@username", username}});
     while (auths.Read()) {
         const PlayerAuth auth = DbRecords::ToPlayerAuth(auths);
@@ -215,7 +216,8 @@ Result ReadPlayerList(SqliteDatabase& store, const std::string& playerId,
 void SQLiteGameService::DoGetAuthList(const std::string& playerId, const std::string& loginToken,
                                       const ResultCallback<AuthListResult>& onFinish) {
     auto result = ReadPlayerList<AuthListResult>(
-        Store(), playerId, loginToken, "SELECT * FROM playerAuth WHERE playerId=@playerId",
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerAuth WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerAuth);
     // The password hash never leaves the service.
     for (PlayerAuth& auth : result.list) {
@@ -226,23 +228,26 @@ void SQLiteGameService::DoGetAuthList(const std::string& playerId, const std::st
 
 void SQLiteGameService::DoGetItemList(const std::string& playerId, const std::string& loginToken,
                                       const ResultCallback<ItemListResult>& onFinish) {
-    onFinish(ReadPlayerList<ItemListResult>(Store(), playerId, loginToken,
-                                            "SELECT * FROM playerItem WHERE playerId=@playerId",
-                                            DbRecords::ToPlayerItem));
+    onFinish(ReadPlayerList<ItemListResult>(
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerItem WHERE playerId=@playerId ORDER BY rowid",
+        DbRecords::ToPlayerItem));
 }
 
 void SQLiteGameService::DoGetCurrencyList(const std::string& playerId,
                                           const std::string& loginToken,
                                           const ResultCallback<CurrencyListResult>& onFinish) {
     onFinish(ReadPlayerList<CurrencyListResult>(
-        Store(), playerId, loginToken, "SELECT * FROM playerCurrency WHERE playerId=@playerId",
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerCurrency WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerCurrency));
 }
 
 void SQLiteGameService::DoGetStaminaList(const std::string& playerId, const std::string& loginToken,
                                          const ResultCallback<StaminaListResult>& onFinish) {
     onFinish(ReadPlayerList<StaminaListResult>(
-        Store(), playerId, loginToken, "SELECT * FROM playerStamina WHERE playerId=@playerId",
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerStamina WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerStamina));
 }
 
@@ -250,7 +255,8 @@ void SQLiteGameService::DoGetFormationList(const std::string& playerId,
                                            const std::string& loginToken,
                                            const ResultCallback<FormationListResult>& onFinish) {
     onFinish(ReadPlayerList<FormationListResult>(
-        Store(), playerId, loginToken, "SELECT * FROM playerFormation WHERE playerId=@playerId",
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerFormation WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerFormation));
 }
 
@@ -258,7 +264,8 @@ void SQLiteGameService::DoGetUnlockItemList(const std::string& playerId,
                                             const std::string& loginToken,
                                             const ResultCallback<UnlockItemListResult>& onFinish) {
     onFinish(ReadPlayerList<UnlockItemListResult>(
-        Store(), playerId, loginToken, "SELECT * FROM playerUnlockItem WHERE playerId=@playerId",
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerUnlockItem WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerUnlockItem));
 }
 
@@ -266,7 +273,8 @@ void SQLiteGameService::DoGetClearStageList(const std::string& playerId,
                                             const std::string& loginToken,
                                             const ResultCallback<ClearStageListResult>& onFinish) {
     onFinish(ReadPlayerList<ClearStageListResult>(
-        Store(), playerId, loginToken, "SELECT * FROM playerClearStage WHERE playerId=@playerId",
+        Store(), playerId, loginToken,
+        "SELECT * FROM playerClearStage WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerClearStage));
 }
 

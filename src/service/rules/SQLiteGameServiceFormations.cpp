@@ -56,8 +56,9 @@ void SQLiteGameService::DoSetFormation(const std::string& playerId, const std::s
     }
     // The formation id and the position are taken as given: any formation, any slot.
     HelperSetFormation(player->id, characterId, formationName, position);
-    auto reader = Store().ExecuteReader("SELECT * FROM playerFormation WHERE playerId=@playerId",
-                                        {{"@playerId", player->id}});
+    auto reader = Store().ExecuteReader(
+        "SELECT * FROM playerFormation WHERE playerId=@playerId ORDER BY rowid",
+        {{"@playerId", player->id}});
     FormationListResult result;
     result.list = DbRecords::ReadAll<PlayerFormation>(reader, DbRecords::ToPlayerFormation);
     onFinish(result);

@@ -39,7 +39,8 @@ bool SQLiteGameService::AddItems(const std::string& playerId, const std::string&
     // A stack of at least one keeps the loop below finite whatever the content says.
     const std::int32_t maxStack = std::max(1, item->MaxStack());
     auto notFull = Store().ExecuteReader(
-        "SELECT * FROM playerItem WHERE playerId=@playerId AND dataId=@dataId AND amount<@amount",
+        "SELECT * FROM playerItem WHERE playerId=@playerId AND dataId=@dataId AND amount<@amount "
+        "ORDER BY rowid",
         {{"@playerId", playerId}, {"@dataId", dataId}, {"@amount", maxStack}});
     std::int32_t left = amount;
     while (notFull.Read()) {
@@ -122,7 +123,7 @@ void SQLiteGameService::HelperSetFormation(const std::string& playerId,
         auto holding = Store().ExecuteReader(
             "SELECT * FROM playerFormation WHERE "
             "playerId=@playerId AND dataId=@dataId AND "
-            "itemId=@itemId",
+            "itemId=@itemId ORDER BY rowid",
             {{"@playerId", playerId}, {"@dataId", formationName}, {"@itemId", characterId}});
         while (holding.Read()) {
             leftSlot = DbRecords::ToPlayerFormation(holding);

@@ -131,7 +131,8 @@ void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& s
     const auto share = static_cast<std::int32_t>(stage.rewardCharacterExp() / slotCount);
     result.rewardCharacterExp = share;
     auto slots = Store().ExecuteReader(
-        "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId",
+        "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId "
+        "ORDER BY rowid",
         {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
     while (slots.Read()) {
         auto character = GetPlayerItemById(slots.GetString(0));

@@ -74,7 +74,8 @@ void SQLiteGameService::TakeOffEverythingWornBy(const std::string& playerId,
                                                 const std::string& characterId,
                                                 std::vector<PlayerItem>& updateItems) {
     auto reader = Store().ExecuteReader(
-        "SELECT * FROM playerItem WHERE playerId=@playerId AND equipItemId=@equipItemId",
+        "SELECT * FROM playerItem WHERE playerId=@playerId AND equipItemId=@equipItemId "
+        "ORDER BY rowid",
         {{"@playerId", playerId}, {"@equipItemId", characterId}});
     while (reader.Read()) {
         PlayerItem equipment = DbRecords::ToPlayerItem(reader);
