@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libsqlite3-dev libsodium-dev nlohmann-json3-dev
+  libsqlite3-dev libsodium-dev nlohmann-json3-dev libcli11-dev
   libsdl2-dev libepoxy-dev libglm-dev
   libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core fonts-fork-awesome
   libsdl2-mixer-dev libstb-dev

@@ -1,5 +1,6 @@
 #include "app/cli/ContentCommand.hpp"
 
+#include "app/CommandLine.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/BaseItem.hpp"
 #include "definitions/BaseStage.hpp"
@@ -12,8 +13,6 @@
 namespace qelmo::cli {
 
 namespace {
-
-constexpr const char* kUsage = "usage: qelmo-cli content check DIR | qelmo-cli content export DIR";
 
 std::string Count(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -84,20 +83,34 @@ int Export(const std::string& directory) {
 } // namespace
 
 int RunContentCommand(std::span<const std::string_view> arguments) {
-    if (arguments.size() != 2) {
-        return Fail(kUsage);
+    const auto app = MakeCommandLine("Loads a content pack: checks it, or exports its definitions.",
+                                     "qelmo-cli content");
+    std::string directory;
+    CLI::App* check =
+        app->add_subcommand("check", "load the pack and report its errors and warnings");
+    CLI::App* exportAll =
+        app->add_subcommand("export", "print every registered definition as one JSON line");
+    for (CLI::App* command : {check, exportAll}) {
+        command->add_option("DIR", directory, "the content pack's directory")->required();
     }
-    const std::string directory(arguments[1]);
-    if (arguments[0] != "check" && arguments[0] != "export") {
-        return Fail("unknown content command '" + std::string(arguments[0]) + "'; " + kUsage);
+    if (!arguments.empty() && !arguments.front().starts_with("-") && arguments.front() != "check" &&
+        arguments.front() != "export") {
+        return Fail("unknown content command '" + std::string(arguments.front()) +
+                    "' (try content --help)");
     }
+    if (auto code = ParseCommandLine(*app, arguments, "qelmo-cli: content: ")) {
+        return *code;
+    }
+    if (!check->parsed() && !exportAll->parsed()) {
+        return Fail("content: a command is needed: check DIR or export DIR");
+    }
+    const std::string command = check->parsed() ? "check" : "export";
     // The loader reports what is wrong with a pack itself; what still escapes (a pack too
     // large for memory, a failing file system) must end in a message, not an abort.
     try {
-        return arguments[0] == "check" ? Check(directory) : Export(directory);
+        return check->parsed() ? Check(directory) : Export(directory);
     } catch (const std::exception& error) {
-        return Fail("content " + std::string(arguments[0]) + ": " + directory + ": " +
-                    error.what());
+        return Fail("content " + command + ": " + directory + ": " + error.what());
     }
 }
 

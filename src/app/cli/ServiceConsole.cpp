@@ -1,5 +1,7 @@
 #include "app/cli/ServiceConsole.hpp"
 
+#include "app/CommandLine.hpp"
+
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -392,31 +394,18 @@ struct ServiceOptions {
     std::optional<std::uint64_t> seed;
 };
 
-std::optional<std::string> ParseOptions(std::span<const std::string_view> arguments,
-                                        ServiceOptions& options) {
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
-        const std::string_view name = arguments[i];
-        if (i + 1 >= arguments.size()) {
-            return "option " + std::string(name) + " needs a value";
+// Checked after the parse, so that each problem keeps its own message.
+std::optional<std::string> CheckOptions(const ServiceOptions& options,
+                                        const std::optional<std::string>& seedText,
+                                        std::optional<std::uint64_t>& seed) {
+    if (seedText) {
+        std::uint64_t value = 0;
+        const auto [end, error] =
+            std::from_chars(seedText->data(), seedText->data() + seedText->size(), value);
+        if (error != std::errc() || end != seedText->data() + seedText->size()) {
+            return "--seed needs a whole number of 0 or more";
         }
-        const std::string value(arguments[i + 1]);
-        if (name == "--content") {
-            options.content = value;
-        } else if (name == "--db") {
-            options.db = value;
-        } else if (name == "--prefs") {
-            options.prefs = value;
-        } else if (name == "--seed") {
-            std::uint64_t seed = 0;
-            const auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (error != std::errc() || end != value.data() + value.size()) {
-                return "--seed needs a whole number of 0 or more";
-            }
-            options.seed = seed;
-        } else {
-            return "unknown option " + std::string(name);
-        }
+        seed = value;
     }
     if (options.content.empty() || options.db.empty() || options.prefs.empty()) {
         return std::string("--content, --db and --prefs are required");
@@ -428,7 +417,18 @@ std::optional<std::string> ParseOptions(std::span<const std::string_view> argume
 
 int RunServiceCommand(std::span<const std::string_view> arguments) {
     ServiceOptions options;
-    if (const auto problem = ParseOptions(arguments, options)) {
+    std::optional<std::string> seedText;
+    const auto app = MakeCommandLine("A JSON-lines console over the game service: one request "
+                                     "per line on stdin, one answer per line on stdout.",
+                                     "qelmo-cli service");
+    app->add_option("--content", options.content, "the content pack's directory");
+    app->add_option("--db", options.db, "the player store file (created when missing)");
+    app->add_option("--prefs", options.prefs, "the preferences file (created when missing)");
+    app->add_option("--seed", seedText, "seeds the service's random draws (0 to 2^64 - 1)");
+    if (auto code = ParseCommandLine(*app, arguments, "qelmo-cli service: ")) {
+        return *code;
+    }
+    if (const auto problem = CheckOptions(options, seedText, options.seed)) {
         return UsageError(*problem);
     }
     const ContentPack pack = LoadContentPack(options.content);

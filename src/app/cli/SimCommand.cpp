@@ -1,5 +1,6 @@
 #include "app/cli/SimCommand.hpp"
 
+#include "app/CommandLine.hpp"
 #include "app/cli/SimRunner.hpp"
 #include "app/cli/SimTeamList.hpp"
 #include "battle/scene/BattleScene.hpp"
@@ -70,50 +71,37 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-std::optional<std::string> ParseOptions(std::span<const std::string_view> arguments,
-                                        SimOptions& options) {
-    bool hasTeam = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view flag = arguments[i];
-        if (flag == "--log") {
-            options.settings.log = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size()) {
-            return "missing value after " + std::string(flag);
-        }
-        const std::string_view value = arguments[++i];
-        long long number = 0;
-        if (flag == "--content") {
-            options.content = value;
-        } else if (flag == "--stage") {
-            options.stage = value;
-        } else if (flag == "--team") {
-            hasTeam = true;
-            if (auto problem = ParseSimTeam(value, options.settings.team)) {
-                return problem;
-            }
-        } else if (flag == "--helper") {
-            SimTeamEntry entry;
-            if (!ParseSimMember(value, entry.id, entry.level)) {
-                return "bad helper '" + std::string(value) + "' (ID:LEVEL)";
-            }
-            options.settings.helper = entry;
-        } else if (flag == "--seed") {
-            if (!ParseSeed(value, options.settings.seed)) {
-                return "bad seed '" + std::string(value) + "'";
-            }
-        } else if (flag == "--runs") {
-            if (!ParseNumber(value, 1, number) || number > 100000000) {
-                return "bad run count '" + std::string(value) + "'";
-            }
-            options.runs = static_cast<int>(number);
-        } else {
-            return "unknown option " + std::string(flag);
-        }
-    }
-    if (options.content.empty() || options.stage.empty() || !hasTeam) {
+// The values are read as text and checked here, so each gets its own message.
+struct SimArguments {
+    std::string team;
+    std::optional<std::string> helper;
+    std::optional<std::string> seed;
+    std::optional<std::string> runs;
+};
+
+std::optional<std::string> CheckOptions(const SimArguments& arguments, SimOptions& options) {
+    if (options.content.empty() || options.stage.empty() || arguments.team.empty()) {
         return std::string(kUsage);
+    }
+    if (auto problem = ParseSimTeam(arguments.team, options.settings.team)) {
+        return problem;
+    }
+    if (arguments.helper) {
+        SimTeamEntry entry;
+        if (!ParseSimMember(*arguments.helper, entry.id, entry.level)) {
+            return "bad helper '" + *arguments.helper + "' (ID:LEVEL)";
+        }
+        options.settings.helper = entry;
+    }
+    if (arguments.seed && !ParseSeed(*arguments.seed, options.settings.seed)) {
+        return "bad seed '" + *arguments.seed + "'";
+    }
+    if (arguments.runs) {
+        long long number = 0;
+        if (!ParseNumber(*arguments.runs, 1, number) || number > 100000000) {
+            return "bad run count '" + *arguments.runs + "'";
+        }
+        options.runs = static_cast<int>(number);
     }
     // A character past the last slot would silently sit the fight out.
     if (options.settings.team.size() > static_cast<std::size_t>(kBattleSlotCount)) {
@@ -156,7 +144,23 @@ std::optional<std::string> PlaceEquipment(const GameDatabase& database, SimTeamE
 
 int RunSimCommand(std::span<const std::string_view> arguments) {
     SimOptions options;
-    if (auto problem = ParseOptions(arguments, options)) {
+    SimArguments values;
+    const auto app = MakeCommandLine("Fights a stage headless with automatic play; one JSON "
+                                     "line per run, then a summary line.",
+                                     "qelmo-cli sim");
+    app->add_option("--content", options.content, "the content pack's directory");
+    app->add_option("--stage", options.stage, "the stage to fight");
+    app->add_option("--team", values.team,
+                    "the team, one slot per entry separated by commas: ID[:LEVEL] (with "
+                    "equipment, see docs/qelmo-cli.md) or - for an empty slot");
+    app->add_option("--helper", values.helper, "a helper character, ID:LEVEL");
+    app->add_option("--seed", values.seed, "the seed of the first run (0 to 2^64 - 1)");
+    app->add_option("--runs", values.runs, "how many fights (default 1)");
+    app->add_flag("--log", options.settings.log, "also print every event of each fight");
+    if (auto code = ParseCommandLine(*app, arguments, "qelmo-cli: sim: ")) {
+        return *code;
+    }
+    if (auto problem = CheckOptions(values, options)) {
         return Fail(*problem);
     }
     ContentPack pack = LoadContentPack(options.content);
