@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs, builds and starts the game. While the game itself is being built this opens the
-# engine demo; without a display it shows what the command-line tools can do instead.
+# Installs, builds and starts the game. Extra arguments go to the game (qelmo --help lists
+# them). Without a display it says how to play a script headless instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec build/bin/qelmo --engine-demo
+  exec build/bin/qelmo "$@"
 fi
-echo "play: no display; run build/bin/qelmo --engine-demo --headless --frames 600 to step the demo"
-exec build/bin/qelmo-cli --help
+echo "play: no display, and the game needs a window. To play a script headless instead:"
+echo "  build/bin/qelmo --headless --data /tmp/qelmo-try --drive tests/game/scripts/sign-in.drive"
+exit 1

@@ -161,11 +161,13 @@ const std::filesystem::path& Device::PersistentDataPath() {
     if (!dataPath_.empty()) {
         return dataPath_;
     }
-    if (settings_.dataHome.empty()) {
+    if (settings_.dataDirectory.empty() && settings_.dataHome.empty()) {
         Log::Error("No data directory: neither XDG_DATA_HOME nor HOME is set");
         return dataPath_;
     }
-    std::filesystem::path path = settings_.dataHome / settings_.appName;
+    std::filesystem::path path = settings_.dataDirectory.empty()
+                                     ? settings_.dataHome / settings_.appName
+                                     : settings_.dataDirectory;
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error || !std::filesystem::is_directory(path)) {

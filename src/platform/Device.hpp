@@ -23,6 +23,8 @@ struct DeviceSettings {
                                                       "/var/lib/dbus/machine-id"};
     /// The base data directory ($XDG_DATA_HOME, else $HOME/.local/share).
     std::filesystem::path dataHome;
+    /// The data directory itself, in place of `<dataHome>/<appName>` (a player's choice).
+    std::filesystem::path dataDirectory;
     /// Opens an address in the browser; true when it was handed over. The default runs
     /// xdg-open without a shell.
     std::function<bool(const std::string& url)> openUrl;

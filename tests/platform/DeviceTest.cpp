@@ -81,6 +81,18 @@ TEST_F(DeviceTest, DataDirectoryIsMadeOnFirstUseForItsOwnerOnly) {
     EXPECT_EQ(fs::status(expected).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+TEST_F(DeviceTest, AChosenDataDirectoryReplacesTheDefaultAndIsMadeOwnerOnly) {
+    DeviceSettings settings = Settings({});
+    settings.dataDirectory = root / "chosen" / "place";
+    settings.dataHome.clear(); // no environment needed for a chosen one
+    Device device(clock, settings);
+    EXPECT_EQ(device.PersistentDataPath(), settings.dataDirectory);
+    ASSERT_TRUE(fs::is_directory(settings.dataDirectory));
+    EXPECT_EQ(fs::status(settings.dataDirectory).permissions() & fs::perms::all,
+              fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(root / "share" / "qelmo"));
+}
+
 TEST_F(DeviceTest, DataDirectoryThatCannotBeMadeGivesAnEmptyPath) {
     MachineIdFile("a file, not a folder", "share");
     Device device(clock, Settings({}));

@@ -128,6 +128,8 @@ public:
     /// The same, handing the scene a value of its own (a fight's run, say): its builder reads
     /// it with SceneArgument. A load without one leaves the new scene an empty argument.
     void LoadScene(std::string_view name, std::any argument);
+    /// A scene load has been asked for and runs at the end of this (or the next) frame.
+    bool SceneLoadPending() const { return pendingScene_.has_value(); }
     /// The name of the scene built last ("" before the first).
     const std::string& ActiveSceneName() const { return activeScene_; }
     /// The value the active scene was loaded with; empty when none was given.

@@ -77,4 +77,13 @@ void SdlWindow::Present() {
     }
 }
 
+bool SdlWindow::SetFullScreen(bool fullScreen) {
+    return window_ != nullptr &&
+           SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 } // namespace qelmo

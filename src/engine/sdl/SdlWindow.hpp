@@ -28,6 +28,9 @@ public:
     /// The window's size in SDL's window coordinates (what mouse events report).
     glm::ivec2 WindowSize() const;
     void Present();
+    /// Full screen at the desktop's size, or back to the window; false when SDL refused.
+    bool SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
 
 private:
     SDL_Window* window_ = nullptr;

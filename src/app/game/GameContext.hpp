@@ -1,0 +1,31 @@
+// What the game's scenes are built with: the content, the device's preferences and
+// services, the game service, sound, and the look. The program owns every part and keeps
+// it alive for the whole run; scenes only hold references.
+#pragma once
+
+#include "privacy/PrivacyLinks.hpp"
+
+namespace qelmo {
+
+class AudioSystem;
+class BaseGameService;
+class Device;
+class GameDatabase;
+class LanguageManager;
+class LocalAnalytics;
+class PreferencesStore;
+struct UITheme;
+
+struct GameContext {
+    GameDatabase& database;
+    PreferencesStore& preferences;
+    BaseGameService& service;
+    Device& device;
+    LocalAnalytics& analytics;
+    LanguageManager& languages;
+    AudioSystem& audio;
+    PrivacyLinks privacyLinks;
+    const UITheme& theme;
+};
+
+} // namespace qelmo

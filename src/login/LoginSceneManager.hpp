@@ -1,0 +1,45 @@
+// The sign-in scene's manager: the start prompt resumes the sign-in stored in the
+// preferences (the service checks it and issues a new token); when that fails the sign-in
+// panel opens, without an error message, since a missing or stale sign-in is no mistake.
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "service/GameServiceResult.hpp"
+
+namespace qelmo {
+
+class GameObject;
+class UIAuthentication;
+
+class LoginSceneManager : public Component {
+public:
+    /// The live manager, or none.
+    static LoginSceneManager* Singleton() { return singleton_; }
+
+    Ref<UIAuthentication> loginDialog;
+    Ref<UIAuthentication> registerDialog;
+    Ref<GameObject> clickStartObject;
+
+    ~LoginSceneManager() override;
+
+    void OnClickStart();
+    void OnValidateLoginTokenSuccess(const PlayerResult& result);
+    void OnValidateLoginTokenError(const std::string& error);
+    void ShowLoginDialog();
+    void HideLoginDialog();
+    void ShowRegisterDialog();
+    void HideRegisterDialog();
+    void ShowClickStart();
+    void HideClickStart();
+
+protected:
+    void Awake() override;
+    /// Gives the place up before the next scene's manager wakes (a reload of this scene).
+    void OnDestroy() override;
+
+private:
+    static inline LoginSceneManager* singleton_ = nullptr;
+};
+
+} // namespace qelmo

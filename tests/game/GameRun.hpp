@@ -1,0 +1,73 @@
+// The whole game in the test's process, headless, on the frozen starter pack and a data
+// directory of the test's own: scenes, service, store and preferences as the program has
+// them. Steps are driver script lines, so a test reads like what a player does.
+#pragma once
+
+#include "../service/TempDirectory.hpp"
+#include "ClientCaches.hpp"
+#include "app/game/ControlInspector.hpp"
+#include "app/game/GameContext.hpp"
+#include "app/game/GameProgram.hpp"
+#include "app/game/UiDriver.hpp"
+#include "engine/core/World.hpp"
+#include "platform/PreferencesStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace qelmo::testing {
+
+class GameRun {
+public:
+    /// Starts the game on `data` (the fixture's own directory when empty).
+    explicit GameRun(const std::filesystem::path& data = {}) { Start(data); }
+    ~GameRun() {
+        program.reset();
+        ClearClientCaches();
+    }
+
+    void Start(const std::filesystem::path& data = {}) {
+        program.reset();
+        ClearClientCaches();
+        GameOptions options;
+        options.content = QELMO_SOURCE_DIR "/tests/packs/starter";
+        options.data = data.empty() ? directory.Path() / "data" : data;
+        options.headless = true;
+        options.seed = 1;
+        program = std::make_unique<GameProgram>(options);
+        ASSERT_TRUE(program->Start());
+        program->RunFrame();
+    }
+
+    /// Plays the lines; true when every step passed.
+    bool Play(const std::string& lines) {
+        auto script = DriverScript::Parse(lines);
+        if (auto* problem = std::get_if<std::string>(&script)) {
+            ADD_FAILURE() << *problem;
+            return false;
+        }
+        return UiDriver(*program, std::get<DriverScript>(std::move(script))).Run() == 0;
+    }
+
+    bool Shown(const std::string& name) { return ControlInspector(World()).Find(name) != nullptr; }
+    std::string Text(const std::string& name) {
+        const GameObject* control = ControlInspector(World()).Find(name);
+        return control != nullptr ? ControlInspector::VisibleText(*control) : std::string();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            program->RunFrame();
+        }
+    }
+
+    qelmo::World& World() { return program->GetWorld(); }
+    GameProgram& Program() { return *program; }
+    PreferencesStore& Preferences() { return program->Context().preferences; }
+
+    TempDirectory directory;
+    std::unique_ptr<GameProgram> program;
+};
+
+} // namespace qelmo::testing
