@@ -24,7 +24,7 @@ constexpr int kInputLimit = 64;
 
 UIAuthentication& BuildPanel(const UIControls& controls, GameObject& canvas, Device* device) {
     const UITheme& theme = controls.Theme();
-    const glm::vec2 size{560.0f, 400.0f};
+    const glm::vec2 size{560.0f, 372.0f};
     const float inner = size.x - 2 * theme.padding;
     GameObject& panel =
         controls

@@ -50,7 +50,7 @@ UiText& Paragraph(const UIControls& controls, GameObject& parent, std::string na
 // The start consent: the terms, the agree switch, the accept button and two pointers.
 void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPolicy& policy) {
     const UITheme& theme = controls.Theme();
-    const glm::vec2 size{820.0f, 470.0f};
+    const glm::vec2 size{820.0f, 360.0f};
     const float inner = size.x - 2 * theme.padding;
     GameObject& panel =
         controls.Panel(canvas, "privacy.start", UIControls::Centered(size), theme.panel)
@@ -61,9 +61,9 @@ void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPoli
                    "Your privacy", theme.titleSize);
     y += 44.0f + theme.spacing;
     policy._mainText =
-        Paragraph(controls, panel, "privacy.text", {theme.padding, y}, {inner, 140.0f}, kMainText)
+        Paragraph(controls, panel, "privacy.text", {theme.padding, y}, {inner, 120.0f}, kMainText)
             .GetGameObject();
-    y += 140.0f + theme.spacing;
+    y += 120.0f + theme.spacing;
     const float toggleWidth = inner - 60.0f;
     UiToggle& agree = controls.Toggle(panel, "privacy.agree",
                                       UIControls::TopLeft({theme.padding, y}, {toggleWidth, 44.0f}),

@@ -1,10 +1,10 @@
 // The whole game in the test's process, headless, on the frozen starter pack and a data
 // directory of the test's own: scenes, service, store and preferences as the program has
-// them. Steps are driver script lines, so a test reads like what a player does.
+// them, the client state included. Steps are driver script lines, so a test reads like what a
+// player does.
 #pragma once
 
 #include "../service/TempDirectory.hpp"
-#include "ClientCaches.hpp"
 #include "app/game/ControlInspector.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameProgram.hpp"
@@ -23,14 +23,10 @@ class GameRun {
 public:
     /// Starts the game on `data` (the fixture's own directory when empty).
     explicit GameRun(const std::filesystem::path& data = {}) { Start(data); }
-    ~GameRun() {
-        program.reset();
-        ClearClientCaches();
-    }
+    ~GameRun() { program.reset(); }
 
     void Start(const std::filesystem::path& data = {}) {
-        program.reset();
-        ClearClientCaches();
+        program.reset(); // the program owns the client state: a new one starts empty
         GameOptions options;
         options.content = QELMO_SOURCE_DIR "/tests/packs/starter";
         options.data = data.empty() ? directory.Path() / "data" : data;

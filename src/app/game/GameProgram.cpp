@@ -21,6 +21,7 @@
 #include "platform/Device.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 #include "privacy/LocalAnalytics.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "texts/LanguageManager.hpp"
@@ -49,6 +50,8 @@ std::uint64_t FreshSeed() {
 } // namespace
 
 struct GameProgram::Parts {
+    // First made, last gone: everything below may read the caches while it goes.
+    ClientState clientState;
     ContentPack pack;
     DeviceClock clock;
     std::unique_ptr<Device> device;
