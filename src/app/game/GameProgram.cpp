@@ -4,7 +4,6 @@
 #include "app/game/GameContext.hpp"
 #include "app/game/GameScenes.hpp"
 #include "app/game/UiDriver.hpp"
-#include "battle/scene/BaseGamePlayManager.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -127,7 +126,6 @@ bool GameProgram::OpenData() {
     }
     const std::uint64_t seed = options_.seed.value_or(FreshSeed());
     p.service->Seed(seed);
-    BaseGamePlayManager::RunSeed = seed;
     p.languages.languageList = p.pack.languages;
     p.languages.defaultLanguageKey = p.pack.defaultLanguageKey;
     p.languages.Start();
