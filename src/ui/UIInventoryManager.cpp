@@ -1,0 +1,223 @@
+#include "ui/UIInventoryManager.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiText.hpp"
+#include "player/OwnedItems.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIItemEvolve.hpp"
+#include "ui/UIItemLevelUp.hpp"
+#include "ui/UIItemList.hpp"
+#include "ui/UIItemSell.hpp"
+#include "ui/UIScreenFrame.hpp"
+
+namespace qelmo {
+
+namespace {
+
+void OnClick(UiButton& button, UIInventoryManager& inventory, void (*open)(UIInventoryManager&)) {
+    Ref<UIInventoryManager> self(&inventory);
+    button.OnClick().AddListener([self, open] {
+        if (UIInventoryManager* shown = self.Get()) {
+            open(*shown);
+        }
+    });
+}
+
+} // namespace
+
+UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIControls& controls,
+                                               UIItemLevelUp& levelUp, UIItemEvolve& evolve,
+                                               UIItemSell& sell) {
+    const UITheme& theme = controls.Theme();
+    const UIScreenFrame frame = UIScreenFrame::Build(parent, "inventory", "Inventory", controls);
+    auto& screen = frame.object->AddComponent<UIInventoryManager>();
+    screen.levelUpScreen = Ref<UIItemLevelUp>(&levelUp);
+    screen.evolveScreen = Ref<UIItemEvolve>(&evolve);
+    screen.sellScreen = Ref<UIItemSell>(&sell);
+    GameObject& body = *frame.body;
+
+    struct Filter {
+        const char* name;
+        const char* label;
+        bool character, equipment;
+    };
+    const glm::vec2 tab = theme.smallButtonSize + glm::vec2{40.0f, 0.0f};
+    float x = 0;
+    Ref<UIInventoryManager> self(&screen);
+    for (const Filter& filter : {Filter{"inventory.filter.characters", "Characters", true, false},
+                                 Filter{"inventory.filter.equipment", "Equipment", false, true},
+                                 Filter{"inventory.filter.materials", "Materials", false, false}}) {
+        controls
+            .Button(body, filter.name, UIControls::TopLeft({x, 0}, tab), filter.label,
+                    UIControls::ButtonStyle::Secondary)
+            .OnClick()
+            .AddListener([self, filter] {
+                if (UIInventoryManager* shown = self.Get()) {
+                    shown->SetFilter(filter.character, filter.equipment);
+                }
+            });
+        x += tab.x + theme.spacing;
+    }
+    const int columns = 4;
+    const float width = columns * theme.itemCardSize.x + (columns - 1) * theme.spacing;
+    RectLayout items = RectLayout::Stretch();
+    items.anchorMax.x = 0.0f;
+    items.pivot = {0.0f, 0.5f};
+    items.sizeDelta = {width, -(tab.y + theme.spacing)};
+    items.anchoredPosition.y = (tab.y + theme.spacing) / 2;
+    screen.uiItemList = UIScreenFrame::CardGrid(body, "inventory.item", items, columns, controls);
+
+    const float detailX = width + 2 * theme.padding;
+    // The detail column runs from there to the window's right edge.
+    const auto column = [detailX](float y, float height) {
+        return RectLayout{
+            {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {detailX, y}, {-detailX, height}};
+    };
+    screen.uiSelectedInfo = UIScreenFrame::Card(
+        body, "inventory.detail", UIControls::TopLeft({detailX, 0}, theme.itemCardSize), controls);
+    screen.textSelectedInfo =
+        controls.Label(body, "inventory.detail.info",
+                       column(theme.itemCardSize.y + theme.spacing, 4 * theme.bodySize * 1.4f), "",
+                       theme.bodySize);
+    float y = theme.itemCardSize.y + 2 * theme.spacing + 4 * theme.bodySize * 1.4f;
+    const auto action = [&](const char* name, const char* label, UIControls::ButtonStyle style,
+                            void (*open)(UIInventoryManager&)) {
+        UiButton& button = controls.Button(body, name, column(y, theme.buttonSize.y), label, style);
+        OnClick(button, screen, open);
+        y += theme.buttonSize.y + theme.spacing;
+        return Ref<UiButton>(&button);
+    };
+    screen.levelUpButton = action("inventory.levelup", "Level up", UIControls::ButtonStyle::Primary,
+                                  [](UIInventoryManager& s) { s.Open(*s.levelUpScreen.Get()); });
+    screen.evolveButton = action("inventory.evolve", "Evolve", UIControls::ButtonStyle::Primary,
+                                 [](UIInventoryManager& s) { s.Open(*s.evolveScreen.Get()); });
+    screen.sellButton = action("inventory.sell", "Sell", UIControls::ButtonStyle::Danger,
+                               [](UIInventoryManager& s) { s.Open(*s.sellScreen.Get()); });
+    // Back from an upgrade screen: the inventory shows the records as they are now.
+    for (UIBase* sub : std::initializer_list<UIBase*>{&levelUp, &evolve, &sell}) {
+        sub->eventHide.AddListener([self] {
+            if (UIInventoryManager* shown = self.Get(); shown != nullptr && shown->IsVisible()) {
+                shown->Show();
+            }
+        });
+    }
+    frame.BindClose("inventory", screen);
+    screen.hideAtStartup = true;
+    frame.object->SetActive(true);
+    return screen;
+}
+
+void UIInventoryManager::Show() {
+    UIBase::Show();
+    UIItemList* list = uiItemList.Get();
+    if (list == nullptr) {
+        return;
+    }
+    list->selectable = true;
+    list->multipleSelection = false;
+    list->eventSelect.RemoveListener(selectListener_);
+    list->eventDeselect.RemoveListener(deselectListener_);
+    Ref<UIInventoryManager> self(this);
+    selectListener_ = list->eventSelect.AddListener([self](UIDataItem& ui) {
+        if (UIInventoryManager* screen = self.Get()) {
+            screen->SelectItem(ui);
+        }
+    });
+    deselectListener_ = list->eventDeselect.AddListener([self](UIDataItem& ui) {
+        if (UIInventoryManager* screen = self.Get()) {
+            screen->DeselectItem(ui);
+        }
+    });
+    list->ClearListItems();
+    PlayerItemSort::List items = OwnedItems(
+        [this](const PlayerItem& item) { return UIItemListFilter::Filter(&item, filterSetting); });
+    PlayerItemSort::SortLevel(items);
+    list->SetListItems(items);
+    if (list->UIEntries().empty()) {
+        ShowDetail(nullptr);
+        return;
+    }
+    UIItem* first = list->UIEntries().front().second.Get();
+    first->SetSelected(true);
+    list->isDirtySelection = true;
+    SelectItem(*first);
+}
+
+void UIInventoryManager::Hide() {
+    UIBase::Hide();
+    if (UIItem* detail = uiSelectedInfo.Get()) {
+        detail->SetData(nullptr);
+    }
+    if (UIItemList* list = uiItemList.Get()) {
+        list->ClearListItems();
+    }
+}
+
+void UIInventoryManager::SelectItem(UIDataItem& ui) {
+    ShowDetail(dynamic_cast<UIItem*>(&ui));
+}
+
+void UIInventoryManager::DeselectItem(UIDataItem& ui) {
+    ui.SetSelected(true);
+    if (UIItemList* list = uiItemList.Get()) {
+        list->isDirtySelection = true;
+    }
+}
+
+void UIInventoryManager::SetFilter(bool showCharacter, bool showEquipment) {
+    filterSetting.showCharacter = showCharacter;
+    filterSetting.showEquipment = showEquipment;
+    Show();
+}
+
+void UIInventoryManager::ShowDetail(UIItem* card) {
+    const auto record = card != nullptr ? card->data : nullptr;
+    if (UIItem* detail = uiSelectedInfo.Get()) {
+        detail->SetData(record);
+        detail->GetGameObject().SetActive(record != nullptr);
+    }
+    if (UiText* info = textSelectedInfo.Get()) {
+        info->SetText(record ? "Level " + LanguageManager::FormatNumber(record->Level()) + "/" +
+                                   LanguageManager::FormatNumber(record->MaxLevel()) + "\nAmount " +
+                                   LanguageManager::FormatNumber(record->amount) + "\nSells for " +
+                                   LanguageManager::FormatNumber(record->SellPrice()) + "\nGives " +
+                                   LanguageManager::FormatNumber(record->RewardExp()) + " EXP"
+                             : "Nothing here yet");
+    }
+    const auto enable = [](const Ref<UiButton>& button, bool on) {
+        if (UiButton* found = button.Get()) {
+            found->SetInteractable(on);
+        }
+    };
+    enable(levelUpButton, record && record->CanLevelUp());
+    enable(evolveButton, record && record->CanEvolve());
+    enable(sellButton, record && record->CanSell());
+}
+
+void UIInventoryManager::Open(UIBase& screen) {
+    UIItemList* list = uiItemList.Get();
+    const auto& picked =
+        list != nullptr ? list->GetSelectedDataList() : std::vector<std::shared_ptr<PlayerItem>>{};
+    if (picked.empty()) {
+        return;
+    }
+    if (auto* upgrade = dynamic_cast<UIItemWithMaterials*>(&screen)) {
+        upgrade->SetItem(picked.front());
+    }
+    if (auto* sell = dynamic_cast<UIItemSell*>(&screen)) {
+        // The sale lists the kind the inventory shows, so the picked item is among them.
+        sell->filterSetting = filterSetting;
+        sell->SetSelectingItemIds({picked.front()->id});
+    }
+    // Over the inventory, whatever was built last.
+    if (auto* rect = screen.GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAsLastSibling();
+    }
+    screen.Show();
+}
+
+} // namespace qelmo

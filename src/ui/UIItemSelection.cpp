@@ -1,0 +1,104 @@
+#include "ui/UIItemSelection.hpp"
+
+#include "player/PlayerCurrency.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIItemList.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace qelmo {
+
+void UIItemSelection::Show() {
+    UIBase::Show();
+    if (UIItemList* available = uiAvailableItemList.Get()) {
+        available->limitSelection = limitSelection;
+        available->selectable = true;
+        available->multipleSelection = true;
+        available->eventSelect.RemoveListener(selectListener_);
+        available->eventDeselect.RemoveListener(deselectListener_);
+        Ref<UIItemSelection> self(this);
+        selectListener_ = available->eventSelect.AddListener([self](UIDataItem& ui) {
+            if (UIItemSelection* screen = self.Get()) {
+                screen->SelectItem(ui);
+            }
+        });
+        deselectListener_ = available->eventDeselect.AddListener([self](UIDataItem& ui) {
+            if (UIItemSelection* screen = self.Get()) {
+                screen->DeselectItem(ui);
+            }
+        });
+        available->SetListItems(GetAvailableItemList(), [this](UIItem& ui) { OnSetListItem(ui); });
+    }
+    if (UIItemList* selected = uiSelectedItemList.Get()) {
+        selected->selectable = false;
+    }
+}
+
+void UIItemSelection::Hide() {
+    UIBase::Hide();
+    if (UIItemList* available = uiAvailableItemList.Get()) {
+        available->ClearListItems();
+    }
+    if (UIItemList* selected = uiSelectedItemList.Get()) {
+        selected->ClearListItems();
+    }
+}
+
+void UIItemSelection::OnSetListItem(UIItem&) {}
+
+void UIItemSelection::SelectItem(UIDataItem& ui) {
+    if (UIItemList* selected = uiSelectedItemList.Get()) {
+        selected->SetListItem(RecordOf(ui));
+    }
+}
+
+void UIItemSelection::DeselectItem(UIDataItem& ui) {
+    const auto record = RecordOf(ui);
+    if (UIItemList* selected = uiSelectedItemList.Get(); selected != nullptr && record) {
+        selected->RemoveListItem(record->id);
+    }
+}
+
+int UIItemSelection::GetSelectedAmount() {
+    UIItemList* available = uiAvailableItemList.Get();
+    if (available == nullptr) {
+        return 0;
+    }
+    available->GetSelectedUIList();
+    return available->SelectedAmount();
+}
+
+std::vector<std::shared_ptr<PlayerItem>> UIItemSelection::GetSelectedItems() {
+    UIItemList* available = uiAvailableItemList.Get();
+    return available != nullptr ? available->GetSelectedDataList()
+                                : std::vector<std::shared_ptr<PlayerItem>>{};
+}
+
+std::vector<std::string> UIItemSelection::GetSelectedItemIds() {
+    UIItemList* available = uiAvailableItemList.Get();
+    return available != nullptr ? available->GetSelectedIdList() : std::vector<std::string>{};
+}
+
+std::map<std::string, int> UIItemSelection::GetSelectedItemIdAmountPair() {
+    UIItemList* available = uiAvailableItemList.Get();
+    return available != nullptr ? available->GetSelectedItemIdAmountPair()
+                                : std::map<std::string, int>{};
+}
+
+std::shared_ptr<PlayerCurrency> UIItemSelection::SoftCurrencyPrice(std::int64_t amount) {
+    auto price = std::make_shared<PlayerCurrency>();
+    if (const auto balance = PlayerCurrency::SoftCurrency()) {
+        *price = balance->Clone();
+    }
+    price->amount = static_cast<std::int32_t>(
+        std::min<std::int64_t>(amount, std::numeric_limits<std::int32_t>::max()));
+    return price;
+}
+
+std::shared_ptr<PlayerItem> UIItemSelection::RecordOf(UIDataItem& ui) {
+    auto* card = dynamic_cast<UIItem*>(&ui);
+    return card != nullptr ? card->data : nullptr;
+}
+
+} // namespace qelmo

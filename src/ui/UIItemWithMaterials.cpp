@@ -1,0 +1,105 @@
+#include "ui/UIItemWithMaterials.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiText.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UICurrency.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIItemList.hpp"
+#include "ui/UIScreenFrame.hpp"
+
+namespace qelmo {
+
+void UIItemWithMaterials::SetItem(std::shared_ptr<PlayerItem> item) {
+    item_ = std::move(item);
+    if (UIItem* before = uiBeforeInfo.Get()) {
+        before->SetData(item_);
+    }
+    if (UIItem* after = uiAfterInfo.Get()) {
+        after->SetData(item_);
+    }
+}
+
+void UIItemWithMaterials::Show() {
+    UIItemSelection::Show();
+    SetItem(item_);
+    ShowPrice(0);
+}
+
+void UIItemWithMaterials::Hide() {
+    UIItemSelection::Hide();
+    if (UIItem* before = uiBeforeInfo.Get()) {
+        before->SetData(nullptr);
+    }
+    if (UIItem* after = uiAfterInfo.Get()) {
+        after->SetData(nullptr);
+    }
+    ShowPrice(0);
+}
+
+void UIItemWithMaterials::ShowPrice(std::int64_t amount) {
+    if (UICurrency* price = uiCurrency.Get()) {
+        price->SetData(SoftCurrencyPrice(amount));
+    }
+}
+
+UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std::string& name,
+                                           const std::string& action, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    GameObject& body = *frame.body;
+    const glm::vec2 card = theme.itemCardSize;
+    const float side = 2 * card.x + theme.spacing; // the right-hand column
+    const float left = 3 * card.x + 2 * theme.spacing;
+    const float label = theme.smallSize * 1.6f;
+
+    controls.Label(body, name + ".materials.label", UIControls::TopLeft({0, 0}, {left, label}),
+                   "Materials", theme.smallSize);
+    RectLayout materials = RectLayout::Stretch();
+    materials.anchorMax.x = 0.0f;
+    materials.pivot = {0.0f, 0.5f};
+    materials.sizeDelta = {left, -label};
+    materials.anchoredPosition.y = label / 2;
+    uiAvailableItemList = UIScreenFrame::CardGrid(body, name + ".material", materials, 3, controls);
+
+    const float x = left + 2 * theme.padding;
+    controls.Label(body, name + ".before.label", UIControls::TopLeft({x, 0}, {card.x, label}),
+                   "Now", theme.smallSize);
+    controls.Label(body, name + ".after.label",
+                   UIControls::TopLeft({x + card.x + theme.spacing, 0}, {card.x, label}), "After",
+                   theme.smallSize);
+    uiBeforeInfo = UIScreenFrame::Card(body, name + ".before",
+                                       UIControls::TopLeft({x, label}, card), controls);
+    uiAfterInfo = UIScreenFrame::Card(
+        body, name + ".after", UIControls::TopLeft({x + card.x + theme.spacing, label}, card),
+        controls);
+    float y = label + card.y + theme.spacing;
+    textPreview = controls.Label(body, name + ".preview",
+                                 UIControls::TopLeft({x, y}, {side, theme.bodySize * 1.5f}), "",
+                                 theme.bodySize);
+    y += theme.bodySize * 1.5f + theme.spacing;
+    uiCurrency = UICurrency::Create(body, name + ".price",
+                                    UIControls::TopLeft({x, y}, {card.x, theme.smallButtonSize.y}),
+                                    controls, UIIcon::Gold, theme.gold);
+    UiButton& button = controls.Button(
+        body, name + ".action",
+        UIControls::TopLeft(
+            {x + card.x + theme.spacing, y - (theme.buttonSize.y - theme.smallButtonSize.y) / 2},
+            {card.x, theme.buttonSize.y}),
+        action);
+    y += theme.buttonSize.y + theme.spacing;
+    controls.Label(body, name + ".selected.label", UIControls::TopLeft({x, y}, {side, label}),
+                   "Picked", theme.smallSize);
+    y += label;
+    RectLayout picked = RectLayout::Stretch();
+    picked.anchorMin = {0.0f, 0.0f};
+    picked.anchorMax = {0.0f, 1.0f};
+    picked.pivot = {0.0f, 1.0f};
+    picked.anchoredPosition = {x, 0.0f};
+    picked.sizeDelta = {side, -y};
+    uiSelectedItemList = UIScreenFrame::CardGrid(body, name + ".picked", picked, 2, controls);
+    return button;
+}
+
+} // namespace qelmo

@@ -1,0 +1,46 @@
+// The upgrade pair's frame (level-up and evolve): the item under upgrade, shown now and as
+// it will be, and the price. The item is set before the screen opens; the layout is the
+// same for both screens: the materials on the left, on the right the two cards, a line of
+// what the pick gives, the price, the action button and the picked cards.
+#pragma once
+
+#include "ui/UIItemSelection.hpp"
+
+#include <memory>
+#include <string>
+
+namespace qelmo {
+
+class GameObject;
+class UICurrency;
+class UIControls;
+class UiButton;
+class UiText;
+struct UIScreenFrame;
+
+class UIItemWithMaterials : public UIItemSelection {
+public:
+    Ref<UIItem> uiBeforeInfo;
+    Ref<UIItem> uiAfterInfo;
+    Ref<UICurrency> uiCurrency;
+    /// What the pick gives, in words ("+500 EXP", "Materials 4/3").
+    Ref<UiText> textPreview;
+
+    const std::shared_ptr<PlayerItem>& Item() const { return item_; }
+    void SetItem(std::shared_ptr<PlayerItem> item);
+
+    void Show() override;
+    void Hide() override;
+
+protected:
+    /// Lays the screen out inside `frame` and assigns the fields; returns the action button
+    /// "<name>.action" labelled `action`.
+    UiButton& BuildLayout(const UIScreenFrame& frame, const std::string& name,
+                          const std::string& action, const UIControls& controls);
+    void ShowPrice(std::int64_t amount);
+
+private:
+    std::shared_ptr<PlayerItem> item_;
+};
+
+} // namespace qelmo

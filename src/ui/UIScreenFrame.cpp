@@ -1,0 +1,79 @@
+#include "ui/UIScreenFrame.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "ui/UIBase.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIItemList.hpp"
+
+namespace qelmo {
+
+UIScreenFrame UIScreenFrame::Build(GameObject& parent, const std::string& name,
+                                   const std::string& title, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    RectLayout below = RectLayout::Stretch();
+    below.anchoredPosition.y = theme.topBarHeight / 2;
+    below.sizeDelta.y = -theme.topBarHeight;
+    UiImage& window = controls.Panel(parent, name, below, theme.background);
+    GameObject& object = window.GetGameObject();
+    object.SetActive(false);
+    const float row = theme.smallButtonSize.y;
+    controls.Label(object, name + ".title",
+                   UIControls::TopLeft({theme.padding, theme.padding}, {600.0f, row}), title,
+                   theme.headingSize);
+    controls.Button(object, name + ".close",
+                    RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-theme.padding, theme.padding},
+                                      theme.smallButtonSize),
+                    "Close", UIControls::ButtonStyle::Secondary);
+    RectLayout bodyLayout = RectLayout::Stretch(theme.padding);
+    const float top = row + theme.spacing;
+    bodyLayout.anchoredPosition.y = top / 2;
+    bodyLayout.sizeDelta.y -= top;
+    GameObject& body = controls.Group(object, name + ".body", bodyLayout).GetGameObject();
+    return {&object, &body};
+}
+
+void UIScreenFrame::BindClose(const std::string& name, UIBase& panel) const {
+    GameObject* close = object->FindChild(name + ".close");
+    Ref<UIBase> self(&panel);
+    close->GetComponent<UiButton>()->OnClick().AddListener([self] {
+        if (UIBase* shown = self.Get()) {
+            shown->Hide();
+        }
+    });
+}
+
+UIItemList& UIScreenFrame::CardGrid(GameObject& parent, const std::string& name,
+                                    const RectLayout& layout, int columns,
+                                    const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    RectTransform& viewport = controls.Group(parent, name + ".viewport", layout);
+    const float width = columns * theme.itemCardSize.x + (columns - 1) * theme.spacing;
+    RectTransform& content = controls.Group(viewport.GetGameObject(), name + ".cards",
+                                            UIControls::TopLeft({0.0f, 0.0f}, {width, 0.0f}));
+    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
+        theme.itemCardSize, UiGridLayout::Constraint::FixedColumnCount, columns);
+    grid.SetSpacing({theme.spacing, theme.spacing});
+    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    auto& list = viewport.GetGameObject().AddComponent<UIItemList>();
+    list.entryTemplate = UIItem::Template(theme);
+    list.container = Ref<GameObject>(&content.GetGameObject());
+    list.namePrefix = name;
+    return list;
+}
+
+UIItem& UIScreenFrame::Card(GameObject& parent, const std::string& name, const RectLayout& layout,
+                            const UIControls& controls) {
+    GameObject& place = controls.Group(parent, name + ".place", layout).GetGameObject();
+    GameObject* card = parent.GetWorld().Instantiate(UIItem::Template(controls.Theme()), &place);
+    card->SetName(name);
+    return *card->GetComponent<UIItem>();
+}
+
+} // namespace qelmo

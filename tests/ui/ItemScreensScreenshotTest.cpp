@@ -1,0 +1,132 @@
+#include "ScreenShooter.hpp"
+
+#include "content/ContentLoader.hpp"
+#include "engine/core/GameObject.hpp"
+#include "platform/DeviceClock.hpp"
+#include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
+#include "player/Player.hpp"
+#include "player/PlayerItem.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "service/store/SqliteDatabase.hpp"
+#include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIInventoryManager.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIItemEvolve.hpp"
+#include "ui/UIItemLevelUp.hpp"
+#include "ui/UIItemSell.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qelmo {
+namespace {
+
+using testing::Picture;
+using testing::ScreenShooter;
+
+// The inventory and the three upgrade screens drawn for real at both window sizes, for a
+// new player of the starter pack signed in against a real store.
+class ItemScreensScreenshot : public ::testing::Test {
+protected:
+    ItemScreensScreenshot() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qelmo-shot-XXXXXX").string();
+        directory = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+        texts.Start();
+        pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
+        clientState.gameDatabase = pack.database.get();
+        SQLiteGameServiceSettings settings;
+        settings.dbPath = (directory / "store.sqlite3").string();
+        settings.passwordHashCost = PasswordHashCost::Minimum();
+        service =
+            std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
+        service->GuestLogin("device-1", [this](const PlayerResult& result) {
+            Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
+            service->SetPrefsLogin(result.player->id, result.player->loginToken);
+        });
+        // Spare characters to feed and sell, as a few won stages would have given.
+        SqliteDatabase store(settings.dbPath);
+        for (const char* spare : {"spare-1", "spare-2", "spare-3"}) {
+            store.ExecuteNonQuery("INSERT INTO playerItem VALUES (@id, @playerId, 'CHAR_ARCHER', "
+                                  "1, 40, '', '')",
+                                  {{"@id", spare}, {"@playerId", Player::CurrentPlayerId()}});
+        }
+        service->GetItemList(GameInstance::OnGameServiceItemListResult);
+        service->GetCurrencyList(GameInstance::OnGameServiceCurrencyListResult);
+        service->GetFormationList(GameInstance::OnGameServiceFormationListResult);
+    }
+    ~ItemScreensScreenshot() override { std::filesystem::remove_all(directory); }
+
+    std::shared_ptr<PlayerItem> Owned(const std::string& dataId) {
+        for (const auto& [id, item] : PlayerItem::DataMap()) {
+            if (item->dataId == dataId) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    ClientState clientState;
+    std::filesystem::path directory;
+    std::unique_ptr<PreferencesStore> preferences;
+    DeviceClock clock;
+    LanguageManager texts;
+    ContentPack pack;
+    std::unique_ptr<SQLiteGameService> service;
+};
+
+TEST_F(ItemScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
+    ASSERT_TRUE(pack.Ok());
+    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+        ScreenShooter shooter(size);
+        ASSERT_TRUE(shooter.Ready());
+        World& world = shooter.GetWorld();
+        const UIControls controls;
+        GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
+        controls.Panel(canvas, "background", RectLayout::Stretch(), controls.Theme().panel);
+        auto& levelUp = UIItemLevelUp::Create(canvas, controls);
+        auto& evolve = UIItemEvolve::Create(canvas, controls);
+        auto& sell = UIItemSell::Create(canvas, controls);
+        auto& inventory = UIInventoryManager::Create(canvas, controls, levelUp, evolve, sell);
+        shooter.Shoot("unused", 1);
+
+        struct Shot {
+            const char* name;
+            UIBase* screen;
+            const char* window;
+        };
+        inventory.Show();
+        levelUp.SetItem(Owned("CHAR_KNIGHT"));
+        evolve.SetItem(Owned("EQUIP_SWORD"));
+        sell.filterSetting = {true, false, {}};
+        for (const Shot& shot :
+             {Shot{"inventory", &inventory, "inventory"}, Shot{"levelup", &levelUp, "levelup"},
+              Shot{"evolve", &evolve, "evolve"}, Shot{"sell", &sell, "sell"}}) {
+            for (UIBase* other : {static_cast<UIBase*>(&inventory), static_cast<UIBase*>(&levelUp),
+                                  static_cast<UIBase*>(&evolve), static_cast<UIBase*>(&sell)}) {
+                if (other != shot.screen && other->IsVisible()) {
+                    other->Hide();
+                }
+            }
+            shot.screen->Show();
+            if (shot.screen == &sell) {
+                sell.SetSelectingItemIds({"spare-3"});
+            }
+            if (shot.screen == &levelUp) {
+                world.Find("levelup.material.spare-1")->GetComponent<UIItem>()->Select(1, true);
+            }
+            const std::string path = shooter.Shoot(std::string("screen-") + shot.name);
+            ASSERT_FALSE(path.empty()) << shot.name;
+            const UiRect window =
+                world.Find(shot.window)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GT(Picture::Load(path).Shades(window), 20u) << shot.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace qelmo
