@@ -1,9 +1,11 @@
 // The sim on the starter pack: the starter team wins the first stage, a seed replays its
-// fights line for line, and its lines carry the fields the command's users read.
+// fights line for line, its lines carry the fields the command's users read, and its
+// throw-away guest is not hashed at the cost that guards real accounts.
 #include "app/cli/SimRunner.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "definitions/Stage.hpp"
+#include "service/store/SqliteDatabase.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -99,6 +101,21 @@ TEST_F(SimRunnerTest, TheLogChangesNoFight) {
         }
     }
     EXPECT_EQ(summaries, quiet);
+}
+
+TEST_F(SimRunnerTest, TheThrowAwayGuestIsHashedAtTheLowestCost) {
+    ASSERT_TRUE(pack.Ok());
+    SimSettings settings;
+    settings.team = {{"CHAR_KNIGHT", 1}};
+    {
+        SimRunner sim(settings, *pack.database, directory);
+        ASSERT_EQ(sim.SignIn(), std::nullopt);
+    }
+    SqliteDatabase store((directory / "qelmoDb.sqlite3").string());
+    auto auth = store.ExecuteReader("SELECT password FROM playerAuth");
+    ASSERT_TRUE(auth.Read());
+    // libsodium's smallest Argon2id cost: 8 KiB of memory, one pass.
+    EXPECT_TRUE(auth.GetString(0).starts_with("$argon2id$v=19$m=8,t=1,p=1$")) << auth.GetString(0);
 }
 
 } // namespace

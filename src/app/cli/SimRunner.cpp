@@ -23,6 +23,7 @@
 #include "player/PlayerStamina.hpp"
 #include "service/BaseGameService.hpp"
 #include "service/GameServiceResult.hpp"
+#include "service/PasswordHash.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
@@ -197,6 +198,9 @@ public:
         clock_.Freeze(kStartTime);
         SQLiteGameServiceSettings settings;
         settings.dbPath = (directory / "qelmoDb.sqlite3").string();
+        // The guest and its store are thrown away with the sim, so the password hash that
+        // guards a real account would only cost time: the lowest cost does.
+        settings.passwordHashCost = PasswordHashCost::Minimum();
         service_ = std::make_unique<SimGameService>(database_, preferences_, clock_, settings);
         service_->Seed(options.seed);
         recorder_.log = options.log;
