@@ -25,6 +25,17 @@ ClientState::~ClientState() {
     current_ = nullptr;
 }
 
+void ClientState::SignOut() {
+    currentPlayerId.clear();
+    RecordsOf<Player>().clear();
+    RecordsOf<PlayerAuth>().clear();
+    RecordsOf<PlayerCurrency>().clear();
+    RecordsOf<PlayerFormation>().clear();
+    RecordsOf<PlayerItem>().clear();
+    RecordsOf<PlayerStamina>().clear();
+    RecordsOf<PlayerUnlockItem>().clear();
+}
+
 ClientState& ClientState::Current() {
     if (current_ == nullptr) {
         throw std::logic_error("no ClientState: create one before using the client's records");

@@ -50,6 +50,11 @@ public:
         return std::get<Records<Record>>(records_);
     }
 
+    /// Signs the client out: nobody is current, and the caches of players, sign-ins,
+    /// currencies, formations, items, staminas and unlocks are emptied. Stage clears and
+    /// battles (keyed by player) and the loot boxes on offer stay.
+    void SignOut();
+
     /// The game database the records read for their computed members; not owned.
     const GameDatabase* gameDatabase = nullptr;
     /// The signed-in player's id; empty when nobody is signed in.

@@ -2,6 +2,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/SaturatedInt64.hpp"
+#include "player/ClientState.hpp"
 #include "service/Consts.hpp"
 #include "service/GameServiceErrorCode.hpp"
 
@@ -11,6 +12,21 @@
 namespace qelmo {
 
 namespace {
+
+// The client's own view of which requested records are free: its caches show none of them
+// in a team slot or worn. The rules check the store as well, so a stale cache can hold
+// back more, never less.
+ItemAmounts FreeInTheClientsView(const ItemAmounts& request) {
+    ItemAmounts free;
+    for (const auto& [id, count] : request) {
+        const std::shared_ptr<PlayerItem> cached = PlayerItem::FindData(id);
+        if (!PlayerFormation::ContainsDataWithItemId(id) &&
+            (!cached || cached->EquippedByItem() == nullptr)) {
+            free.emplace(id, count);
+        }
+    }
+    return free;
+}
 
 constexpr float kServiceTimeRefreshSeconds = 5.0f;
 
@@ -198,7 +214,7 @@ void BaseGameService::LevelUpItem(const std::string& itemId, const ItemAmounts& 
     CallWithToken<ItemResult>(
         "LevelUpItem",
         [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
-            DoLevelUpItem(playerId, loginToken, itemId, materials, onFinish);
+            DoLevelUpItem(playerId, loginToken, itemId, FreeInTheClientsView(materials), onFinish);
         },
         onSuccess, onError);
 }
@@ -209,7 +225,7 @@ void BaseGameService::EvolveItem(const std::string& itemId, const ItemAmounts& m
     CallWithToken<ItemResult>(
         "EvolveItem",
         [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
-            DoEvolveItem(playerId, loginToken, itemId, materials, onFinish);
+            DoEvolveItem(playerId, loginToken, itemId, FreeInTheClientsView(materials), onFinish);
         },
         onSuccess, onError);
 }
@@ -220,7 +236,7 @@ void BaseGameService::SellItems(const ItemAmounts& items, SuccessCallback<ItemRe
     CallWithToken<ItemResult>(
         "SellItems",
         [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
-            DoSellItems(playerId, loginToken, items, onFinish);
+            DoSellItems(playerId, loginToken, FreeInTheClientsView(items), onFinish);
         },
         onSuccess, onError);
 }
@@ -408,14 +424,7 @@ std::string BaseGameService::GetPrefsLoginToken() const {
 }
 
 bool BaseGameService::Logout(const std::function<void()>& onLogout) {
-    Player::SetCurrentPlayer(nullptr);
-    Player::ClearData();
-    PlayerAuth::ClearData();
-    PlayerCurrency::ClearData();
-    PlayerFormation::ClearData();
-    PlayerItem::ClearData();
-    PlayerStamina::ClearData();
-    PlayerUnlockItem::ClearData();
+    ClientState::Current().SignOut();
     const bool saved = SetPrefsLogin({}, {});
     if (!saved) {
         Log::Error("Sign-out: the stored sign-in could not be cleared on the device");

@@ -6,6 +6,11 @@
 // escape: the implementation undoes the operation, the failure is logged, and the client
 // gets "ERROR_UNKNOW" after `onServiceFinish`.
 //
+// The public operations are the client's side: they send the client's signed-in player and
+// token, leave out of item requests what the client's caches show in use, and sign the
+// client out on Logout. The `Do…` rules are the service's side: they see only their
+// arguments and the store, and never touch the client's caches.
+//
 // The base also keeps the stored sign-in in the preferences and the service clock: a time
 // on it is milliseconds since 00:00 of 1 January of year 1 in the device's local time.
 #pragma once

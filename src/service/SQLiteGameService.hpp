@@ -224,11 +224,10 @@ protected:
 
     // Item upgrades.
     /// The records of a materials or sale request that may be used: existing, the player's
-    /// own, not `targetItemId`, asked for at least once, free in the client's view
-    /// (`isFree`) and free in the store (see IsInUseInStore). In request order.
+    /// own, not `targetItemId`, asked for at least once and free in the store (see
+    /// IsInUseInStore). In request order.
     std::vector<RequestedItem> PickItems(const std::string& playerId, const ItemAmounts& request,
-                                         const std::string& targetItemId,
-                                         bool (PlayerItem::*isFree)() const);
+                                         const std::string& targetItemId);
     /// Whether a formation slot of the item's owner holds it, or a character of the owner
     /// wears it.
     bool IsInUseInStore(const PlayerItem& item);

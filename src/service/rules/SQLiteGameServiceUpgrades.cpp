@@ -2,10 +2,10 @@
 // maximum level, and selling items. All three pick records from a request, consume units
 // of them and pay or charge soft currency, writing nothing unless every check passed.
 //
-// Which records a request may use is decided twice: by the client's view (`CanBeMaterial`,
-// `CanSell`, from its caches) and by the store (a formation slot holding the item, a
-// character of the player wearing it), so a stale or empty client cache can never consume
-// a team member or worn equipment.
+// Which records a request may use is decided here from the store alone (a formation slot
+// holding the item, a character of the player wearing it), so a stale or empty client cache
+// can never consume a team member or worn equipment. The client's side of the service
+// leaves out what its own caches show in use before the request gets here.
 #include "definitions/GameDatabase.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "service/SQLiteGameService.hpp"
@@ -34,8 +34,7 @@ bool SQLiteGameService::IsInUseInStore(const PlayerItem& item) {
 
 std::vector<RequestedItem> SQLiteGameService::PickItems(const std::string& playerId,
                                                         const ItemAmounts& request,
-                                                        const std::string& targetItemId,
-                                                        bool (PlayerItem::*isFree)() const) {
+                                                        const std::string& targetItemId) {
     std::vector<RequestedItem> picked;
     for (const auto& [id, count] : request) {
         // The item being upgraded is never its own material; counts below 1 ask nothing.
@@ -43,8 +42,7 @@ std::vector<RequestedItem> SQLiteGameService::PickItems(const std::string& playe
             continue;
         }
         auto record = GetPlayerItemById(id);
-        if (!record || record->playerId != playerId || !((*record).*isFree)() ||
-            IsInUseInStore(*record)) {
+        if (!record || record->playerId != playerId || IsInUseInStore(*record)) {
             continue;
         }
         picked.push_back({std::move(*record), count});
@@ -101,8 +99,7 @@ void SQLiteGameService::DoLevelUpItem(const std::string& playerId, const std::st
     }
     PlayerCurrency balance = GetCurrency(player->id, Database().softCurrency.id);
     const std::int64_t price = item->LevelUpPrice();
-    std::vector<RequestedItem> picked =
-        PickItems(player->id, materials, item->id, &PlayerItem::CanBeMaterial);
+    std::vector<RequestedItem> picked = PickItems(player->id, materials, item->id);
     ItemConsumption changes;
     std::int64_t cost = 0;
     std::int64_t experience = 0;
@@ -146,8 +143,7 @@ void SQLiteGameService::DoEvolveItem(const std::string& playerId, const std::str
     PlayerCurrency balance = GetCurrency(player->id, Database().softCurrency.id);
     const std::int32_t price = item->EvolvePrice();
     const auto required = item->EvolveMaterials();
-    std::vector<RequestedItem> picked =
-        PickItems(player->id, materials, item->id, &PlayerItem::CanBeMaterial);
+    std::vector<RequestedItem> picked = PickItems(player->id, materials, item->id);
     ItemConsumption changes;
     bool materialsShort = false;
     for (const auto& [dataId, needed] : required) {
@@ -196,7 +192,7 @@ void SQLiteGameService::DoSellItems(const std::string& playerId, const std::stri
         return;
     }
     PlayerCurrency balance = GetCurrency(player->id, Database().softCurrency.id);
-    std::vector<RequestedItem> picked = PickItems(player->id, items, {}, &PlayerItem::CanSell);
+    std::vector<RequestedItem> picked = PickItems(player->id, items, {});
     ItemConsumption changes;
     std::int64_t income = 0;
     for (RequestedItem& sale : picked) {
