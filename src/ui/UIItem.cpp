@@ -36,35 +36,35 @@ ObjectTemplate UIItem::Template(const UITheme& theme) {
                 selected.SetRaycastTarget(false);
                 card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
 
-                // The title comes first, so it is the card's visible text.
-                const float side = size.y * 0.45f;
-                const float textLeft = pad * 2.0f + side;
-                const float textWidth = size.x - textLeft - pad;
+                // The title comes first, so it is the card's visible text; it has the
+                // card's whole width, the icon, value and amount share the row below.
+                const float titleHeight = theme.bodySize * 1.3f;
                 UiText& title = controls.Label(
                     root, "card.title",
-                    UIControls::TopLeft({textLeft, pad}, {textWidth, theme.bodySize * 1.3f}), "",
+                    UIControls::TopLeft({pad, pad * 0.75f}, {size.x - 2.0f * pad, titleHeight}), "",
                     theme.bodySize);
                 title.SetWrap(false);
                 card.textTitle = Ref<UiText>(&title);
-                UiText& stats =
-                    controls.Label(root, "card.stats",
-                                   UIControls::TopLeft({textLeft, pad + theme.bodySize * 1.3f},
-                                                       {textWidth, theme.smallSize * 1.3f}),
-                                   "", theme.smallSize);
+                const float side = theme.iconSize * 1.4f;
+                const float rowTop = pad * 0.75f + titleHeight;
+                const float textLeft = pad * 1.5f + side;
+                const float textWidth = size.x - textLeft - pad;
+                const RectLayout rowText =
+                    UIControls::TopLeft({textLeft, rowTop + (side - theme.smallSize * 1.3f) * 0.5f},
+                                        {textWidth, theme.smallSize * 1.3f});
+                UiText& stats = controls.Label(root, "card.stats", rowText, "", theme.smallSize);
                 stats.SetColor(theme.textMuted);
                 stats.SetWrap(false);
                 card.textDisplayStats = Ref<UiText>(&stats);
 
-                UiText& amount =
-                    controls.Label(root, "card.amount",
-                                   UIControls::TopLeft({textLeft, pad + theme.bodySize * 1.3f},
-                                                       {textWidth, theme.smallSize * 1.3f}),
-                                   "", theme.smallSize, UiTextAlignment::Right);
+                UiText& amount = controls.Label(root, "card.amount", rowText, "", theme.smallSize,
+                                                UiTextAlignment::Right);
                 amount.SetWrap(false);
                 card.textSelectedAmount = Ref<UiText>(&amount);
 
-                UiImage& icon = controls.Panel(
-                    root, "card.icon", UIControls::TopLeft({pad, pad}, {side, side}), theme.panel);
+                UiImage& icon =
+                    controls.Panel(root, "card.icon",
+                                   UIControls::TopLeft({pad, rowTop}, {side, side}), theme.panel);
                 icon.SetRaycastTarget(false);
                 card.imageIcon = Ref<UiImage>(&icon);
                 card.textKindIcon = Ref<UiText>(&controls.Icon(icon.GetGameObject(), "card.kind",
@@ -160,14 +160,14 @@ std::shared_ptr<PlayerCurrency> SoftCurrencyAmount(int amount) {
     return price;
 }
 
-const char* KindGlyph(const PlayerItem& item) {
-    if (item.CharacterData() != nullptr) {
+const char* KindGlyph(const BaseItem* definition) {
+    if (dynamic_cast<const CharacterItem*>(definition) != nullptr) {
         return UIIcon::Player;
     }
-    if (item.EquipmentData() != nullptr) {
+    if (dynamic_cast<const EquipmentItem*>(definition) != nullptr) {
         return UIIcon::Defence;
     }
-    return item.ItemData() != nullptr ? UIIcon::Reward : "";
+    return definition != nullptr ? UIIcon::Reward : "";
 }
 
 } // namespace
@@ -188,12 +188,15 @@ void UIItem::SetupInfo(const PlayerItem* record) {
     const PlayerItem empty;
     const PlayerItem& item = record != nullptr ? *record : empty;
     const BaseItem* definition = item.ItemData();
+    if (definition == nullptr && record != nullptr) {
+        definition = previewDefinition;
+    }
     Write(textTitle, definition != nullptr ? definition->title : "");
     Write(textDescription, definition != nullptr ? definition->description : "");
     if (UiImage* icon = imageIcon.Get()) {
         icon->SetImage(item.Icon());
     }
-    Write(textKindIcon, KindGlyph(item));
+    Write(textKindIcon, KindGlyph(definition));
     const std::optional<CalculationAttributes> stats = item.Attributes();
     const CalculationAttributes bonus = item.EquipmentBonus();
     Write(textAttributes, stats ? stats->GetDescription(bonus) : "");
@@ -245,7 +248,9 @@ void UIItem::UpdateDisplayStats() {
     std::string shown;
     switch (displayStats) {
     case DisplayStats::Level:
-        shown = LanguageManager::FormatInfo(GameText::TITLE_LEVEL, item.Level());
+        shown = LanguageManager::FormatInfo(
+            GameText::TITLE_LEVEL,
+            item.ItemData() == nullptr && previewLevel > 0 ? previewLevel : item.Level());
         break;
     case DisplayStats::SellPrice:
         shown = LanguageManager::FormatNumber(item.SellPrice());

@@ -59,6 +59,10 @@ public:
     Ref<UiText> textSelectedAmount;
     bool useFormatForInfo = false;
     bool excludeEquipmentAttributes = false;
+    /// What to draw for a record whose definition is not one of the database's items (a foe
+    /// in a stage's preview): its definition and level. Call ForceUpdate after setting them.
+    const BaseItem* previewDefinition = nullptr;
+    int previewLevel = 0;
 
     /// The standard card (theme.itemCardSize): icon, title, the display value, markers,
     /// level bar and amount. Its texts are "card.title", "card.stats", "card.amount"; lists

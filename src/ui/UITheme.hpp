@@ -33,7 +33,7 @@ struct UITheme {
     UiColor stamina{0.55f, 0.92f, 0.42f, 1.0f};
     UiColor star{1.0f, 0.82f, 0.20f, 1.0f};
     UiColor starOff{0.33f, 0.36f, 0.45f, 1.0f};
-    UiColor locked{0.04f, 0.05f, 0.08f, 0.72f}; ///< laid over a card that cannot be used yet
+    UiColor locked{0.04f, 0.05f, 0.08f, 0.5f}; ///< laid over a card that cannot be used yet
     // The battle chat's speaker colours, by the message's team colour.
     UiColor chatNarrator{1.0f, 0.86f, 0.42f, 1.0f}; ///< 0: narrator, objectives
     UiColor chatFriend{0.48f, 0.85f, 1.0f, 1.0f};   ///< 1: a teammate
@@ -58,10 +58,10 @@ struct UITheme {
     glm::vec2 dialogButtonSize{180.0f, 56.0f};
     float inputHeight = 56.0f;
     float gaugeHeight = 14.0f;
-    float topBarHeight = 84.0f;
-    glm::vec2 itemCardSize{200.0f, 120.0f};
-    glm::vec2 stageCardSize{230.0f, 150.0f};
-    glm::vec2 playerCardSize{260.0f, 64.0f};
+    float topBarHeight = 104.0f;
+    glm::vec2 itemCardSize{190.0f, 128.0f};
+    glm::vec2 stageCardSize{290.0f, 160.0f};
+    glm::vec2 playerCardSize{260.0f, 84.0f};
     glm::vec2 chatWindowSize{560.0f, 104.0f};
 
     // Spacing, canvas units.

@@ -4,6 +4,7 @@
 // size, so the same screen can be shot at several sizes.
 #pragma once
 
+#include "ScreenAccess.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/FrameCollector.hpp"
 #include "engine/render/RenderFrame.hpp"
@@ -57,7 +58,7 @@ struct Picture {
     }
 };
 
-class ScreenShooter {
+class ScreenShooter : public ScreenAccess {
 public:
     explicit ScreenShooter(glm::ivec2 size) {
         if (!platform_.Open("Qelmo screens", size, false)) {
@@ -74,7 +75,8 @@ public:
     }
 
     bool Ready() const { return renderer_ != nullptr && renderer_->IsReady(); }
-    World& GetWorld() { return engine_->GetWorld(); }
+    World& GetWorld() override { return engine_->GetWorld(); }
+    void Frame() override { engine_->RunFrame(); }
     Engine& GetEngine() { return *engine_; }
     glm::ivec2 Size() const { return platform_.ScreenSize(); }
 

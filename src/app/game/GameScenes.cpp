@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "login/LoginScene.hpp"
 #include "privacy/PrivacyScene.hpp"
+#include "ui/ManageScene.hpp"
 
 namespace qelmo {
 
@@ -24,6 +25,12 @@ void RegisterGameScenes(World& world, GameContext& context) {
     world.RegisterScene(kLoginSceneName, [&context](World& into) {
         EnsureGameInstance(into, context);
         BuildLoginScene(into, {&context.device, &context.theme});
+    });
+    world.RegisterScene(kManageSceneName, [&context](World& into) {
+        ManageSceneSetup setup;
+        setup.preferences = &context.preferences;
+        setup.theme = &context.theme;
+        BuildManageScene(into, setup);
     });
 }
 

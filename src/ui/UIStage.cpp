@@ -1,0 +1,294 @@
+#include "ui/UIStage.hpp"
+
+#include "definitions/BaseItem.hpp"
+#include "definitions/CharacterItem.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "engine/ui/UiText.hpp"
+#include "platform/PreferencesStore.hpp"
+#include "player/PlayerClearStage.hpp"
+#include "player/PlayerItemSort.hpp"
+#include "player/PlayerStamina.hpp"
+#include "progress/GameModel.hpp"
+#include "service/Consts.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/UIItemList.hpp"
+#include "ui/UIStagePreparation.hpp"
+#include "ui/UIStamina.hpp"
+
+#include <map>
+
+namespace qelmo {
+
+namespace {
+
+// A horizontal, scrolling row of item cards under a heading.
+UIItemList& CardRow(GameObject& parent, const std::string& name, glm::vec2 at, float width,
+                    const std::string& heading, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    UiText& title = controls.Label(parent, name + ".heading",
+                                   UIControls::TopLeft(at, {width, theme.smallSize * 1.4f}),
+                                   heading, theme.smallSize);
+    title.SetColor(theme.textMuted);
+    RectTransform& viewport = controls.Group(
+        parent, name + ".viewport",
+        UIControls::TopLeft({at.x, at.y + theme.smallSize * 1.4f}, {width, theme.itemCardSize.y}));
+    RectTransform& content = controls.Group(viewport.GetGameObject(), name,
+                                            UIControls::TopLeft({0.0f, 0.0f}, {0.0f, 0.0f}));
+    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
+        theme.itemCardSize, UiGridLayout::Constraint::FixedRowCount, 1);
+    grid.SetSpacing({theme.spacing, 0.0f});
+    auto& scroll = viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    scroll.SetHorizontal(true);
+    scroll.SetVertical(false);
+    auto& list = content.GetGameObject().AddComponent<UIItemList>();
+    list.entryTemplate = UIItem::Template(theme);
+    list.namePrefix = name + ".item";
+    return list;
+}
+
+} // namespace
+
+UIStage& UIStage::Create(GameObject& parent, const std::string& name, const RectLayout& layout,
+                         const UIControls& controls, bool withLists) {
+    const UITheme& theme = controls.Theme();
+    const float pad = theme.spacing;
+    const glm::vec2 size = layout.sizeDelta;
+    // A detailed card holds cards of its own, which stand out from a darker face.
+    UiImage& face =
+        controls.Panel(parent, name, layout, withLists ? theme.panel : theme.panelRaised);
+    GameObject& object = face.GetGameObject();
+    auto& card = object.AddComponent<UIStage>();
+    UiButton& choose = object.AddComponent<UiButton>();
+    // The lock shows a locked card; the face keeps its colour.
+    UiColorTint tint = choose.Tint();
+    tint.disabled = tint.normal;
+    choose.SetTint(tint);
+    Ref<UIStage> self(&card);
+    choose.OnClick().AddListener([self] {
+        if (UIStage* chosen = self.Get()) {
+            chosen->SetStagePreparationData();
+        }
+    });
+    card.interactableButtonsWhenUnlocked.emplace_back(&choose);
+
+    const float titleHeight = theme.headingSize * 1.3f;
+    const float numberWidth = theme.headingSize * 2.0f;
+    UiText& title = controls.Label(
+        object, name + ".title",
+        UIControls::TopLeft({pad, pad}, {size.x - 3.0f * pad - numberWidth, titleHeight}), "",
+        theme.headingSize);
+    title.SetWrap(false);
+    UiText& number = controls.Label(
+        object, name + ".number",
+        RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-pad, pad}, {numberWidth, titleHeight}), "",
+        theme.headingSize, UiTextAlignment::Right);
+    number.SetColor(theme.textMuted);
+    card.activeObjectsWhenUnlocked.emplace_back(&number.GetGameObject());
+    UiText& description =
+        controls.Label(object, name + ".description",
+                       UIControls::TopLeft({pad, pad + titleHeight},
+                                           {size.x - 2.0f * pad, theme.smallSize * 2.6f}),
+                       "", theme.smallSize);
+    description.SetColor(theme.textMuted);
+    description.SetVerticalAlignment(UiVerticalAlignment::Top);
+    card.textTitle = Ref<UiText>(&title);
+    card.textStageNumber = Ref<UiText>(&number);
+    card.textDescription = Ref<UiText>(&description);
+
+    // The bottom row: three stars and the stamina the stage costs.
+    const float rowHeight = theme.inputHeight * 0.7f;
+    const float rowTop =
+        withLists ? pad + titleHeight + theme.smallSize * 2.6f + pad : size.y - pad - rowHeight;
+    for (int i = 0; i < 3; ++i) {
+        const RectLayout at =
+            UIControls::TopLeft({pad + i * rowHeight, rowTop}, {rowHeight, rowHeight});
+        controls.Icon(object, name + ".star.empty." + std::to_string(i), at, UIIcon::Star,
+                      theme.starOff, theme.iconSize);
+        UiText& star = controls.Icon(object, name + ".star." + std::to_string(i), at, UIIcon::Star,
+                                     theme.star, theme.iconSize);
+        card.stars.emplace_back(&star.GetGameObject());
+    }
+    const float costWidth = theme.itemCardSize.x * 0.5f;
+    card.uiRequireStamina = Ref<UIStamina>(&UIStamina::Create(
+        object, name + ".cost",
+        RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-pad, rowTop}, {costWidth, rowHeight}),
+        controls));
+
+    if (withLists) {
+        const float expTop = rowTop + rowHeight + pad;
+        const float half = (size.x - 3.0f * pad) * 0.5f;
+        const auto expText = [&](const std::string& part, float x, const char* glyph) {
+            controls.Icon(object, name + "." + part + ".icon",
+                          UIControls::TopLeft({x, expTop}, {theme.iconSize, theme.iconSize}), glyph,
+                          theme.gaugeFill, theme.smallSize);
+            UiText& text =
+                controls.Label(object, name + "." + part,
+                               UIControls::TopLeft({x + theme.iconSize + pad * 0.5f, expTop},
+                                                   {half - theme.iconSize, theme.iconSize}),
+                               "", theme.smallSize);
+            return Ref<UiText>(&text);
+        };
+        card.textRewardPlayerExp = expText("playerexp", pad, UIIcon::Player);
+        card.textRewardCharacterExp = expText("characterexp", 2.0f * pad + half, UIIcon::LevelUp);
+        const float listTop = expTop + theme.iconSize + pad;
+        const float width = size.x - 2.0f * pad;
+        card.uiRewardsItemList = Ref<UIItemList>(
+            &CardRow(object, name + ".rewards", {pad, listTop}, width, UIIcon::Reward, controls));
+        card.uiEnemyItemList = Ref<UIItemList>(
+            &CardRow(object, name + ".foes",
+                     {pad, listTop + theme.smallSize * 1.4f + theme.itemCardSize.y + pad}, width,
+                     UIIcon::Attack, controls));
+    }
+
+    // A locked card is dimmed, with a lock where its number would be.
+    UiImage& lock = controls.Panel(object, name + ".lock", RectLayout::Stretch(), theme.locked);
+    lock.SetRaycastTarget(false);
+    controls.Icon(
+        lock.GetGameObject(), name + ".lock.icon",
+        RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-pad, pad}, {numberWidth, titleHeight}),
+        UIIcon::Lock, theme.text, theme.headingSize);
+    card.inactiveObjectsWhenUnlocked.emplace_back(&lock.GetGameObject());
+    return card;
+}
+
+UIStagePreparation* UIStage::StagePreparation() const {
+    return uiStagePreparation.Get();
+}
+
+int UIStage::StoredRating() const {
+    if (preferences == nullptr || data == nullptr) {
+        return -1;
+    }
+    const std::string key = Consts::KeyRatingPrefix + std::to_string(data->stageNumberIntA);
+    return preferences->HasKey(key) ? preferences->GetInt(key, -1) : -1;
+}
+
+void UIStage::SetStars(int starCount) {
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (GameObject* star = stars[i].Get()) {
+            star->SetActive(static_cast<int>(i) < starCount);
+        }
+    }
+}
+
+void UIStage::UpdateElementsWhenUnlocked() {
+    const bool unlocked = data != nullptr && PlayerClearStage::IsUnlock(*data);
+    for (const Ref<UiButton>& button : interactableButtonsWhenUnlocked) {
+        if (UiButton* control = button.Get()) {
+            control->SetInteractable(unlocked);
+        }
+    }
+    for (const Ref<GameObject>& object : activeObjectsWhenUnlocked) {
+        if (GameObject* shown = object.Get()) {
+            shown->SetActive(unlocked);
+        }
+    }
+    for (const Ref<GameObject>& object : inactiveObjectsWhenUnlocked) {
+        if (GameObject* shown = object.Get()) {
+            shown->SetActive(!unlocked);
+        }
+    }
+}
+
+namespace {
+
+void Write(const Ref<UiText>& text, const std::string& value) {
+    if (UiText* control = text.Get()) {
+        control->SetText(value);
+    }
+}
+
+} // namespace
+
+void UIStage::SetupInfo(const BaseStage* stage) {
+    if (stage == nullptr) {
+        return;
+    }
+    const int rating = StoredRating();
+    if (!isArena) {
+        const int lastUnlocked =
+            preferences != nullptr ? GameModel::GetLastLevelUnlocked(*preferences) : 0;
+        GetGameObject().SetActive(stage->stageNumberIntA < lastUnlocked + 8);
+        SetStars(rating == -1 ? 0 : rating);
+    }
+    Write(textTitle, stage->title);
+    Write(textDescription, stage->description);
+    Write(textStageNumber, stage->stageNumber);
+    if (UiImage* icon = imageIcon.Get()) {
+        icon->SetImage(stage->icon);
+    }
+    if (UIStamina* cost = uiRequireStamina.Get()) {
+        auto price = std::make_shared<PlayerStamina>();
+        if (const auto own = PlayerStamina::StageStamina()) {
+            *price = own->Clone();
+        }
+        price->amount = stage->requireStamina;
+        cost->SetData(price);
+    }
+    Write(textRewardPlayerExp, LanguageManager::FormatNumber(stage->rewardPlayerExp()));
+    Write(textRewardCharacterExp, LanguageManager::FormatNumber(stage->rewardCharacterExp()));
+    if (UIItemList* rewards = uiRewardsItemList.Get()) {
+        std::vector<std::shared_ptr<PlayerItem>> items;
+        for (const BaseItem* item : stage->GetRewardItems()) {
+            auto preview = std::make_shared<PlayerItem>();
+            preview->id = item->Id();
+            preview->dataId = item->Id();
+            items.push_back(std::move(preview));
+        }
+        rewards->SetListItems(
+            items, [](UIItem& card) { card.displayStats = UIItem::DisplayStats::Hidden; });
+    }
+    if (UIItemList* foes = uiEnemyItemList.Get()) {
+        std::vector<std::shared_ptr<PlayerItem>> items;
+        std::map<std::string, StageFoePreview> previews;
+        for (const StageFoePreview& foe : stage->GetCharacters()) {
+            if (foe.character == nullptr) {
+                continue;
+            }
+            auto preview = std::make_shared<PlayerItem>(
+                PlayerItem::CreateActorItemWithLevel(*foe.character, foe.level));
+            preview->id = foe.id;
+            items.push_back(std::move(preview));
+            previews[foe.id] = foe;
+        }
+        PlayerItemSort::SortLevel(items);
+        // Foes are not items a player owns, so the card is told what it shows.
+        foes->SetListItems(items, [&previews](UIItem& card) {
+            card.displayStats = UIItem::DisplayStats::Level;
+            const StageFoePreview& foe = previews[card.data->id];
+            card.previewDefinition = foe.character;
+            card.previewLevel = foe.level;
+            card.ForceUpdate();
+        });
+    }
+    if (!isArena) {
+        UpdateElementsWhenUnlocked();
+    }
+    if (autoStart) {
+        Ref<UIStage> self(this);
+        Invoke(0.1f, [self] {
+            if (UIStage* card = self.Get()) {
+                card->SetStagePreparationData();
+            }
+        });
+    }
+}
+
+void UIStage::SetStagePreparationData() {
+    if (UIStagePreparation* preparation = StagePreparation()) {
+        preparation->data = data;
+        eventSetStagePreparation.Invoke();
+    }
+    if (UIStagePreparation* starting = _uiStagePreparation.Get()) {
+        starting->OnClickStartStage();
+    }
+}
+
+} // namespace qelmo

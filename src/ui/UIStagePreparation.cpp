@@ -1,0 +1,172 @@
+#include "ui/UIStagePreparation.hpp"
+
+#include "battle/BattleRun.hpp"
+#include "battle/scene/BaseGamePlayManager.hpp"
+#include "battle/scene/BattleScene.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/CanvasScaling.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "engine/ui/UiText.hpp"
+#include "player/PlayerFormation.hpp"
+#include "player/PlayerItem.hpp"
+#include "progress/GameModel.hpp"
+#include "service/BaseGameService.hpp"
+#include "shell/GameInstance.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIFormation.hpp"
+#include "ui/UIHelperList.hpp"
+#include "ui/UIHistoryManager.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIStage.hpp"
+
+namespace qelmo {
+
+UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIControls& controls,
+                                               UIHistoryManager& history,
+                                               PreferencesStore* preferences) {
+    const UITheme& theme = controls.Theme();
+    const float pad = theme.padding;
+    const RectLayout below{{0.0f, 0.0f},
+                           {1.0f, 1.0f},
+                           {0.5f, 0.5f},
+                           {0.0f, theme.topBarHeight * 0.5f},
+                           {0.0f, -theme.topBarHeight}};
+    GameObject& object = controls.Group(parent, "prep", below).GetGameObject();
+    object.SetActive(false);
+    auto& panel = object.AddComponent<UIStagePreparation>();
+    panel.hideAtStartup = true;
+
+    // Left: the stage in detail.
+    const glm::vec2 formationSize{kBattleSlotCount * theme.itemCardSize.x +
+                                      (kBattleSlotCount - 1) * theme.spacing,
+                                  theme.itemCardSize.y};
+    const float right = kReferenceResolution.x - pad - formationSize.x;
+    const float leftWidth = right - 2.0f * pad;
+    const float height = kReferenceResolution.y - theme.topBarHeight - 2.0f * pad;
+    UIStage& stage = UIStage::Create(
+        object, "prep.stage", UIControls::TopLeft({pad, pad}, {leftWidth, height}), controls, true);
+    stage.preferences = preferences;
+    stage.interactableButtonsWhenUnlocked.clear(); // the detail card is not a button
+    stage.GetGameObject().GetComponent<UiButton>()->SetEnabled(false);
+    panel.uiStage = Ref<UIStage>(&stage);
+
+    // Right: the formation, the helpers, then start.
+    const float heading = theme.headingSize * 1.4f;
+    controls.Icon(object, "prep.formation.heading",
+                  UIControls::TopLeft({right, pad}, {heading, heading}), UIIcon::Helpers,
+                  theme.textMuted, theme.headingSize);
+    UIFormation& formation = UIFormation::Create(
+        object, "prep.formation", UIControls::TopLeft({right, pad + heading}, formationSize),
+        kBattleSlotCount, controls);
+    formation.slotNamePrefix = "prep.slot";
+    panel.uiCurrentFormation = Ref<UIFormation>(&formation);
+    panel.slotTemplate = UIItem::Template(theme);
+
+    const float helpersTop = pad + heading + formationSize.y + pad;
+    controls.Icon(object, "prep.helpers.heading",
+                  UIControls::TopLeft({right, helpersTop}, {heading, heading}), UIIcon::Player,
+                  theme.textMuted, theme.headingSize);
+    const float listTop = helpersTop + heading;
+    const float listHeight = height + pad - listTop - theme.buttonSize.y - pad;
+    RectTransform& viewport =
+        controls.Group(object, "prep.helpers.viewport",
+                       UIControls::TopLeft({right, listTop}, {formationSize.x, listHeight}));
+    RectTransform& content =
+        controls.Group(viewport.GetGameObject(), "prep.helpers",
+                       UIControls::TopLeft({0.0f, 0.0f}, {formationSize.x, 0.0f}));
+    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
+        theme.playerCardSize, UiGridLayout::Constraint::FixedColumnCount, 2);
+    grid.SetSpacing({theme.spacing, theme.spacing});
+    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    auto& helpers = content.GetGameObject().AddComponent<UIHelperList>();
+    helpers.entryTemplate = UIPlayer::Template(theme);
+    helpers.namePrefix = "prep.helper";
+    helpers.selectable = true;
+    helpers.multipleSelection = false;
+    panel.uiHelperList = Ref<UIHelperList>(&helpers);
+
+    const float buttonsTop = height + pad - theme.buttonSize.y;
+    UiButton& back = controls.Button(
+        object, "prep.back", UIControls::TopLeft({right, buttonsTop}, theme.buttonSize),
+        std::string(UIIcon::Back) + " Back", UIControls::ButtonStyle::Secondary);
+    Ref<UIHistoryManager> historyRef(&history);
+    back.OnClick().AddListener([historyRef] {
+        if (UIHistoryManager* manager = historyRef.Get()) {
+            manager->Back();
+        }
+    });
+    UiButton& start = controls.Button(
+        object, "prep.start",
+        UIControls::TopLeft({right + formationSize.x - theme.buttonSize.x, buttonsTop},
+                            theme.buttonSize),
+        std::string(UIIcon::Play) + " Start");
+    Ref<UIStagePreparation> self(&panel);
+    start.OnClick().AddListener([self] {
+        if (UIStagePreparation* preparation = self.Get()) {
+            preparation->OnClickStartStage();
+        }
+    });
+    object.SetActive(true);
+    return panel;
+}
+
+void UIStagePreparation::UpdateData() {
+    if (UIStage* card = uiStage.Get()) {
+        card->data = data;
+    }
+}
+
+void UIStagePreparation::ShowSelectedFormation() {
+    UIFormation* formation = uiCurrentFormation.Get();
+    if (formation == nullptr) {
+        return;
+    }
+    const std::shared_ptr<Player> player = Player::CurrentPlayer();
+    formation->formationName = player ? player->selectedFormation : std::string();
+    formation->SetFormationData(slotTemplate);
+}
+
+void UIStagePreparation::Show() {
+    UIBase::Show();
+    ShowSelectedFormation();
+    if (GameModel::ArenaMode) {
+        OnClickStartStage();
+    }
+}
+
+void UIStagePreparation::OnClickStartStage() {
+    if (!uiCurrentFormation) {
+        return;
+    }
+    ShowSelectedFormation();
+    const std::shared_ptr<Player> player = Player::CurrentPlayer();
+    const auto first = player ? PlayerFormation::TryGetData(player->selectedFormation, 0) : nullptr;
+    if (!first || first->itemId.empty() || !PlayerItem::FindData(first->itemId)) {
+        return; // a stage starts only with a character in the first position
+    }
+    BattleRun run;
+    run.stage = data;
+    run.helper = GetHelper();
+    if (runSeed) {
+        run.seed = runSeed();
+    } else if (const BaseGameService* service = GameInstance::GameService()) {
+        run.seed = static_cast<std::uint64_t>(service->DeviceServiceTime());
+    }
+    BaseGamePlayManager::StartStage(std::move(run));
+}
+
+std::shared_ptr<Player> UIStagePreparation::GetHelper() {
+    UIHelperList* helpers = uiHelperList.Get();
+    if (helpers == nullptr) {
+        return nullptr;
+    }
+    const auto& selected = helpers->GetSelectedDataList();
+    return selected.empty() ? nullptr : selected.front();
+}
+
+} // namespace qelmo

@@ -1,0 +1,58 @@
+// The stage preparation panel: the chosen stage in detail, the player's active formation
+// (read-only), the helpers the player may take along, and the start button. A stage starts
+// only when the first position of the active formation holds a character; the battle flow
+// then asks the service to start it (stamina is checked there) and loads the battle.
+#pragma once
+
+#include "definitions/BaseStage.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/World.hpp"
+#include "player/Player.hpp"
+#include "ui/UIDataItem.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace qelmo {
+
+class UIControls;
+class UIFormation;
+class UIHelperList;
+class UIHistoryManager;
+class UIStage;
+class PreferencesStore;
+
+class UIStagePreparation : public UIDataItemOf<const BaseStage*> {
+public:
+    Ref<UIFormation> uiCurrentFormation;
+    /// The card each formation slot shows.
+    ObjectTemplate slotTemplate;
+    /// A card inside the panel showing the same stage.
+    Ref<UIStage> uiStage;
+    Ref<UIHelperList> uiHelperList;
+    /// Seeds each run started here; none: the device clock's milliseconds.
+    std::function<std::uint64_t()> runSeed;
+
+    /// The panel over `parent`'s area below the top bar: "prep.stage" (the stage in detail),
+    /// "prep.slot.<position>", "prep.helper.<index>", "prep.start" and "prep.back" (which
+    /// goes back through `history`).
+    static UIStagePreparation& Create(GameObject& parent, const UIControls& controls,
+                                      UIHistoryManager& history, PreferencesStore* preferences);
+
+    void Show() override;
+    using UIBase::Hide;
+    void OnClickStartStage();
+    /// The first helper selected in the helper list, or none.
+    std::shared_ptr<Player> GetHelper();
+    bool IsEmpty() const override { return data == nullptr || data->Id().empty(); }
+
+protected:
+    void UpdateData() override;
+    void Clear() override {}
+
+private:
+    void ShowSelectedFormation();
+};
+
+} // namespace qelmo
