@@ -63,6 +63,7 @@ struct UITheme {
     glm::vec2 stageCardSize{290.0f, 160.0f};
     glm::vec2 playerCardSize{260.0f, 84.0f};
     glm::vec2 chatWindowSize{560.0f, 104.0f};
+    glm::vec2 lootBoxCardSize{300.0f, 360.0f};
 
     // Spacing, canvas units.
     float padding = 20.0f; ///< inside a window, between its edge and its content

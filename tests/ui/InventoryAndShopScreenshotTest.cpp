@@ -10,12 +10,19 @@
 #include "service/SQLiteGameService.hpp"
 #include "service/store/SqliteDatabase.hpp"
 #include "shell/GameInstance.hpp"
+#include "shell/GameServiceComponent.hpp"
 #include "texts/LanguageManager.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemEvolve.hpp"
 #include "ui/UIItemLevelUp.hpp"
 #include "ui/UIItemSell.hpp"
+#include "ui/UILootBox.hpp"
+#include "ui/UILootBoxList.hpp"
+#include "ui/UILootBoxManager.hpp"
+#include "ui/UILootBoxOdds.hpp"
+#include "ui/UILootBoxPullHistory.hpp"
+#include "ui/UISharedDialogs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +34,11 @@ namespace {
 using testing::Picture;
 using testing::ScreenShooter;
 
-// The inventory and the three upgrade screens drawn for real at both window sizes, for a
-// new player of the starter pack signed in against a real store.
-class ItemScreensScreenshot : public ::testing::Test {
+// The management screens drawn for real at both window sizes, for a new player of the
+// starter pack signed in against a real store, with the game instance and its dialogs.
+class InventoryAndShopScreenshot : public ::testing::Test {
 protected:
-    ItemScreensScreenshot() {
+    InventoryAndShopScreenshot() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qelmo-shot-XXXXXX").string();
         directory = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
@@ -58,8 +65,9 @@ protected:
         service->GetItemList(GameInstance::OnGameServiceItemListResult);
         service->GetCurrencyList(GameInstance::OnGameServiceCurrencyListResult);
         service->GetFormationList(GameInstance::OnGameServiceFormationListResult);
+        service->GetAvailableLootBoxList(GameInstance::OnGameServiceAvailableLootBoxListResult);
     }
-    ~ItemScreensScreenshot() override { std::filesystem::remove_all(directory); }
+    ~InventoryAndShopScreenshot() override { std::filesystem::remove_all(directory); }
 
     std::shared_ptr<PlayerItem> Owned(const std::string& dataId) {
         for (const auto& [id, item] : PlayerItem::DataMap()) {
@@ -68,6 +76,19 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    /// A canvas with the game instance and its shared dialogs in the shooter's world.
+    GameObject& StartGame(World& world, const UIControls& controls) {
+        world.Instantiate(ObjectTemplate{"GameInstance", [&](GameObject& root) {
+                                             root.AddComponent<GameServiceComponent>(*service);
+                                             auto& made = root.AddComponent<GameInstance>();
+                                             made.gameDatabase = pack.database.get();
+                                             UISharedDialogs::Attach(made);
+                                         }});
+        GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
+        controls.Panel(canvas, "background", RectLayout::Stretch(), controls.Theme().panel);
+        return canvas;
     }
 
     ClientState clientState;
@@ -79,15 +100,14 @@ protected:
     std::unique_ptr<SQLiteGameService> service;
 };
 
-TEST_F(ItemScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
+TEST_F(InventoryAndShopScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
         const UIControls controls;
-        GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
-        controls.Panel(canvas, "background", RectLayout::Stretch(), controls.Theme().panel);
+        GameObject& canvas = StartGame(world, controls);
         auto& levelUp = UIItemLevelUp::Create(canvas, controls);
         auto& evolve = UIItemEvolve::Create(canvas, controls);
         auto& sell = UIItemSell::Create(canvas, controls);
@@ -125,6 +145,42 @@ TEST_F(ItemScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
                 world.Find(shot.window)->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_GT(Picture::Load(path).Shades(window), 20u) << shot.name;
         }
+    }
+}
+
+TEST_F(InventoryAndShopScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
+    ASSERT_TRUE(pack.Ok());
+    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+        ScreenShooter shooter(size);
+        ASSERT_TRUE(shooter.Ready());
+        World& world = shooter.GetWorld();
+        const UIControls controls;
+        GameObject& canvas = StartGame(world, controls);
+        auto& shop = UILootBoxManager::Create(canvas, controls, 1);
+        shooter.Shoot("unused", 1);
+        const auto shoot = [&](const char* name, const char* window) {
+            const std::string path = shooter.Shoot(std::string("screen-") + name);
+            ASSERT_FALSE(path.empty()) << name;
+            const UiRect rect = world.Find(window)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << name;
+        };
+
+        shop.Show();
+        shoot("shop", "shop");
+        shop.uiLootBoxList->Find("LOOTBOX_GOLD")->OnClickOpen(0);
+        shoot("shop-reward", "reward.window");
+        GameInstance::Singleton()->HideRewardItemsDialog();
+        shop.uiOdds->ShowOdds(*pack.database->LootBoxes.Find("LOOTBOX_GOLD"));
+        shoot("shop-odds", "odds.window");
+        shop.uiOdds->Hide();
+        shop.uiHistory->Show();
+        shoot("shop-history", "history");
+        shop.uiHistory->Hide();
+        shop.Hide();
+        // The next size starts with a full purse again.
+        SqliteDatabase(directory / "store.sqlite3")
+            .ExecuteNonQuery("UPDATE playerCurrency SET amount=1000 WHERE dataId='GOLD'");
+        service->GetCurrencyList(GameInstance::OnGameServiceCurrencyListResult);
     }
 }
 

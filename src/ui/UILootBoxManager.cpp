@@ -1,0 +1,172 @@
+#include "ui/UILootBoxManager.hpp"
+
+#include "definitions/GameDatabase.hpp"
+#include "definitions/LootBox.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "shell/GameInstance.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UILootBoxList.hpp"
+#include "ui/UILootBoxOdds.hpp"
+#include "ui/UILootBoxPullHistory.hpp"
+#include "ui/UIScreenFrame.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls& controls,
+                                           std::uint64_t seed) {
+    const UITheme& theme = controls.Theme();
+    const UIScreenFrame frame = UIScreenFrame::Build(parent, "shop", "Shop", controls);
+    auto& screen = frame.object->AddComponent<UILootBoxManager>();
+    screen.random.Seed(seed);
+    GameObject& body = *frame.body;
+    Ref<UILootBoxManager> self(&screen);
+    const glm::vec2 tab = theme.smallButtonSize + glm::vec2{30.0f, 0.0f};
+    float x = 0;
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        UiButton& button = controls.Button(
+            body, "shop.shelf." + std::to_string(shelf), UIControls::TopLeft({x, 0}, tab),
+            "Shelf " + std::to_string(shelf + 1), UIControls::ButtonStyle::Secondary);
+        button.OnClick().AddListener([self, shelf] {
+            if (UILootBoxManager* shown = self.Get()) {
+                shown->ShowShelf(shelf);
+            }
+        });
+        screen.tabs_.emplace_back(&button.GetGameObject());
+        x += tab.x + theme.spacing;
+    }
+    controls
+        .Button(body, "shop.random",
+                RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-(tab.x + theme.spacing), 0}, tab),
+                "Lucky", UIControls::ButtonStyle::Secondary)
+        .OnClick()
+        .AddListener([self] {
+            if (UILootBoxManager* shown = self.Get()) {
+                shown->ShowRandomShelf();
+            }
+        });
+    controls
+        .Button(body, "shop.history", RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, tab),
+                "History", UIControls::ButtonStyle::Secondary)
+        .OnClick()
+        .AddListener([self] {
+            UILootBoxManager* shown = self.Get();
+            if (shown != nullptr && shown->uiHistory) {
+                shown->uiHistory->Show();
+            }
+        });
+
+    RectLayout shelfLayout = RectLayout::Stretch();
+    shelfLayout.anchoredPosition.y = (tab.y + theme.spacing) / 2;
+    shelfLayout.sizeDelta.y = -(tab.y + theme.spacing);
+    RectTransform& viewport = controls.Group(body, "shop.viewport", shelfLayout);
+    RectTransform& content =
+        controls.Group(viewport.GetGameObject(), "shop.boxes",
+                       UIControls::TopLeft({0, 0}, {0, theme.lootBoxCardSize.y}));
+    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
+        theme.lootBoxCardSize, UiGridLayout::Constraint::FixedRowCount, 1);
+    grid.SetSpacing({theme.spacing, theme.spacing});
+    auto& scroll = viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    scroll.SetHorizontal(true);
+    scroll.SetVertical(false);
+    auto& list = viewport.GetGameObject().AddComponent<UILootBoxList>();
+    list.entryTemplate = UILootBox::Template(theme);
+    list.container = Ref<GameObject>(&content.GetGameObject());
+    screen.uiLootBoxList = Ref<UILootBoxList>(&list);
+
+    screen.uiOdds = UILootBoxOdds::Create(parent, controls);
+    screen.uiHistory = UILootBoxPullHistory::Create(parent, controls);
+    frame.BindClose("shop", screen);
+    screen.hideAtStartup = true;
+    frame.object->SetActive(true);
+    return screen;
+}
+
+std::vector<const LootBox*> UILootBoxManager::AvailableLootBoxes() {
+    std::vector<const LootBox*> boxes;
+    const GameDatabase* database = GameInstance::GameDatabase();
+    if (database == nullptr) {
+        return boxes;
+    }
+    const auto& offered = GameInstance::AvailableLootBoxes();
+    for (const auto& [id, box] : database->LootBoxes) {
+        if (std::find(offered.begin(), offered.end(), id) != offered.end()) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+void UILootBoxManager::Show() {
+    UIBase::Show();
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAsLastSibling();
+    }
+    const auto boxes = AvailableLootBoxes();
+    // A tab per category on offer; the first shelf that has boxes opens.
+    int first = -1;
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        const bool used = std::any_of(boxes.begin(), boxes.end(), [shelf](const LootBox* box) {
+            const int tab = std::clamp(box->catrgoryNumber, 0, kShelves - 1);
+            return tab == shelf;
+        });
+        tabs_[static_cast<std::size_t>(shelf)]->SetActive(used);
+        if (used && first < 0) {
+            first = shelf;
+        }
+    }
+    ShowShelf(first < 0 ? 0 : first);
+}
+
+void UILootBoxManager::ShowShelf(int category) {
+    UILootBoxList* list = uiLootBoxList.Get();
+    if (list == nullptr) {
+        return;
+    }
+    std::vector<const LootBox*> shelf;
+    for (const LootBox* box : AvailableLootBoxes()) {
+        if (std::clamp(box->catrgoryNumber, 0, kShelves - 1) == category) {
+            shelf.push_back(box);
+        }
+    }
+    list->ignoreCategory = true;
+    Ref<UILootBoxManager> self(this);
+    list->SetListItems(shelf, [self](UILootBox& card) {
+        card.onShowOdds = [self](const LootBox& box) {
+            UILootBoxManager* shown = self.Get();
+            if (shown != nullptr && shown->uiOdds) {
+                shown->uiOdds->ShowOdds(box);
+            }
+        };
+    });
+}
+
+void UILootBoxManager::ShowRandomShelf() {
+    UILootBoxList* list = uiLootBoxList.Get();
+    if (list == nullptr) {
+        return;
+    }
+    const auto boxes = AvailableLootBoxes();
+    std::vector<const LootBox*> drawn;
+    for (int draw = 0; draw < count && !boxes.empty(); ++draw) {
+        drawn.push_back(
+            boxes[static_cast<std::size_t>(random.Range(0, static_cast<int>(boxes.size())))]);
+    }
+    list->ignoreCategory = true;
+    Ref<UILootBoxManager> self(this);
+    list->SetListItems(drawn, [self](UILootBox& card) {
+        card.onShowOdds = [self](const LootBox& box) {
+            UILootBoxManager* shown = self.Get();
+            if (shown != nullptr && shown->uiOdds) {
+                shown->uiOdds->ShowOdds(box);
+            }
+        };
+    });
+}
+
+} // namespace qelmo

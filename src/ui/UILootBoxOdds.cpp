@@ -1,0 +1,81 @@
+#include "ui/UILootBoxOdds.hpp"
+
+#include "definitions/LootBoxOdds.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+#include "ui/UIControls.hpp"
+
+namespace qelmo {
+
+UILootBoxOdds& UILootBoxOdds::Create(GameObject& parent, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    UiImage& shade = controls.Panel(parent, "odds", RectLayout::Stretch(), theme.overlay);
+    GameObject& object = shade.GetGameObject();
+    object.SetActive(false);
+    auto& odds = object.AddComponent<UILootBoxOdds>();
+    const float line = theme.bodySize * 1.5f;
+    const glm::vec2 size{theme.dialogSize.x, 3 * theme.padding + theme.headingSize * 1.4f +
+                                                 (kRows + 1) * line + theme.dialogButtonSize.y +
+                                                 theme.spacing};
+    GameObject& window =
+        controls.Panel(object, "odds.window", UIControls::Centered(size), theme.panel)
+            .GetGameObject();
+    const float inner = size.x - 2 * theme.padding;
+    odds.textTitle = controls.Label(
+        window, "odds.title",
+        UIControls::TopLeft({theme.padding, theme.padding}, {inner, theme.headingSize * 1.4f}), "",
+        theme.headingSize);
+    float y = theme.padding + theme.headingSize * 1.4f + theme.spacing;
+    for (int i = 0; i < kRows + 1; ++i) {
+        odds.rows.emplace_back(&controls.Label(
+            window, "odds.reward." + std::to_string(i),
+            UIControls::TopLeft({theme.padding, y}, {inner, line}), "", theme.bodySize));
+        y += line;
+    }
+    UiButton& close =
+        controls.Button(window, "odds.close",
+                        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
+                                          theme.dialogButtonSize),
+                        "OK");
+    Ref<UILootBoxOdds> self(&odds);
+    close.OnClick().AddListener([self] {
+        if (UILootBoxOdds* shown = self.Get()) {
+            shown->Hide();
+        }
+    });
+    odds.hideAtStartup = true;
+    object.SetActive(true);
+    return odds;
+}
+
+void UILootBoxOdds::ShowOdds(const LootBox& box) {
+    if (UiText* title = textTitle.Get()) {
+        title->SetText("Odds: " + box.title);
+    }
+    const auto chances = LootBoxOdds::Of(box);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        UiText* row = rows[i].Get();
+        if (row == nullptr) {
+            continue;
+        }
+        std::string text;
+        if (i < static_cast<std::size_t>(kRows) && i < chances.size()) {
+            const LootBoxReward& reward = *chances[i].reward;
+            const std::string name =
+                reward.rewardItem.item != nullptr ? reward.rewardItem.item->title : "Nothing";
+            text = chances[i].PercentText() + "   " + name + " x" + std::to_string(reward.Amount());
+        } else if (i == static_cast<std::size_t>(kRows) && chances.size() > i) {
+            text = "... and " + std::to_string(chances.size() - i) + " more";
+        }
+        row->SetText(text);
+    }
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAsLastSibling();
+    }
+    Show();
+}
+
+} // namespace qelmo

@@ -1,0 +1,135 @@
+#include "ui/UILootBoxPullHistory.hpp"
+
+#include "definitions/GameDatabase.hpp"
+#include "definitions/LootBox.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "engine/ui/UiText.hpp"
+#include "platform/DeviceClock.hpp"
+#include "service/BaseGameService.hpp"
+#include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/UIScreenFrame.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+namespace {
+
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string TimeText(std::int64_t serviceTime) {
+    const LocalDateTime at = DeviceClock::ToLocalDateTime(serviceTime);
+    return std::to_string(at.year) + "-" + TwoDigits(at.month) + "-" + TwoDigits(at.day) + " " +
+           TwoDigits(at.hour) + ":" + TwoDigits(at.minute);
+}
+
+} // namespace
+
+UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "history", "Loot box history", controls);
+    auto& screen = frame.object->AddComponent<UILootBoxPullHistory>();
+    screen.controls_ = &controls;
+    screen.rowHeight_ = theme.bodySize * 1.6f;
+    screen.rowWidth_ = kReferenceResolution.x - 4 * theme.padding;
+    RectTransform& viewport =
+        controls.Group(*frame.body, "history.viewport", RectLayout::Stretch());
+    RectTransform& content = controls.Group(viewport.GetGameObject(), "history.rows",
+                                            UIControls::TopLeft({0, 0}, {screen.rowWidth_, 0}));
+    content.GetGameObject().AddComponent<UiGridLayout>(
+        glm::vec2{screen.rowWidth_, screen.rowHeight_}, UiGridLayout::Constraint::FixedColumnCount,
+        1);
+    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    screen.rowContainer = Ref<GameObject>(&content.GetGameObject());
+    screen.textEmpty =
+        controls.Label(*frame.body, "history.empty",
+                       UIControls::TopLeft({0, 0}, {screen.rowWidth_, screen.rowHeight_}),
+                       "No loot box opened yet.", theme.bodySize);
+    frame.BindClose("history", screen);
+    screen.hideAtStartup = true;
+    frame.object->SetActive(true);
+    return screen;
+}
+
+void UILootBoxPullHistory::Show() {
+    UIBase::Show();
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAsLastSibling();
+    }
+    BaseGameService* service = GameInstance::GameService();
+    if (service == nullptr) {
+        return;
+    }
+    Ref<UILootBoxPullHistory> self(this);
+    service->GetLootBoxPullList(
+        [self](const LootBoxPullListResult& result) {
+            if (UILootBoxPullHistory* screen = self.Get()) {
+                screen->SetPulls(result.list);
+            }
+        },
+        [](const std::string& error) {
+            if (GameInstance* game = GameInstance::Singleton()) {
+                game->OnGameServiceError(error);
+            }
+        });
+}
+
+void UILootBoxPullHistory::SetPulls(const std::vector<PlayerLootBoxPull>& pulls) {
+    GameObject* container = rowContainer.Get();
+    if (container == nullptr || controls_ == nullptr) {
+        return;
+    }
+    const std::vector<GameObject*> old = container->Children();
+    for (GameObject* row : old) {
+        row->Destroy();
+    }
+    for (std::size_t i = 0; i < pulls.size(); ++i) {
+        controls_->Label(*container, "history.pull." + std::to_string(i),
+                         UIControls::TopLeft({0, 0}, {rowWidth_, rowHeight_}), RowText(pulls[i]),
+                         controls_->Theme().bodySize);
+    }
+    if (UiText* empty = textEmpty.Get()) {
+        empty->GetGameObject().SetActive(pulls.empty());
+    }
+}
+
+std::string UILootBoxPullHistory::RowText(const PlayerLootBoxPull& pull) {
+    const GameDatabase* database = GameInstance::GameDatabase();
+    const LootBox* box = database != nullptr ? database->LootBoxes.Find(pull.dataId) : nullptr;
+    std::string text =
+        TimeText(pull.openedTime) + "   " + (box != nullptr ? box->title : pull.dataId);
+    const int draws = static_cast<int>(pull.rewards.size());
+    text += ", pack " + std::to_string(pull.packIndex + 1) + " (x" + std::to_string(draws) + ")   ";
+    const bool hard = database != nullptr && pull.currencyId == database->hardCurrency.id;
+    text += std::string(hard ? UIIcon::Gem : UIIcon::Gold) + " " +
+            LanguageManager::FormatNumber(pull.price) + ":  ";
+    // Draws of one item are added up, in the order they first came, so a row stays one line.
+    std::vector<LootBoxPullReward> totals;
+    for (const LootBoxPullReward& reward : pull.rewards) {
+        auto found = std::find_if(totals.begin(), totals.end(),
+                                  [&](const auto& total) { return total.dataId == reward.dataId; });
+        if (found == totals.end()) {
+            totals.push_back(reward);
+        } else {
+            found->amount += reward.amount;
+        }
+    }
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        const BaseItem* item =
+            database != nullptr ? database->Items.Find(totals[i].dataId) : nullptr;
+        text += (i > 0 ? ", " : "") + (item != nullptr ? item->title : totals[i].dataId) + " x" +
+                std::to_string(totals[i].amount);
+    }
+    return text;
+}
+
+} // namespace qelmo

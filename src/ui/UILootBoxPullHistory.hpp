@@ -1,0 +1,40 @@
+// The pull history: every loot box the player opened, newest first, with its time, box,
+// pack, price and what each draw gave, read from the service (the player store keeps it,
+// so it survives restarts). Refreshed every time the screen shows.
+#pragma once
+
+#include "engine/core/Ref.hpp"
+#include "player/PlayerLootBoxPull.hpp"
+#include "ui/UIBase.hpp"
+
+#include <string>
+#include <vector>
+
+namespace qelmo {
+
+class GameObject;
+class UIControls;
+class UiText;
+
+class UILootBoxPullHistory : public UIBase {
+public:
+    /// Builds the screen "history" (hidden) under `parent`.
+    static UILootBoxPullHistory& Create(GameObject& parent, const UIControls& controls);
+
+    Ref<GameObject> rowContainer;
+    Ref<UiText> textEmpty;
+
+    void Show() override;
+    /// Replaces the rows by one per pull, in the order given.
+    void SetPulls(const std::vector<PlayerLootBoxPull>& pulls);
+    /// One pull as its row reads: "2026-12-23 09:05  Supply Chest, pack 1 (x1)  1,000 GOLD:
+    /// Iron Ore x2".
+    static std::string RowText(const PlayerLootBoxPull& pull);
+
+private:
+    float rowHeight_ = 0;
+    float rowWidth_ = 0;
+    const UIControls* controls_ = nullptr;
+};
+
+} // namespace qelmo
