@@ -5,6 +5,9 @@
 
 #include "privacy/PrivacyLinks.hpp"
 
+#include <cstdint>
+#include <functional>
+
 namespace qelmo {
 
 class AudioSystem;
@@ -26,6 +29,8 @@ struct GameContext {
     AudioSystem& audio;
     PrivacyLinks privacyLinks;
     const UITheme& theme;
+    /// Seeds each stage run: from --seed, one after another, else from the clock.
+    std::function<std::uint64_t()> runSeeds;
 };
 
 } // namespace qelmo

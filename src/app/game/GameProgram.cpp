@@ -4,6 +4,8 @@
 #include "app/game/GameContext.hpp"
 #include "app/game/GameScenes.hpp"
 #include "app/game/UiDriver.hpp"
+#include "audio/AudioManager.hpp"
+#include "audio/GameSounds.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -154,7 +156,16 @@ bool GameProgram::OpenScreen() {
         p.platform->UseFrameClock(kDrivenFrameInterval);
     }
     p.audio = std::make_unique<AudioSystem>(options_.headless ? "dummy" : "");
+    GameSounds::AddAll(*p.audio);
     return true;
+}
+
+std::function<std::uint64_t()> GameProgram::RunSeeds() const {
+    if (!options_.seed) {
+        return {}; // the map seeds from the device clock
+    }
+    // A seeded run of the program fights the same fights: each run takes the next seed.
+    return [next = *options_.seed]() mutable { return next++; };
 }
 
 bool GameProgram::Start() {
@@ -168,6 +179,12 @@ bool GameProgram::Start() {
     p.engine = std::make_unique<Engine>(*p.platform);
     p.device->SetQuitHandler([engine = p.engine.get()] { engine->Quit(); });
     World& world = p.engine->GetWorld();
+    world.Instantiate(ObjectTemplate{"AudioManager", [this](GameObject& root) {
+                                         auto& manager = root.AddComponent<AudioManager>();
+                                         manager.preferences = parts_->preferences.get();
+                                         manager.audio = parts_->audio.get();
+                                         manager.headless = options_.headless;
+                                     }});
     RegisterGameScenes(world, *p.context);
     world.LoadScene(kFirstSceneName);
     world.Step(0.0); // builds the first scene now, so the first frame shows it

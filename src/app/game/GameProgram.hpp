@@ -6,6 +6,8 @@
 
 #include "app/game/GameOptions.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,7 @@ private:
     bool OpenScreen();
     void Draw(World& world);
     void ToggleFullScreen();
+    std::function<std::uint64_t()> RunSeeds() const;
 
     GameOptions options_;
     std::unique_ptr<Parts> parts_;

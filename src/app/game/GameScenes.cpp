@@ -2,9 +2,12 @@
 
 #include "app/game/GameContext.hpp"
 #include "app/game/GameInstanceObject.hpp"
+#include "audio/CreateMusic.hpp"
+#include "audio/GameSounds.hpp"
 #include "engine/core/World.hpp"
 #include "login/LoginScene.hpp"
 #include "privacy/PrivacyScene.hpp"
+#include "settings/SettingsPanel.hpp"
 #include "ui/ManageScene.hpp"
 
 namespace qelmo {
@@ -16,22 +19,35 @@ PrivacySceneSettings PrivacySettings(GameContext& context) {
             &context.theme};
 }
 
+// The scene's music: the one music object eases over to this track.
+void SceneMusic(World& world, const char* track) {
+    world.CreateObject("SceneMusic").AddComponent<CreateMusic>().track = track;
+}
+
 } // namespace
 
 void RegisterGameScenes(World& world, GameContext& context) {
     world.RegisterScene(kPrivacySceneName, [&context](World& into) {
         BuildPrivacyScene(into, PrivacySettings(context));
+        SceneMusic(into, GameSounds::MenuMusic);
     });
     world.RegisterScene(kLoginSceneName, [&context](World& into) {
         EnsureGameInstance(into, context);
         BuildLoginScene(into, {&context.device, &context.theme});
+        SceneMusic(into, GameSounds::MenuMusic);
     });
     world.RegisterScene(kManageSceneName, [&context](World& into) {
         ManageSceneSetup setup;
         setup.preferences = &context.preferences;
         setup.theme = &context.theme;
+        setup.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
+        setup.runSeed = context.runSeeds;
         BuildManageScene(into, setup);
+        SceneMusic(into, GameSounds::MenuMusic);
     });
+    world.RegisterTemplate(ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
+        BuildSettingsPanel(root, {&context.languages, PrivacySettings(context), &context.theme});
+    }});
 }
 
 } // namespace qelmo

@@ -140,6 +140,8 @@ std::optional<std::string> UiDriver::Click(const DriverStep& step) {
     Frame();
     platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, false, centre}});
     Frame();
+    // What the press made starts in the next frame; the next step sees it started.
+    Frame();
     return std::nullopt;
 }
 
@@ -158,6 +160,7 @@ std::optional<std::string> UiDriver::PressKey(const DriverStep& step) {
         platform.Push(InputEvent{KeyEvent{step.key, down}});
         Frame();
     }
+    Frame();
     return std::nullopt;
 }
 

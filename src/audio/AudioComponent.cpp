@@ -1,0 +1,15 @@
+#include "audio/AudioComponent.hpp"
+
+#include "audio/AudioManager.hpp"
+
+namespace qelmo {
+
+std::string AudioComponent::SettingId() const {
+    const AudioManager* manager = AudioManager::Singleton();
+    if (manager == nullptr) {
+        return type == AudioComponentSettingType::OTHER ? otherSettingId : std::string();
+    }
+    return manager->SettingIdOf(type, otherSettingId);
+}
+
+} // namespace qelmo

@@ -1,0 +1,30 @@
+#include "audio/AudioToggle.hpp"
+
+#include "audio/AudioManager.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiToggle.hpp"
+
+namespace qelmo {
+
+void AudioToggle::Awake() {
+    if (!toggle) {
+        toggle = GetGameObject().GetComponent<UiToggle>();
+    }
+    if (toggle && !subscribed_) {
+        subscribed_ = true;
+        toggle->OnValueChanged().AddListener([this](bool isOn) {
+            if (AudioManager* manager = AudioManager::Singleton()) {
+                manager->SetVolumeIsOn(SettingId(), isOn);
+            }
+        });
+    }
+}
+
+void AudioToggle::OnEnable() {
+    const AudioManager* manager = AudioManager::Singleton();
+    if (toggle) {
+        toggle->SetIsOnWithoutNotify(manager != nullptr && manager->GetVolumeIsOn(SettingId()));
+    }
+}
+
+} // namespace qelmo
