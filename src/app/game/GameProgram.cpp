@@ -175,7 +175,7 @@ bool GameProgram::Start() {
     Parts& p = *parts_;
     p.context = std::make_unique<GameContext>(GameContext{
         *p.pack.database, *p.preferences, *p.service, *p.device, p.analytics, p.languages, *p.audio,
-        PrivacyLinks::Load(options_.content), UITheme::Default()});
+        PrivacyLinks::Load(options_.content), UITheme::Default(), RunSeeds()});
     p.engine = std::make_unique<Engine>(*p.platform);
     p.device->SetQuitHandler([engine = p.engine.get()] { engine->Quit(); });
     World& world = p.engine->GetWorld();

@@ -46,8 +46,10 @@ void RegisterGameScenes(World& world, GameContext& context) {
         SceneMusic(into, GameSounds::MenuMusic);
     });
     world.RegisterTemplate(ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
-        BuildSettingsPanel(root, {&context.languages, PrivacySettings(context), &context.theme});
-    }});
+                                              BuildSettingsPanel(root, {&context.languages,
+                                                                        PrivacySettings(context),
+                                                                        &context.theme});
+                                          }});
 }
 
 } // namespace qelmo
