@@ -172,9 +172,13 @@ const char* KindGlyph(const BaseItem* definition) {
 
 } // namespace
 
+// The value and the markers follow every frame; drawing them here too makes a card complete
+// in the frame it gets its record.
 void UIItem::UpdateData() {
     SetupInfo(data.get());
     SetupSelectedAmount();
+    UpdateDisplayStats();
+    UpdateMarkers();
 }
 
 void UIItem::Clear() {

@@ -20,6 +20,8 @@ public:
     std::string languageKey;
 
 protected:
+    /// Also on waking, so a control made this frame shows its text in this frame's picture.
+    void Awake() override { Update(); }
     void Update() override;
 
 private:

@@ -51,6 +51,10 @@ void UILevel::SetLevel(const ILevel& from) {
     maxLevel = from.MaxLevel();
     collectExp = from.CollectExp();
     nextExp = from.NextExp();
+    // Drawn at once, so a card made this frame shows its bar in this frame's picture.
+    if (Current() != drawn_) {
+        Refresh();
+    }
 }
 
 UILevel::Drawn UILevel::Current() const {

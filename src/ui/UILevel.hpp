@@ -1,8 +1,8 @@
 // The level and experience bar of a player or an item: the level, the experience gathered
 // and needed, the percentage and a gauge. At the maximum level the experience texts read 0,
 // the gathered-per-needed text reads the table's "max" text, and the gauge is full. Screens
-// copy the four values in (SetLevel); the texts follow in the same frame's update, and only
-// when a value or the language changed.
+// copy the four values in (SetLevel, which draws at once) or write the fields (drawn in the
+// frame's update); either way only when a value or the language changed.
 #pragma once
 
 #include "definitions/ILevel.hpp"
@@ -44,7 +44,7 @@ public:
     int MaxLevel() const override { return maxLevel; }
     int CollectExp() const override { return collectExp; }
     int NextExp() const override { return nextExp; }
-    /// Copies the four values of `from`.
+    /// Copies the four values of `from` and draws them.
     void SetLevel(const ILevel& from);
 
     /// Draws the texts and the gauge now.

@@ -242,8 +242,10 @@ void UIStage::SetupInfo(const BaseStage* stage) {
             preview->dataId = item->Id();
             items.push_back(std::move(preview));
         }
-        rewards->SetListItems(
-            items, [](UIItem& card) { card.displayStats = UIItem::DisplayStats::Hidden; });
+        rewards->SetListItems(items, [](UIItem& card) {
+            card.displayStats = UIItem::DisplayStats::Hidden;
+            card.ForceUpdate();
+        });
     }
     if (UIItemList* foes = uiEnemyItemList.Get()) {
         std::vector<std::shared_ptr<PlayerItem>> items;
