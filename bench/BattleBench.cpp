@@ -17,7 +17,8 @@ namespace {
 using namespace qelmo;
 
 void BM_FightThreeWavesOfThree(benchmark::State& state) {
-    ContentPack pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
+    ContentPack pack =
+        LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
     if (!pack.Ok()) {
         state.SkipWithError("the starter pack did not load");
         return;
@@ -27,7 +28,7 @@ void BM_FightThreeWavesOfThree(benchmark::State& state) {
     stage.id = "BENCH_THREE_BY_THREE";
     stage.stageNumberIntA = 3;
     // Foes are content the database does not register; take them from a starter stage.
-    const auto* source = dynamic_cast<const Stage*>(database.Stages.Find("STAGE_2"));
+    const auto* source = dynamic_cast<const Stage*>(database.stagesById.Find("STAGE_2"));
     if (!source || source->waves.empty() || source->waves[0].foes.size() < 3) {
         state.SkipWithError("the starter pack's STAGE_2 no longer opens with three foes");
         return;

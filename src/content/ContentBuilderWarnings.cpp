@@ -8,7 +8,7 @@ namespace qelmo {
 
 void ContentBuilder::WarnAboutSetUpDatabase() {
     WarnAboutUnreachableStages();
-    for (const auto& [id, stage] : database_.Stages) {
+    for (const auto& [id, stage] : database_.stagesById) {
         const Location where = OriginOf(stage);
         for (std::size_t i = 0; i < stage->rewardItems.size(); ++i) {
             WarnAboutUnregistered(stage->rewardItems[i].item,
@@ -16,7 +16,7 @@ void ContentBuilder::WarnAboutSetUpDatabase() {
                                   "this drop is never paid");
         }
     }
-    for (const auto& [id, box] : database_.LootBoxes) {
+    for (const auto& [id, box] : database_.lootBoxesById) {
         const Location where = OriginOf(box);
         for (std::size_t i = 0; i < box->lootboxRewards.size(); ++i) {
             WarnAboutUnregistered(
@@ -25,7 +25,7 @@ void ContentBuilder::WarnAboutSetUpDatabase() {
                 "this reward is never given");
         }
     }
-    for (const auto& [id, item] : database_.Items) {
+    for (const auto& [id, item] : database_.itemsById) {
         const auto* actor = dynamic_cast<const BaseActorItem*>(item);
         const SpecificItemEvolve* evolve = actor ? actor->GetSpecificItemEvolve() : nullptr;
         if (evolve == nullptr) {
@@ -63,7 +63,7 @@ void ContentBuilder::WarnAboutUnreachableStages() {
         }
         open.insert(open.end(), stage->unlockStages.begin(), stage->unlockStages.end());
     }
-    for (const auto& [id, stage] : database_.Stages) {
+    for (const auto& [id, stage] : database_.stagesById) {
         if (!reachable.contains(stage)) {
             const Location where = OriginOf(stage);
             report_.Warning(where.file->name, where.path,
@@ -76,7 +76,7 @@ void ContentBuilder::WarnAboutUnreachableStages() {
 
 void ContentBuilder::WarnAboutUnregistered(const BaseItem* item, const Location& where,
                                            const std::string& consequence) {
-    if (item == nullptr || database_.Items.Find(item->Id()) == item) {
+    if (item == nullptr || database_.itemsById.Find(item->Id()) == item) {
         return;
     }
     report_.Warning(where.file->name, where.path,
@@ -85,7 +85,7 @@ void ContentBuilder::WarnAboutUnregistered(const BaseItem* item, const Location&
 }
 
 void ContentBuilder::WarnAboutDrawTables() {
-    for (const auto& [id, baseStage] : database_.Stages) {
+    for (const auto& [id, baseStage] : database_.stagesById) {
         const auto* stage = dynamic_cast<const Stage*>(baseStage);
         const Location where = OriginOf(baseStage);
         if (stage->waves.empty()) {
@@ -108,7 +108,7 @@ void ContentBuilder::WarnAboutDrawTables() {
             }
         }
     }
-    for (const auto& [id, box] : database_.LootBoxes) {
+    for (const auto& [id, box] : database_.lootBoxesById) {
         const Location where = OriginOf(box);
         if (box->lootboxRewards.empty()) {
             report_.Warning(where.file->name, where.path,

@@ -27,12 +27,12 @@ GameDatabase::GameDatabase() {
 GameDatabase::~GameDatabase() = default;
 
 void GameDatabase::Setup() {
-    Items.clear();
-    Currencies.clear();
-    Staminas.clear();
-    Formations.clear();
-    Stages.clear();
-    LootBoxes.clear();
+    itemsById.clear();
+    currenciesById.clear();
+    staminasById.clear();
+    formationsById.clear();
+    stagesById.clear();
+    lootBoxesById.clear();
 
     AddItemsToDatabase(items);
     std::vector<const BaseItem*> startItemDefinitions;
@@ -44,9 +44,9 @@ void GameDatabase::Setup() {
     const std::vector<const BaseItem*> characters(startCharacters.begin(), startCharacters.end());
     AddItemsToDatabase(characters);
 
-    Currencies.Set(softCurrency.id, &softCurrency);
-    Currencies.Set(hardCurrency.id, &hardCurrency);
-    Staminas.Set(stageStamina.id, &stageStamina);
+    currenciesById.Set(softCurrency.id, &softCurrency);
+    currenciesById.Set(hardCurrency.id, &hardCurrency);
+    staminasById.Set(stageStamina.id, &stageStamina);
 
     AddStageFormationsToDatabase(stageFormations);
     AddStagesToDatabase(stages);
@@ -56,32 +56,32 @@ void GameDatabase::Setup() {
 
 void GameDatabase::AddItemsToDatabase(std::span<const BaseItem* const> definitions) {
     for (const BaseItem* definition : definitions) {
-        Register(Items, definition);
+        Register(itemsById, definition);
     }
 }
 
 void GameDatabase::AddStageFormationsToDatabase(std::span<const Formation* const> formations) {
     for (const Formation* formation : formations) {
         if (formation != nullptr && !formation->id.empty()) {
-            Formations.TryAdd(formation->id, formation);
+            formationsById.TryAdd(formation->id, formation);
         }
     }
 }
 
 void GameDatabase::AddStagesToDatabase(std::span<const BaseStage* const> definitions) {
     for (const BaseStage* definition : definitions) {
-        Register(Stages, definition);
+        Register(stagesById, definition);
     }
 }
 
 void GameDatabase::AddLootBoxesToDatabase(std::span<const LootBox* const> definitions) {
     for (const LootBox* definition : definitions) {
-        Register(LootBoxes, definition);
+        Register(lootBoxesById, definition);
     }
 }
 
 void GameDatabase::AddGems() {
-    Currencies.Set(hardCurrency.id, &hardCurrency1);
+    currenciesById.Set(hardCurrency.id, &hardCurrency1);
 }
 
 } // namespace qelmo

@@ -75,12 +75,12 @@ public:
     float maxAtkVaryRate = 0;
     bool resetItemLevelAfterEvolve = false;
 
-    OrderedDictionary<const BaseItem*> Items;
-    OrderedDictionary<const Currency*> Currencies;
-    OrderedDictionary<const Stamina*> Staminas;
-    OrderedDictionary<const Formation*> Formations;
-    OrderedDictionary<const BaseStage*> Stages;
-    OrderedDictionary<const LootBox*> LootBoxes;
+    OrderedDictionary<const BaseItem*> itemsById;
+    OrderedDictionary<const Currency*> currenciesById;
+    OrderedDictionary<const Stamina*> staminasById;
+    OrderedDictionary<const Formation*> formationsById;
+    OrderedDictionary<const BaseStage*> stagesById;
+    OrderedDictionary<const LootBox*> lootBoxesById;
 
     ContentAssets assets;
     /// Owner of every definition object the lists and dictionaries point at.

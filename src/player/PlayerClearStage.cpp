@@ -25,7 +25,7 @@ bool PlayerClearStage::IsUnlock(const std::string& playerId, const BaseStage& ch
     if (Lists(database->unlockStages, checkStage)) {
         return true;
     }
-    for (const auto& [stageId, stage] : database->Stages) {
+    for (const auto& [stageId, stage] : database->stagesById) {
         if (stage != nullptr && TryGetData(playerId, stageId) != nullptr &&
             Lists(stage->unlockStages, checkStage)) {
             return true;

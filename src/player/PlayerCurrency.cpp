@@ -9,7 +9,7 @@ const Currency* PlayerCurrency::CurrencyData() const {
     if (database == nullptr || dataId.empty()) {
         return nullptr;
     }
-    return database->Currencies.Find(dataId);
+    return database->currenciesById.Find(dataId);
 }
 
 std::shared_ptr<PlayerCurrency> PlayerCurrency::SoftCurrency() {

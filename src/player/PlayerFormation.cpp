@@ -9,7 +9,7 @@ const Formation* PlayerFormation::FormationData() const {
     if (database == nullptr || dataId.empty()) {
         return nullptr;
     }
-    return database->Formations.Find(dataId);
+    return database->formationsById.Find(dataId);
 }
 
 bool PlayerFormation::ContainsDataWithItemId(const std::string& itemId) {

@@ -24,7 +24,7 @@ PlayerItem PlayerItem::Clone() const {
 
 const BaseItem* PlayerItem::ItemData() const {
     const qelmo::GameDatabase* database = GameDatabase();
-    return database == nullptr ? nullptr : database->Items.Find(dataId);
+    return database == nullptr ? nullptr : database->itemsById.Find(dataId);
 }
 
 const BaseActorItem* PlayerItem::ActorItemData() const {

@@ -9,7 +9,7 @@ const Stamina* PlayerStamina::StaminaData() const {
     if (database == nullptr || dataId.empty()) {
         return nullptr;
     }
-    return database->Staminas.Find(dataId);
+    return database->staminasById.Find(dataId);
 }
 
 std::shared_ptr<PlayerStamina> PlayerStamina::StageStamina() {

@@ -94,7 +94,7 @@ std::vector<const LootBox*> UILootBoxManager::AvailableLootBoxes() {
         return boxes;
     }
     const auto& offered = GameInstance::AvailableLootBoxes();
-    for (const auto& [id, box] : database->LootBoxes) {
+    for (const auto& [id, box] : database->lootBoxesById) {
         if (std::find(offered.begin(), offered.end(), id) != offered.end()) {
             boxes.push_back(box);
         }

@@ -104,7 +104,7 @@ void UILootBoxPullHistory::SetPulls(const std::vector<PlayerLootBoxPull>& pulls)
 
 std::string UILootBoxPullHistory::RowText(const PlayerLootBoxPull& pull) {
     const GameDatabase* database = GameInstance::GameDatabase();
-    const LootBox* box = database != nullptr ? database->LootBoxes.Find(pull.dataId) : nullptr;
+    const LootBox* box = database != nullptr ? database->lootBoxesById.Find(pull.dataId) : nullptr;
     std::string text =
         TimeText(pull.openedTime) + "   " + (box != nullptr ? box->title : pull.dataId);
     const int draws = static_cast<int>(pull.rewards.size());
@@ -125,7 +125,7 @@ std::string UILootBoxPullHistory::RowText(const PlayerLootBoxPull& pull) {
     }
     for (std::size_t i = 0; i < totals.size(); ++i) {
         const BaseItem* item =
-            database != nullptr ? database->Items.Find(totals[i].dataId) : nullptr;
+            database != nullptr ? database->itemsById.Find(totals[i].dataId) : nullptr;
         text += (i > 0 ? ", " : "") + (item != nullptr ? item->title : totals[i].dataId) + " x" +
                 std::to_string(totals[i].amount);
     }

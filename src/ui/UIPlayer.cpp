@@ -79,7 +79,7 @@ void UIPlayer::SetupInfo(const Player* record) {
     }
     const GameDatabase* database = BasePlayerData::GameDatabase();
     const BaseItem* character = database != nullptr && !player.mainCharacter.empty()
-                                    ? database->Items.Find(player.mainCharacter)
+                                    ? database->itemsById.Find(player.mainCharacter)
                                     : nullptr;
     if (UIItem* card = uiMainCharacter.Get()) {
         std::shared_ptr<PlayerItem> item;

@@ -48,7 +48,7 @@ UIStageMap& UIStageMap::Create(GameObject& parent, const UIControls& controls,
     }
     Ref<UIHistoryManager> historyRef(&history);
     Ref<UIStagePreparation> preparationRef(&preparation);
-    for (const auto& [id, stage] : database->Stages) {
+    for (const auto& [id, stage] : database->stagesById) {
         UIStage& stageCard =
             UIStage::Create(content.GetGameObject(), "map.stage." + id,
                             UIControls::TopLeft({0.0f, 0.0f}, card), controls, false);

@@ -82,7 +82,7 @@ void UIStamina::CountRecovery() {
     const GameDatabase* database = BasePlayerData::GameDatabase();
     const Stamina* definition = nullptr;
     if (data && database != nullptr) {
-        definition = database->Staminas.Find(data->dataId);
+        definition = database->staminasById.Find(data->dataId);
     }
     const std::shared_ptr<Player> player = Player::CurrentPlayer();
     if (definition != nullptr) {

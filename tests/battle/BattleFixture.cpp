@@ -281,7 +281,7 @@ CharacterEntity* BattleFixture::Unit(bool player, int slot) const {
     if (!manager) {
         return nullptr;
     }
-    auto& characters = (player ? manager->playerFormation : manager->foeFormation)->Characters;
+    auto& characters = (player ? manager->playerFormation : manager->foeFormation)->characters;
     auto found = characters.find(slot);
     return found == characters.end() ? nullptr : found->second;
 }

@@ -78,7 +78,7 @@ TEST_F(BattleFlowTest, WinRatingFollowsTheDeadPlayerUnits) {
         SCOPED_TRACE(dead);
         StartRun(*stage);
         ASSERT_TRUE(RunUntil(
-            [&] { return GamePlayManager::Singleton() && Manager().ActiveCharacter.Get(); }));
+            [&] { return GamePlayManager::Singleton() && Manager().activeCharacter.Get(); }));
         for (int slot = 1; slot <= dead; ++slot) {
             Unit(true, slot)->SetHp(0);
         }
@@ -122,7 +122,7 @@ TEST_F(LosingFightTest, ReviveChargesGemsAndBringsThePlayerSideBack) {
     ASSERT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(PlayerCurrency::TryGetData(database.hardCurrency.id)->amount,
               before - database.revivePrice);
-    for (const auto& [slot, unit] : Manager().playerFormation->Characters) {
+    for (const auto& [slot, unit] : Manager().playerFormation->characters) {
         EXPECT_EQ(unit->hp, unit->MaxHp());
     }
     EXPECT_FALSE(Manager().isEnding);
@@ -137,7 +137,7 @@ TEST_F(LosingFightTest, RestartOpensANewSessionAndReloadsTheBattle) {
     engine->RunFrame();
     EXPECT_NE(Manager().run.session, abandoned);
     EXPECT_EQ(Manager().run.stage, ogreStage);
-    EXPECT_EQ(Manager().CurrentWave, 0) << "a fresh battle scene";
+    EXPECT_EQ(Manager().currentWave, 0) << "a fresh battle scene";
 }
 
 TEST_F(BattleFlowTest, BothSidesWipedInOneActionIsALoss) {
@@ -159,7 +159,7 @@ TEST_F(BattleFlowTest, BothSidesWipedInOneActionIsALoss) {
     SignIn();
     StartRun(lone);
     ASSERT_TRUE(RunUntilPlayerTurn());
-    CharacterEntity& unit = *Manager().ActiveCharacter.Get();
+    CharacterEntity& unit = *Manager().activeCharacter.Get();
     ASSERT_TRUE(unit.SetAction(0));
     ASSERT_TRUE(unit.DoAction(&unit));
     ASSERT_TRUE(RunUntil([&] { return events.result.has_value(); }));
@@ -184,7 +184,7 @@ TEST_F(BattleFlowTest, UnitKilledByItsOwnPoisonAtTurnStartDoesNotAct) {
     SignIn();
     StartRun(one);
     ASSERT_TRUE(RunUntilPlayerTurn());
-    CharacterEntity& unit = *Manager().ActiveCharacter.Get();
+    CharacterEntity& unit = *Manager().activeCharacter.Get();
     ASSERT_TRUE(unit.SetAction(0));
     ASSERT_TRUE(unit.DoAction(Unit(false, 0)));
     ASSERT_TRUE(RunUntil([&] { return events.result.has_value(); }));
@@ -238,7 +238,7 @@ TEST_F(BattleFlowTest, SwitchesAreKeptInThePreferencesAndSetTheTimeScale) {
     Manager().SetIsAutoPlay(true);
     engine->RunFrame();
     EXPECT_FALSE(menu.visible);
-    EXPECT_TRUE(Manager().ActiveCharacter->IsDoingAction);
+    EXPECT_TRUE(Manager().activeCharacter->isDoingAction);
 }
 
 TEST_F(BattleFlowTest, CameraZoomsInAndFliesBackOnTheNextTurn) {
@@ -261,7 +261,7 @@ TEST_F(BattleFlowTest, CameraZoomsInAndFliesBackOnTheNextTurn) {
     EXPECT_EQ(manager.CurrentCameraAction(), Action::NoCameraAction) << "back and following";
 
     // Nobody active (between waves): the zoom control leaves the camera where it is.
-    manager.ActiveCharacter = {};
+    manager.activeCharacter = {};
     const glm::vec3 before = manager.inputCamera->GetTransform().Position();
     GameObject& control = engine->GetWorld().CreateObject("Zoom");
     auto& button = control.AddComponent<UiButton>();
@@ -291,7 +291,7 @@ TEST_F(BattleFlowTest, TheStagesEnvironmentSetsTheLookAndItsSceneryDriftsOnlyOnM
     const auto& scenery = manager.environmentManager->GetGameObject().Children();
     ASSERT_EQ(scenery.size(), 4u) << "every model in both rows";
     const float before = scenery.front()->GetTransform().LocalPosition().z;
-    ASSERT_TRUE(RunUntil([&] { return manager.ActiveCharacter.Get() != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return manager.activeCharacter.Get() != nullptr; }));
     const float afterMarch = scenery.front()->GetTransform().LocalPosition().z;
     EXPECT_NE(afterMarch, before) << "the scenery drifted while the team marched";
     EXPECT_TRUE(manager.environmentManager->isPause);
@@ -308,8 +308,8 @@ TEST_F(BattleFlowTest, TheHelperStandsLastAndCountsForThePlayersSide) {
     helper->isFriend = true;
     BaseGamePlayManager::StartStage(BattleRun{stage, helper, 3, {}});
     ASSERT_TRUE(
-        RunUntil([&] { return GamePlayManager::Singleton() && Manager().ActiveCharacter.Get(); }));
-    const auto& characters = Manager().playerFormation->Characters;
+        RunUntil([&] { return GamePlayManager::Singleton() && Manager().activeCharacter.Get(); }));
+    const auto& characters = Manager().playerFormation->characters;
     ASSERT_EQ(characters.size(), 4u);
     EXPECT_EQ(characters.rbegin()->first, 3) << "the helper's slot follows the regular ones";
     CharacterEntity* helperUnit = characters.rbegin()->second;
@@ -324,7 +324,7 @@ TEST_F(BattleFlowTest, PointingAtAFoeMakesTheWaitingUnitAttackIt) {
     SignIn();
     StartRun(*stage);
     ASSERT_TRUE(RunUntilPlayerTurn());
-    CharacterEntity& unit = *Manager().ActiveCharacter.Get();
+    CharacterEntity& unit = *Manager().activeCharacter.Get();
     ASSERT_TRUE(unit.SetAction(CharacterEntity::ACTION_ATTACK));
     CharacterEntity* foe = Unit(false, 2);
     ASSERT_NE(foe, nullptr);
@@ -335,11 +335,11 @@ TEST_F(BattleFlowTest, PointingAtAFoeMakesTheWaitingUnitAttackIt) {
         foe->GetTransform().Position() + glm::vec3(0, 1, 0));
     platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, true, {screen.x, screen.y}}});
     engine->RunFrame();
-    EXPECT_TRUE(unit.IsDoingAction);
-    EXPECT_EQ(unit.ActionTarget.Get(), foe);
+    EXPECT_TRUE(unit.isDoingAction);
+    EXPECT_EQ(unit.actionTarget.Get(), foe);
     EXPECT_FALSE(foe->selectable) << "the marks go once the target is picked";
     EXPECT_FALSE(unit.DoAction(Unit(false, 0))) << "no new target while the action runs";
-    EXPECT_EQ(unit.ActionTarget.Get(), foe);
+    EXPECT_EQ(unit.actionTarget.Get(), foe);
 }
 
 } // namespace

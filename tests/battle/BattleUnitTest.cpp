@@ -259,8 +259,8 @@ TEST_F(BattleUnitTest, TargetsMustSuitTheActionsUsageScope) {
         CharacterEntity* target = targets[static_cast<int>(c.target)];
         ASSERT_TRUE(unit.SetAction(c.scope ? 0 : CharacterEntity::ACTION_ATTACK));
         EXPECT_EQ(unit.DoAction(target), c.accepted);
-        EXPECT_EQ(unit.IsDoingAction, c.accepted);
-        EXPECT_EQ(unit.ActionTarget.Get(), c.accepted ? target : nullptr);
+        EXPECT_EQ(unit.isDoingAction, c.accepted);
+        EXPECT_EQ(unit.actionTarget.Get(), c.accepted ? target : nullptr);
     }
 }
 
@@ -292,15 +292,15 @@ TEST_F(BattleUnitTest, CarrierLandsWithTheAttackersStatsAtLanding) {
     arrow.id = "ARROW";
     arrow.missileSpeed = 4; // 8 units away: two seconds of flight
     attacker.Attack(&target, &arrow, 1, 0, 1, 0);
-    ASSERT_EQ(attacker.Damages.size(), 1u);
+    ASSERT_EQ(attacker.damages.size(), 1u);
     Skill& skill = BuffSkill("RAGE", 1);
     skill.buffs[0]->attributes.pAtk = 40;
     attacker.ApplyBuff(&attacker, 1, &skill, 0); // 10 -> 50 while the arrow flies
     Frames(60);
     EXPECT_EQ(target.hp, 100) << "still in flight after one second";
-    EXPECT_EQ(attacker.Damages.size(), 1u);
+    EXPECT_EQ(attacker.damages.size(), 1u);
     Frames(70);
-    EXPECT_TRUE(attacker.Damages.empty());
+    EXPECT_TRUE(attacker.damages.empty());
     EXPECT_EQ(target.hp, 50) << "the hit used the attacker's pAtk at landing";
 }
 

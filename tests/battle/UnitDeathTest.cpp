@@ -72,8 +72,8 @@ TEST_F(UnitDeathTest, ParticlesMarkedForDeathStopEmittingAndTheBodyDrops) {
     for (ParticleSystem* system : systems) {
         ASSERT_TRUE(system->IsEmitting());
     }
-    unit->_disableParticlesOnDeath = &aura;
-    unit->_yOffsetDead = -0.5f;
+    unit->disableParticlesOnDeath = &aura;
+    unit->yOffsetDead = -0.5f;
 
     Kill();
 
@@ -81,7 +81,7 @@ TEST_F(UnitDeathTest, ParticlesMarkedForDeathStopEmittingAndTheBodyDrops) {
     for (ParticleSystem* system : systems) {
         EXPECT_FALSE(system->IsEmitting());
     }
-    EXPECT_EQ(unit->_disableParticlesOnDeath, nullptr);
+    EXPECT_EQ(unit->disableParticlesOnDeath, nullptr);
     EXPECT_FLOAT_EQ(unit->GetTransform().Position().y, -0.5f);
 }
 

@@ -356,7 +356,7 @@ TEST_F(ServiceConsoleTest, EveryResultIsMergedIntoTheCachesAsTheGameMergesIt) {
          },
          [&](const Json& result) {
              EXPECT_EQ(Player::CurrentPlayer()->exp, result["rewardPlayerExp"]);
-             EXPECT_TRUE(PlayerClearStage::IsUnlock(*pack_.database->Stages.Find("STAGE_1")));
+             EXPECT_TRUE(PlayerClearStage::IsUnlock(*pack_.database->stagesById.Find("STAGE_1")));
          }},
         {"OpenLootBox",
          [] {

@@ -37,7 +37,7 @@ protected:
         settings.team = {{"CHAR_KNIGHT", 1}, {"CHAR_ARCHER", 1}};
         settings.seed = seed;
         settings.log = log;
-        const auto* stage = dynamic_cast<const Stage*>(pack.database->Stages.Find("STAGE_1"));
+        const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_1"));
         EXPECT_NE(stage, nullptr);
         // Every sim gets a store of its own, as the command does.
         const std::filesystem::path store = directory / std::to_string(++sims);

@@ -44,7 +44,7 @@ TEST(SimStalemateTest, AFightNobodyCanWinStopsAtTheTurnCapAsALoss) {
     WriteHarmlessPack(directory / "pack");
     ContentPack pack = LoadContentPack(directory / "pack");
     ASSERT_TRUE(pack.Ok());
-    const auto* stage = dynamic_cast<const Stage*>(pack.database->Stages.Find("STAGE_1"));
+    const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_1"));
     ASSERT_NE(stage, nullptr);
     fs::create_directories(directory / "store");
     std::string out;

@@ -21,7 +21,7 @@ TEST(SimStaminaTest, SlowRecoveryDoesNotStopTheRuns) {
     // One point a week: the first few runs spend the whole balance.
     pack.database->stageStamina.recoverUnit = StaminaUnit::Days;
     pack.database->stageStamina.recoverDuration = 7;
-    const auto* stage = dynamic_cast<const Stage*>(pack.database->Stages.Find("STAGE_1"));
+    const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_1"));
     ASSERT_NE(stage, nullptr);
     ASSERT_GT(stage->requireStamina, 0);
 

@@ -114,12 +114,12 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_EQ(db.stageFormations[0]->title, "One");
     EXPECT_EQ(db.stageFormations[0]->icon, "f.png");
     EXPECT_EQ(db.startItems.at(0).amount, 41);
-    EXPECT_EQ(db.startCharacters.at(0), db.Items.Find("C"));
-    EXPECT_EQ(db.unlockStages.at(0), db.Stages.Find("S1"));
+    EXPECT_EQ(db.startCharacters.at(0), db.itemsById.Find("C"));
+    EXPECT_EQ(db.unlockStages.at(0), db.stagesById.Find("S1"));
     const FakePlayer& bot = db.fakePlayers.at(0);
     EXPECT_EQ(bot.profileName, "Bot");
     EXPECT_EQ(bot.level, 42);
-    EXPECT_EQ(bot.mainCharacter, db.Items.Find("C"));
+    EXPECT_EQ(bot.mainCharacter, db.itemsById.Find("C"));
     EXPECT_EQ(bot.mainCharacterLevel, 43);
     EXPECT_FLOAT_EQ(db.characterBaseAttributes->acc, 44);
     EXPECT_EQ(db.revivePrice, 45);
@@ -141,7 +141,7 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_EQ(tier.evolvePrice, 5);
     EXPECT_EQ(tier.sortWeight, 6);
 
-    const auto& hero = dynamic_cast<const CharacterItem&>(*db.Items.Find("C"));
+    const auto& hero = dynamic_cast<const CharacterItem&>(*db.itemsById.Find("C"));
     EXPECT_EQ(hero.title, "ct");
     EXPECT_EQ(hero.description, "cd");
     EXPECT_EQ(hero.icon, "ci");
@@ -227,13 +227,13 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_EQ(environment.fogColor, (Color{0.5f, 0.6f, 0.7f, 1}));
     EXPECT_TRUE(environment.Fog);
 
-    const auto& sword = dynamic_cast<const EquipmentItem&>(*db.Items.Find("EQ"));
+    const auto& sword = dynamic_cast<const EquipmentItem&>(*db.itemsById.Find("EQ"));
     EXPECT_FLOAT_EQ(sword.extraAttributes.critChance, 0.25f);
     EXPECT_EQ(sword.equippablePositions, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(sword.evolveInfo->evolveItem, &sword);
-    EXPECT_EQ(db.Items.Find("MAT")->MaxStack(), 99);
+    EXPECT_EQ(db.itemsById.Find("MAT")->MaxStack(), 99);
 
-    const auto& stage = dynamic_cast<const Stage&>(*db.Stages.Find("S1"));
+    const auto& stage = dynamic_cast<const Stage&>(*db.stagesById.Find("S1"));
     EXPECT_EQ(stage.title, "sgt");
     EXPECT_EQ(stage.description, "sgd");
     EXPECT_EQ(stage.stageNumber, "1-1");
@@ -252,7 +252,7 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_EQ(stage.randomFoes.at(0).foes.at(0).level, 37);
     EXPECT_EQ(stage.randomFoes.at(0).randomWeight, 38);
 
-    const LootBox& box = *db.LootBoxes.Find("LB");
+    const LootBox& box = *db.lootBoxesById.Find("LB");
     EXPECT_EQ(box.title, "lt");
     EXPECT_EQ(box.description, "ld");
     EXPECT_EQ(box.icon, "li");

@@ -49,7 +49,7 @@ TEST(ContentLoaderTest, StarterPackLoadsCleanAndCompletely) {
 
     std::set<const ItemTier*> tiers;
     int characters = 0, equipment = 0, materials = 0;
-    for (const auto& [id, item] : database.Items) {
+    for (const auto& [id, item] : database.itemsById) {
         if (const auto* character = dynamic_cast<const CharacterItem*>(item)) {
             ++characters;
             EXPECT_FALSE(character->skills.empty()) << id;
@@ -70,19 +70,19 @@ TEST(ContentLoaderTest, StarterPackLoadsCleanAndCompletely) {
     EXPECT_EQ(equipment, 4);
     EXPECT_EQ(materials, 1);
     EXPECT_EQ(tiers.size(), 2u);
-    EXPECT_EQ(database.LootBoxes.size(), 2u);
+    EXPECT_EQ(database.lootBoxesById.size(), 2u);
     EXPECT_EQ(database.fakePlayers.size(), 3u);
     EXPECT_GT(database.stageStamina.maxAmountTable.maxValue, 0);
 
     // Three stages that unlock each other in a chain from the first.
-    ASSERT_EQ(database.Stages.size(), 3u);
+    ASSERT_EQ(database.stagesById.size(), 3u);
     ASSERT_EQ(database.unlockStages.size(), 1u);
     const BaseStage* stage = database.unlockStages[0];
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(stage->unlockStages.size(), 1u);
         stage = stage->unlockStages[0];
     }
-    for (const auto& [id, baseStage] : database.Stages) {
+    for (const auto& [id, baseStage] : database.stagesById) {
         const auto& waved = dynamic_cast<const Stage&>(*baseStage);
         EXPECT_FALSE(waved.waves.empty()) << id;
         EXPECT_FALSE(waved.rewardItems.empty()) << id;
@@ -105,9 +105,9 @@ TEST(ContentLoaderTest, IncludesAppendInOrderAndReferencesCrossFiles) {
     const ContentPack pack = LoadContentPack(files.Directory());
     ASSERT_TRUE(pack.Ok()) << (pack.errors.empty() ? "" : pack.errors[0].ToString());
     // A file's own entries come first, then those of its includes in include order.
-    EXPECT_EQ(Ids(pack.database->Items),
+    EXPECT_EQ(Ids(pack.database->itemsById),
               (std::vector<std::string>{"first", "second", "fromAssets"}));
-    EXPECT_EQ(pack.database->Items.Find("second")->itemTier->maxLevel, 7);
+    EXPECT_EQ(pack.database->itemsById.Find("second")->itemTier->maxLevel, 7);
     EXPECT_EQ(pack.database->assets.itemTiers.size(), 1u);
 }
 
@@ -150,14 +150,14 @@ TEST(ContentLoaderTest, AbsentFieldsKeepDefaultsAndEnumsTakeNamesOrNumbers) {
     const GameDatabase& database = *pack.database;
     EXPECT_EQ(database.revivePrice, 5);
     EXPECT_EQ(
-        Ids(database.Formations),
+        Ids(database.formationsById),
         (std::vector<std::string>{"STAGE_FORMATION_A", "STAGE_FORMATION_B", "STAGE_FORMATION_C"}));
     EXPECT_EQ(database.stageStamina.id, "STAGE_STAMINA");
     EXPECT_EQ(database.stageStamina.recoverUnit, StaminaUnit::Hours);
-    EXPECT_EQ(database.Currencies.size(), 2u);
-    EXPECT_EQ(database.Items.Find("ore")->MaxStack(), 1);
+    EXPECT_EQ(database.currenciesById.size(), 2u);
+    EXPECT_EQ(database.itemsById.Find("ore")->MaxStack(), 1);
 
-    const auto* hero = dynamic_cast<const CharacterItem*>(database.Items.Find("hero"));
+    const auto* hero = dynamic_cast<const CharacterItem*>(database.itemsById.Find("hero"));
     ASSERT_NE(hero, nullptr);
     const auto& skill = dynamic_cast<const Skill&>(*hero->skills.at(0));
     EXPECT_EQ(skill.attacks.at(0).attackScope, AttackScope::AllEnemies);
@@ -168,7 +168,7 @@ TEST(ContentLoaderTest, AbsentFieldsKeepDefaultsAndEnumsTakeNamesOrNumbers) {
     EXPECT_EQ(database.startCharacters.at(1), hero->evolveInfo->evolveItem);
     EXPECT_EQ(database.startCharacters.at(0), nullptr);
 
-    const LootBox* box = database.LootBoxes.Find("box");
+    const LootBox* box = database.lootBoxesById.Find("box");
     EXPECT_EQ(box->requirementType, LootBoxRequirementType::RequireHardCurrency);
     EXPECT_FLOAT_EQ(box->iconScale, 1);
     EXPECT_EQ(box->lootboxPacks.at(0).openAmount, 1);

@@ -42,15 +42,15 @@ TEST_F(GameDatabaseTest, SetupRegistersInOrderAndTheFirstIdWins) {
     database.startCharacters = {&hero, nullptr};
     database.Setup();
 
-    ASSERT_EQ(database.Items.size(), 3u);
+    ASSERT_EQ(database.itemsById.size(), 3u);
     std::vector<std::string> order;
-    for (const auto& [id, item] : database.Items) {
+    for (const auto& [id, item] : database.itemsById) {
         order.push_back(id);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "hero"}));
-    EXPECT_EQ(database.Items.Find("a"), &a);
-    EXPECT_EQ(database.Items.Find("b"), &b);
-    EXPECT_EQ(database.Items.Find("missing"), nullptr);
+    EXPECT_EQ(database.itemsById.Find("a"), &a);
+    EXPECT_EQ(database.itemsById.Find("b"), &b);
+    EXPECT_EQ(database.itemsById.Find("missing"), nullptr);
 }
 
 TEST_F(GameDatabaseTest, StagesInBothListsAndLootBoxesRegisterOnce) {
@@ -61,40 +61,40 @@ TEST_F(GameDatabaseTest, StagesInBothListsAndLootBoxesRegisterOnce) {
     auto& box = Make<LootBox>("box");
     database.lootBoxes = {&box, &box};
     database.Setup();
-    ASSERT_EQ(database.Stages.size(), 2u);
-    EXPECT_EQ(database.Stages.Find("s1"), &s1);
-    EXPECT_EQ(database.Stages.Find("s2"), &s2);
-    EXPECT_EQ(database.LootBoxes.size(), 1u);
+    ASSERT_EQ(database.stagesById.size(), 2u);
+    EXPECT_EQ(database.stagesById.Find("s1"), &s1);
+    EXPECT_EQ(database.stagesById.Find("s2"), &s2);
+    EXPECT_EQ(database.lootBoxesById.size(), 1u);
 }
 
 TEST_F(GameDatabaseTest, CurrenciesAreTheTwoDefaultsUntilAddGems) {
     database.Setup();
-    ASSERT_EQ(database.Currencies.size(), 2u);
-    EXPECT_EQ(database.Currencies.Find("GOLD")->startAmount, 0);
-    EXPECT_EQ(database.Currencies.Find("GEM")->startAmount, 0);
-    EXPECT_EQ(database.Staminas.size(), 1u);
+    ASSERT_EQ(database.currenciesById.size(), 2u);
+    EXPECT_EQ(database.currenciesById.Find("GOLD")->startAmount, 0);
+    EXPECT_EQ(database.currenciesById.Find("GEM")->startAmount, 0);
+    EXPECT_EQ(database.staminasById.size(), 1u);
     database.AddGems();
-    EXPECT_EQ(database.Currencies.size(), 2u);
-    EXPECT_EQ(database.Currencies.Find("GEM")->startAmount, 6000);
+    EXPECT_EQ(database.currenciesById.size(), 2u);
+    EXPECT_EQ(database.currenciesById.Find("GEM")->startAmount, 6000);
 }
 
 TEST_F(GameDatabaseTest, SameIdForBothCurrenciesKeepsTheHardOne) {
     database.softCurrency.id = "GEM";
     database.Setup();
-    ASSERT_EQ(database.Currencies.size(), 1u);
-    EXPECT_EQ(database.Currencies.Find("GEM"), &database.hardCurrency);
+    ASSERT_EQ(database.currenciesById.size(), 1u);
+    EXPECT_EQ(database.currenciesById.Find("GEM"), &database.hardCurrency);
 }
 
 TEST_F(GameDatabaseTest, FormationWithEmptyIdIsNotRegisteredAndSetupRebuilds) {
     auto& blank = database.arena.Create<Formation>();
     database.stageFormations.push_back(&blank);
     database.Setup();
-    EXPECT_EQ(database.Formations.size(), 3u);
-    EXPECT_FALSE(database.Formations.Contains(""));
+    EXPECT_EQ(database.formationsById.size(), 3u);
+    EXPECT_FALSE(database.formationsById.Contains(""));
 
     database.stageFormations.resize(1);
     database.Setup();
-    EXPECT_EQ(database.Formations.size(), 1u);
+    EXPECT_EQ(database.formationsById.size(), 1u);
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(StageRunTest, TheOpenSessionEndsEvenWhenStaminaIsShort) {
 
 TEST_F(StageRunTest, AStageGoneFromTheContentClosesItsSessionWithoutPaying) {
     const auto started = StartStage("meadow");
-    content.database.Stages.Set("meadow", nullptr);
+    content.database.stagesById.Set("meadow", nullptr);
 
     const auto finished = FinishStage(started->session, kWin, 0);
 

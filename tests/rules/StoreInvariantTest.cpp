@@ -169,12 +169,12 @@ protected:
             const auto found = items.find(id);
             return found != items.end() && found->second.playerId == playerId &&
                    dynamic_cast<const CharacterItem*>(
-                       content.database.Items.Find(found->second.dataId)) != nullptr;
+                       content.database.itemsById.Find(found->second.dataId)) != nullptr;
         };
 
         std::set<std::pair<std::string, std::string>> wornPositions;
         for (const auto& [id, item] : items) {
-            const BaseItem* definition = content.database.Items.Find(item.dataId);
+            const BaseItem* definition = content.database.itemsById.Find(item.dataId);
             ASSERT_NE(definition, nullptr) << id;
             EXPECT_GE(item.amount, 1) << id;
             EXPECT_LE(item.amount, definition->MaxStack()) << id;

@@ -47,7 +47,7 @@ TEST_F(StartUp, SetsUpTheDatabaseFindsTheServiceHidesTheDialogsAndOpensTheLoginS
     messageDialog.visible = true;
     inputDialog.dialog.visible = true;
     rewardDialog.visible = true;
-    ASSERT_EQ(content.database.Items.Find("SWORD"), nullptr);
+    ASSERT_EQ(content.database.itemsById.Find("SWORD"), nullptr);
 
     GameInstance* instance = StartInstance();
 
@@ -55,7 +55,7 @@ TEST_F(StartUp, SetsUpTheDatabaseFindsTheServiceHidesTheDialogsAndOpensTheLoginS
     EXPECT_EQ(GameInstance::Singleton(), instance);
     EXPECT_EQ(GameInstance::GameDatabase(), &content.database);
     EXPECT_EQ(BasePlayerData::GameDatabase(), &content.database);
-    EXPECT_NE(content.database.Items.Find("SWORD"), nullptr) << "Setup has run";
+    EXPECT_NE(content.database.itemsById.Find("SWORD"), nullptr) << "Setup has run";
     EXPECT_EQ(GameInstance::GameService(), service.get());
     EXPECT_FALSE(messageDialog.visible);
     EXPECT_FALSE(inputDialog.IsVisible());

@@ -170,7 +170,7 @@ TEST_F(InventoryAndShopScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes)
         shop.uiLootBoxList->Find("LOOTBOX_GOLD")->OnClickOpen(0);
         shoot("shop-reward", "reward.window");
         GameInstance::Singleton()->HideRewardItemsDialog();
-        shop.uiOdds->ShowOdds(*pack.database->LootBoxes.Find("LOOTBOX_GOLD"));
+        shop.uiOdds->ShowOdds(*pack.database->lootBoxesById.Find("LOOTBOX_GOLD"));
         shoot("shop-odds", "odds.window");
         shop.uiOdds->Hide();
         shop.uiHistory->Show();

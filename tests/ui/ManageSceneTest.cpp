@@ -71,8 +71,8 @@ TEST_F(ManageScreen, StageCardsShowTheirLockAndTheStoredStars) {
 TEST_F(ManageScreen, CardsFarPastTheLastUnlockedLevelAreNotListed) {
     GameModel::SetLastLevelUnlocked(*preferences, 3);
     // Stage numbers up to seven past level 3 are listed, later ones are not.
-    const_cast<BaseStage*>(pack.database->Stages.Find("STAGE_2"))->stageNumberIntA = 10;
-    const_cast<BaseStage*>(pack.database->Stages.Find("STAGE_3"))->stageNumberIntA = 11;
+    const_cast<BaseStage*>(pack.database->stagesById.Find("STAGE_2"))->stageNumberIntA = 10;
+    const_cast<BaseStage*>(pack.database->stagesById.Find("STAGE_3"))->stageNumberIntA = 11;
     SignIn();
     EXPECT_TRUE(scene.Shown("map.stage.STAGE_1"));
     EXPECT_TRUE(scene.Shown("map.stage.STAGE_2"));
@@ -91,7 +91,7 @@ TEST_F(ManageScreen, ChoosingAStageOpensItsPreparationAndBackReturnsToTheMap) {
     EXPECT_TRUE(scene.Shown("prep.stage.rewards.item.MAT_ORE"));
     EXPECT_TRUE(scene.Shown("prep.stage.rewards.item.EQUIP_SHIELD"));
     // Foes are no owned items, yet their cards show who they are and at which level.
-    const auto foes = pack.database->Stages.Find("STAGE_1")->GetCharacters();
+    const auto foes = pack.database->stagesById.Find("STAGE_1")->GetCharacters();
     ASSERT_FALSE(foes.empty());
     for (const StageFoePreview& foe : foes) {
         const std::string card = "prep.stage.foes.item." + foe.id;
@@ -132,7 +132,7 @@ TEST_F(ManageScreen, StartChargesStaminaAndOpensTheBattleWithTheChosenHelper) {
     // The battle scene is built from the run the panel started.
     const auto* run = std::any_cast<BattleRun>(&world().SceneArgument());
     ASSERT_NE(run, nullptr);
-    EXPECT_EQ(run->stage, pack.database->Stages.Find("STAGE_1"));
+    EXPECT_EQ(run->stage, pack.database->stagesById.Find("STAGE_1"));
     ASSERT_NE(run->helper, nullptr);
     EXPECT_EQ(run->helper->profileName, "Aria");
     EXPECT_FALSE(run->session.empty());

@@ -62,7 +62,8 @@ protected:
     }
     /// Experience that puts an item of the definition at `level`.
     int ExpForLevel(const std::string& dataId, int level) {
-        return PlayerItem::CreateActorItemWithLevel(*pack.database->Items.Find(dataId), level).exp;
+        return PlayerItem::CreateActorItemWithLevel(*pack.database->itemsById.Find(dataId), level)
+            .exp;
     }
     std::int64_t StoredGold() {
         return store->ExecuteScalar("SELECT amount FROM playerCurrency WHERE playerId=@playerId "

@@ -33,12 +33,12 @@ int Check(const std::string& directory) {
     }
     const GameDatabase& database = *pack.database;
     std::printf("%s: ok: %s, %s, %s, %s, %s, %s; %s\n", directory.c_str(),
-                Count(database.Items.size(), "item", "items").c_str(),
-                Count(database.Stages.size(), "stage", "stages").c_str(),
-                Count(database.LootBoxes.size(), "loot box", "loot boxes").c_str(),
-                Count(database.Currencies.size(), "currency", "currencies").c_str(),
-                Count(database.Staminas.size(), "stamina", "staminas").c_str(),
-                Count(database.Formations.size(), "formation", "formations").c_str(),
+                Count(database.itemsById.size(), "item", "items").c_str(),
+                Count(database.stagesById.size(), "stage", "stages").c_str(),
+                Count(database.lootBoxesById.size(), "loot box", "loot boxes").c_str(),
+                Count(database.currenciesById.size(), "currency", "currencies").c_str(),
+                Count(database.staminasById.size(), "stamina", "staminas").c_str(),
+                Count(database.formationsById.size(), "formation", "formations").c_str(),
                 Count(pack.warnings.size(), "warning", "warnings").c_str());
     return 0;
 }
@@ -55,22 +55,22 @@ int Export(const std::string& directory) {
         out += json;
         out += '\n';
     };
-    for (const auto& [id, item] : database.Items) {
+    for (const auto& [id, item] : database.itemsById) {
         line(item->ToJson());
     }
-    for (const auto& [id, stage] : database.Stages) {
+    for (const auto& [id, stage] : database.stagesById) {
         line(stage->ToJson());
     }
-    for (const auto& [id, box] : database.LootBoxes) {
+    for (const auto& [id, box] : database.lootBoxesById) {
         line(box->ToJson());
     }
-    for (const auto& [id, currency] : database.Currencies) {
+    for (const auto& [id, currency] : database.currenciesById) {
         line(currency->ToJson());
     }
-    for (const auto& [id, stamina] : database.Staminas) {
+    for (const auto& [id, stamina] : database.staminasById) {
         line(stamina->ToJson());
     }
-    for (const auto& [id, formation] : database.Formations) {
+    for (const auto& [id, formation] : database.formationsById) {
         line(formation->ToJson());
     }
     // A full disk or a closed pipe must not pass for a complete export.

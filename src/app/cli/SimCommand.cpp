@@ -112,7 +112,7 @@ std::optional<std::string> CheckOptions(const SimArguments& arguments, SimOption
 }
 
 std::optional<std::string> CheckCharacter(const GameDatabase& database, const std::string& id) {
-    if (!dynamic_cast<const CharacterItem*>(database.Items.Find(id))) {
+    if (!dynamic_cast<const CharacterItem*>(database.itemsById.Find(id))) {
         return "unknown character '" + id + "'";
     }
     return std::nullopt;
@@ -123,7 +123,8 @@ std::optional<std::string> CheckCharacter(const GameDatabase& database, const st
 std::optional<std::string> PlaceEquipment(const GameDatabase& database, SimTeamEntry& entry) {
     std::set<std::string> taken;
     for (SimEquipmentEntry& piece : entry.equipment) {
-        const auto* equipment = dynamic_cast<const EquipmentItem*>(database.Items.Find(piece.id));
+        const auto* equipment =
+            dynamic_cast<const EquipmentItem*>(database.itemsById.Find(piece.id));
         if (!equipment) {
             return "unknown equipment '" + piece.id + "'";
         }
@@ -168,7 +169,7 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
         return Fail("content " + options.content + " has errors");
     }
     GameDatabase& database = *pack.database;
-    const auto* stage = dynamic_cast<const Stage*>(database.Stages.Find(options.stage));
+    const auto* stage = dynamic_cast<const Stage*>(database.stagesById.Find(options.stage));
     if (!stage) {
         return Fail("unknown stage '" + options.stage + "'");
     }

@@ -146,7 +146,7 @@ public:
         endedAt = time ? time->ScaledTime() : 0;
         // Kept now: a lost fight's scene is gone by the time its run is summed up.
         if (const GamePlayManager* manager = GamePlayManager::Singleton()) {
-            waves = manager->CurrentWave;
+            waves = manager->currentWave;
             deadCharacters = manager->CountDeadCharacters();
         }
         Write([&] {
@@ -334,7 +334,7 @@ private:
             const SimTeamEntry& entry = options_.team[slot];
             if (!entry.id.empty()) {
                 PlayerItem item = PlayerItem::CreateActorItemWithLevel(
-                    *database_.Items.Find(entry.id), entry.level);
+                    *database_.itemsById.Find(entry.id), entry.level);
                 item.id = "sim-" + std::to_string(slot);
                 item.playerId = player->id;
                 PlayerItem::SetData(item);
@@ -357,8 +357,8 @@ private:
     void WearEquipment(const PlayerItem& character, const SimTeamEntry& entry) {
         for (std::size_t i = 0; i < entry.equipment.size(); ++i) {
             const SimEquipmentEntry& piece = entry.equipment[i];
-            PlayerItem item =
-                PlayerItem::CreateActorItemWithLevel(*database_.Items.Find(piece.id), piece.level);
+            PlayerItem item = PlayerItem::CreateActorItemWithLevel(
+                *database_.itemsById.Find(piece.id), piece.level);
             item.id = character.id + "-equipment-" + std::to_string(i);
             item.playerId = character.playerId;
             item.equipItemId = character.id;
@@ -375,7 +375,7 @@ private:
         helper->id = "sim-helper";
         helper->mainCharacter = options_.helper->id;
         helper->mainCharacterExp =
-            PlayerItem::CreateActorItemWithLevel(*database_.Items.Find(options_.helper->id),
+            PlayerItem::CreateActorItemWithLevel(*database_.itemsById.Find(options_.helper->id),
                                                  options_.helper->level)
                 .exp;
         helper->isFriend = true; // no friend request after a win

@@ -60,7 +60,7 @@ CalculationAttributes EquipmentStatsOf(const PlayerItem& item) {
 
 std::shared_ptr<PlayerItem> ItemWithLevel(const CharacterItem& character, int level) {
     const GameDatabase* database = BasePlayerData::GameDatabase();
-    if (!database || database->Items.Find(character.id) != &character) {
+    if (!database || database->itemsById.Find(character.id) != &character) {
         FoeDefinitions()[character.id] = &character;
     }
     return std::make_shared<PlayerItem>(PlayerItem::CreateActorItemWithLevel(character, level));

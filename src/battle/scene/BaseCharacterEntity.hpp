@@ -43,11 +43,11 @@ public:
     GameObject* floorEffectContainer = nullptr;
     GameObject* damageContainer = nullptr;
     /// Height added when the unit is placed and when it stops at a point.
-    float _yOffset = 0;
-    /// Height the unit is put at when it dies (only with `_disableParticlesOnDeath`).
-    float _yOffsetDead = 0;
+    float yOffset = 0;
+    /// Height the unit is put at when it dies (only with `disableParticlesOnDeath`).
+    float yOffsetDead = 0;
     /// Its particle emitters stop at death; none by default.
-    GameObject* _disableParticlesOnDeath = nullptr;
+    GameObject* disableParticlesOnDeath = nullptr;
 
     /// Current hit points; may go below 0, never above MaxHp once written.
     float hp = 0;

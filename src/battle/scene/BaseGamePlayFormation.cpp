@@ -25,7 +25,7 @@ void RemoveChildren(GameObject& anchor) {
 } // namespace
 
 void BaseGamePlayFormation::SetFormationCharacters() {
-    CharactersN = 0;
+    placedCharacterCount = 0;
     const std::shared_ptr<Player> player = Player::CurrentPlayer();
     const std::string formationId = player ? player->selectedFormation : std::string();
     ClearCharacters();
@@ -46,7 +46,7 @@ void BaseGamePlayFormation::SetFormationCharacters() {
         return;
     }
     const auto* character =
-        dynamic_cast<const CharacterItem*>(database->Items.Find(helper->mainCharacter));
+        dynamic_cast<const CharacterItem*>(database->itemsById.Find(helper->mainCharacter));
     if (!character || !character->model) {
         return;
     }
@@ -75,7 +75,7 @@ CharacterEntity* BaseGamePlayFormation::SetCharacter(int position,
     CharacterEntity* unit =
         PlaceCharacter(position, *containers[static_cast<std::size_t>(position)], std::move(item));
     if (unit) {
-        ++CharactersN;
+        ++placedCharacterCount;
     }
     return unit;
 }
@@ -101,7 +101,7 @@ CharacterEntity* BaseGamePlayFormation::PlaceCharacter(int position, GameObject&
     CharacterEntity& unit = CreateBattleUnit(GetWorld(), *character, anchor, manager);
     unit.SetFormation(this, position, &anchor);
     unit.SetItem(std::move(item));
-    Characters[position] = &unit;
+    characters[position] = &unit;
     OnCharacterPlaced(unit);
     return &unit;
 }
@@ -115,7 +115,7 @@ void BaseGamePlayFormation::ClearCharacters() {
     if (helperContainer) {
         RemoveChildren(*helperContainer);
     }
-    Characters.clear();
+    characters.clear();
 }
 
 int BaseGamePlayFormation::GetCharacterCount() const {

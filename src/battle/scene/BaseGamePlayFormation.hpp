@@ -26,9 +26,9 @@ public:
     /// The helper's slot; its number is the number of regular slots. Optional.
     GameObject* helperContainer = nullptr;
     /// Units made through SetCharacter since the last SetFormationCharacters.
-    int CharactersN = 0;
+    int placedCharacterCount = 0;
     /// Slot number to unit, in slot order with the helper last.
-    std::map<int, CharacterEntity*> Characters;
+    std::map<int, CharacterEntity*> characters;
 
     /// Fills the side from the player's selected formation and the run's helper.
     virtual void SetFormationCharacters();

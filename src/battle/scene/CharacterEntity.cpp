@@ -41,7 +41,7 @@ void CharacterEntity::Awake() {
 }
 
 void CharacterEntity::Start() {
-    GetTransform().Translate({0, _yOffset, 0});
+    GetTransform().Translate({0, yOffset, 0});
 }
 
 void CharacterEntity::OnDestroy() {
@@ -215,11 +215,11 @@ void CharacterEntity::ReceiveDamage(int pAtk, int mAtk, int acc, float critChanc
         SetHp(hp - static_cast<float>(outcome.amount));
     }
     PlayHurt();
-    if (hp <= 0 && _disableParticlesOnDeath) {
-        StopEffectParticles(*_disableParticlesOnDeath);
-        _disableParticlesOnDeath = nullptr;
+    if (hp <= 0 && disableParticlesOnDeath) {
+        StopEffectParticles(*disableParticlesOnDeath);
+        disableParticlesOnDeath = nullptr;
         const glm::vec3 position = GetTransform().Position();
-        GetTransform().SetPosition({position.x, _yOffsetDead, position.z});
+        GetTransform().SetPosition({position.x, yOffsetDead, position.z});
     }
 }
 
@@ -267,7 +267,7 @@ CharacterSkill* CharacterEntity::SelectedSkill() const {
 }
 
 bool CharacterEntity::IsActiveCharacter() const {
-    return manager && manager->ActiveCharacter.Get() == this;
+    return manager && manager->activeCharacter.Get() == this;
 }
 
 GamePlayFormation* CharacterEntity::BattleFormation() const {
@@ -297,7 +297,7 @@ bool CharacterEntity::SetAction(int action) {
 bool CharacterEntity::DoAction(CharacterEntity* target) {
     // A pick while the action is already under way (automatic play) would switch its target
     // in mid-swing; it is refused like any other unsuitable pick.
-    if (!target || target->hp <= 0 || IsDoingAction) {
+    if (!target || target->hp <= 0 || isDoingAction) {
         return false;
     }
     const bool onOwnSide = target == this || IsSameTeamWith(target);
@@ -330,20 +330,20 @@ bool CharacterEntity::DoAction(CharacterEntity* target) {
             break;
         }
     }
-    ActionTarget = target;
+    actionTarget = target;
     DoAction();
     return true;
 }
 
 void CharacterEntity::DoAction() {
-    if (IsDoingAction) {
+    if (isDoingAction) {
         return;
     }
     if (Action != ACTION_ATTACK && !SelectedSkill()) {
         return;
     }
     if (IBattleObserver* observer = Observer(manager)) {
-        observer->OnAction(*this, Action, ActionTarget.Get());
+        observer->OnAction(*this, Action, actionTarget.Get());
     }
     if (Action == ACTION_ATTACK) {
         StartRoutine(AttackRoutine());
@@ -380,20 +380,20 @@ void CharacterEntity::RandomAction() {
             candidates = manager->GetFoes(*this);
         } else {
             pickTarget = false;
-            ActionTarget = {};
+            actionTarget = {};
         }
     }
     if (pickTarget && !candidates.empty()) {
-        ActionTarget =
+        actionTarget =
             candidates[static_cast<std::size_t>(RandomIndex(Random(), candidates.size()))];
     }
     DoAction();
 }
 
 void CharacterEntity::ResetStates() {
-    ActionTarget = {};
+    actionTarget = {};
     Action = ACTION_ATTACK;
-    IsDoingAction = false;
+    isDoingAction = false;
 }
 
 void CharacterEntity::ClearActionState() {
@@ -427,7 +427,7 @@ void CharacterEntity::MoveTo(const glm::vec3& position, float speed) {
 
 void CharacterEntity::MoveTo(CharacterEntity& character, float speed) {
     targetCharacter = &character;
-    StartMove(character.GetTransform().Position() + glm::vec3(0, _yOffset, 0), speed);
+    StartMove(character.GetTransform().Position() + glm::vec3(0, yOffset, 0), speed);
 }
 
 void CharacterEntity::StartMove(const glm::vec3& position, float speed) {
@@ -438,11 +438,11 @@ void CharacterEntity::StartMove(const glm::vec3& position, float speed) {
     isReachedTargetCharacter = false;
     targetPosition = position;
     moveSpeed_ = speed;
-    IsMovingToTarget = true;
+    isMovingToTarget = true;
     moveRoutine_ = StartRoutine(Walk());
     if (!moveRoutine_) {
         // A hidden unit cannot walk; it must not leave its callers waiting.
-        IsMovingToTarget = false;
+        isMovingToTarget = false;
     }
 }
 
@@ -473,7 +473,7 @@ Routine CharacterEntity::Walk() {
         }
         co_await WaitForSeconds{length / moveSpeed_};
     }
-    IsMovingToTarget = false;
+    isMovingToTarget = false;
     if (mover) {
         mover->StopMove();
     }
@@ -482,7 +482,7 @@ Routine CharacterEntity::Walk() {
         GetTransform().SetPosition(start + direction * length);
     } else {
         TurnToEnemyFormation();
-        GetTransform().SetPosition(targetPosition + glm::vec3(0, _yOffset, 0));
+        GetTransform().SetPosition(targetPosition + glm::vec3(0, yOffset, 0));
     }
     targetCharacter = {};
 }

@@ -49,11 +49,11 @@ public:
     bool selectable = false;
     /// ACTION_ATTACK or an index into Skills.
     int Action = ACTION_ATTACK;
-    Ref<CharacterEntity> ActionTarget;
-    bool IsDoingAction = false;
+    Ref<CharacterEntity> actionTarget;
+    bool isDoingAction = false;
     /// Carriers fired by this unit that have not landed yet.
-    std::vector<Ref<Damage>> Damages;
-    bool IsMovingToTarget = false;
+    std::vector<Ref<Damage>> damages;
+    bool isMovingToTarget = false;
     glm::vec3 targetPosition{0};
     Ref<CharacterEntity> targetCharacter;
     bool isReachedTargetCharacter = false;
@@ -89,7 +89,7 @@ public:
     /// Accepts `target` for the chosen action and starts it; false, changing nothing, when
     /// the target does not suit the action.
     bool DoAction(CharacterEntity* target);
-    /// Starts the chosen action against ActionTarget.
+    /// Starts the chosen action against actionTarget.
     void DoAction();
     /// The automatic choice of action and target.
     void RandomAction();
@@ -98,14 +98,14 @@ public:
     void NotifyEndAction();
 
     // --- moving ----------------------------------------------------------------------------
-    /// Starts a walk to `position` (stopping any walk under way); IsMovingToTarget is true
+    /// Starts a walk to `position` (stopping any walk under way); isMovingToTarget is true
     /// until it ends. A walk is timed: it ends when the unit, at its speed, has covered the
     /// way, so its end does not depend on how long the frames are.
     void MoveTo(const glm::vec3& position, float speed);
     /// Walks toward `character` until touching it (their capsules meet).
     void MoveTo(CharacterEntity& character, float speed);
     /// The walk under way, for waiting on it; none when the unit stands.
-    RoutineHandle CurrentMove() const { return IsMovingToTarget ? moveRoutine_ : RoutineHandle{}; }
+    RoutineHandle CurrentMove() const { return isMovingToTarget ? moveRoutine_ : RoutineHandle{}; }
     void TurnToEnemyFormation();
     void PlayAttackSound(const std::string& name = "Sword");
 

@@ -25,15 +25,15 @@ Routine CharacterEntity::WaitForMove() {
 Routine CharacterEntity::WaitForDamages() {
     // Each carrier leaves the list when it lands; wait on the flights one after another.
     while (true) {
-        std::erase_if(Damages, [](const Ref<Damage>& carrier) { return !carrier.Get(); });
-        if (Damages.empty()) {
+        std::erase_if(damages, [](const Ref<Damage>& carrier) { return !carrier.Get(); });
+        if (damages.empty()) {
             co_return;
         }
-        Damage* carrier = Damages.front().Get();
+        Damage* carrier = damages.front().Get();
         co_await WaitForRoutine{carrier->Flight()};
         // A flight cut short (its carrier went with the scene) must not hold the action.
-        if (!Damages.empty() && Damages.front().Get() == carrier) {
-            Damages.erase(Damages.begin());
+        if (!damages.empty() && damages.front().Get() == carrier) {
+            damages.erase(damages.begin());
         }
     }
 }
@@ -61,7 +61,7 @@ void CharacterEntity::PlayActionAnimation(const AnimationData* animation,
 }
 
 Routine CharacterEntity::AttackRoutine() {
-    IsDoingAction = true;
+    isDoingAction = true;
     if (Random().Value() > kZoomDrawAbove && manager) {
         manager->StartActionMoveCameraToZoomPos();
     }
@@ -70,7 +70,7 @@ Routine CharacterEntity::AttackRoutine() {
         animation = AttackAnimations()[static_cast<std::size_t>(
             RandomIndex(Random(), AttackAnimations().size()))];
     }
-    CharacterEntity* target = ActionTarget.Get();
+    CharacterEntity* target = actionTarget.Get();
     if (!GetIsRangeAttack(animation) && target && manager) {
         MoveTo(*target, manager->doActionMoveSpeed);
         co_await WaitForMove();
@@ -81,7 +81,7 @@ Routine CharacterEntity::AttackRoutine() {
     if (animation) {
         PlayAttackSound(animation->SoundCategory);
     }
-    Attack(ActionTarget.Get(), GetDamage(animation), 1, 1, 1, 0);
+    Attack(actionTarget.Get(), GetDamage(animation), 1, 1, 1, 0);
     co_await WaitForDamages();
     co_await WaitForSeconds{std::max(0.0f, GetAnimationDuration(animation) - hitDuration)};
     ClearActionState();
@@ -89,12 +89,12 @@ Routine CharacterEntity::AttackRoutine() {
         MoveTo(Container()->GetTransform().Position(), manager->actionDoneMoveSpeed);
         co_await WaitForMove();
     }
-    IsDoingAction = false;
+    isDoingAction = false;
     NotifyEndAction();
 }
 
 Routine CharacterEntity::SkillRoutine() {
-    IsDoingAction = true;
+    isDoingAction = true;
     const CharacterSkill* record = SelectedSkill();
     const Skill* skill = record ? record->CastedSkill() : nullptr;
     const SkillCastAnimationData* cast = skill ? skill->castAnimation : nullptr;
@@ -119,7 +119,7 @@ Routine CharacterEntity::SkillRoutine() {
         MoveTo(Container()->GetTransform().Position(), manager->actionDoneMoveSpeed);
         co_await WaitForMove();
     }
-    IsDoingAction = false;
+    isDoingAction = false;
     NotifyEndAction();
 }
 
@@ -134,7 +134,7 @@ Routine CharacterEntity::BuffRoutine(const Skill& skill, int level) {
         if (!buff->RandomToApply(level, Random())) {
             continue;
         }
-        CharacterEntity* target = ActionTarget.Get();
+        CharacterEntity* target = actionTarget.Get();
         const bool targetIsAlly = target && (target == this || IsSameTeamWith(target));
         const std::vector<CharacterEntity*> receivers =
             BuffReceivers(buff->buffScope, this, target, targetIsAlly, std::move(allies),
@@ -154,8 +154,8 @@ Routine CharacterEntity::SkillAttackRoutine(const Skill& skill, int level) {
     for (const SkillAttack& attack : skill.attacks) {
         std::vector<CharacterEntity*> foes = manager->GetFoes(*this);
         const AttackAnimationData* animation = attack.attackAnimation;
-        if (!GetIsRangeAttack(animation) && !ranToTarget && ActionTarget.Get()) {
-            MoveTo(*ActionTarget.Get(), manager->doActionMoveSpeed);
+        if (!GetIsRangeAttack(animation) && !ranToTarget && actionTarget.Get()) {
+            MoveTo(*actionTarget.Get(), manager->doActionMoveSpeed);
             ranToTarget = true;
             co_await WaitForMove();
         }
@@ -170,7 +170,7 @@ Routine CharacterEntity::SkillAttackRoutine(const Skill& skill, int level) {
         const DamageData* carrier = GetDamage(animation);
         const AttackScopeRule rule = RuleOf(attack.attackScope, static_cast<int>(foes.size()));
         if (rule.hitsTarget) {
-            Attack(ActionTarget.Get(), carrier, pRate, mRate, damage.hitCount, fixDamage);
+            Attack(actionTarget.Get(), carrier, pRate, mRate, damage.hitCount, fixDamage);
         }
         // The list keeps everyone alive when the attack began: the target may be hit again.
         for (int hit = 0; hit < rule.randomHits && !foes.empty(); ++hit) {

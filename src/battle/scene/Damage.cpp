@@ -54,7 +54,7 @@ void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, flo
     } else {
         GetTransform().SetPosition(hitPoint);
     }
-    newAttacker.Damages.emplace_back(this);
+    newAttacker.damages.emplace_back(this);
     flight_ = StartRoutine(Fly(seconds));
 }
 
@@ -82,7 +82,7 @@ void Damage::Land() {
     }
     // The hit uses the attacker's stats of this moment.
     if (CharacterEntity* from = attacker.Get()) {
-        std::erase_if(from->Damages, [this](const Ref<Damage>& flying) {
+        std::erase_if(from->damages, [this](const Ref<Damage>& flying) {
             return flying.Get() == this || !flying.Get();
         });
         from->Attack(hitTarget, pAtkRate, mAtkRate, hitCount, fixDamage);

@@ -27,7 +27,7 @@ void GamePlayFormation::OnCharacterPlaced(CharacterEntity& unit) {
 }
 
 void GamePlayFormation::Revive() {
-    for (auto& [position, unit] : Characters) {
+    for (auto& [position, unit] : characters) {
         if (unit->Item()) {
             unit->SetHp(static_cast<float>(unit->MaxHp()));
         }
@@ -35,7 +35,7 @@ void GamePlayFormation::Revive() {
 }
 
 bool GamePlayFormation::IsAnyCharacterAlive() const {
-    for (const auto& [position, unit] : Characters) {
+    for (const auto& [position, unit] : characters) {
         if (unit->hp > 0) {
             return true;
         }
@@ -45,7 +45,7 @@ bool GamePlayFormation::IsAnyCharacterAlive() const {
 
 int GamePlayFormation::CountDeadCharacters() const {
     int dead = 0;
-    for (const auto& [position, unit] : Characters) {
+    for (const auto& [position, unit] : characters) {
         dead += unit->hp <= 0 ? 1 : 0;
     }
     return dead;
@@ -62,13 +62,13 @@ bool GamePlayFormation::TryGetHeadingToFoeRotation(glm::quat& rotation) const {
 
 Routine GamePlayFormation::MoveCharactersToFormation(bool stillForceMoving) {
     const float speed = manager ? manager->formationMoveSpeed : 5.0f;
-    for (auto& [position, unit] : Characters) {
+    for (auto& [position, unit] : characters) {
         unit->forcePlayMoving = stillForceMoving;
         unit->MoveTo(unit->Container()->GetTransform().Position(), speed);
     }
     // The side has arrived when the last walk has ended.
     std::vector<RoutineHandle> walks;
-    for (const auto& [position, unit] : Characters) {
+    for (const auto& [position, unit] : characters) {
         walks.push_back(unit->CurrentMove());
     }
     for (RoutineHandle walk : walks) {
@@ -77,17 +77,17 @@ Routine GamePlayFormation::MoveCharactersToFormation(bool stillForceMoving) {
 }
 
 Routine GamePlayFormation::ForceCharactersPlayMoving(float duration) {
-    for (auto& [position, unit] : Characters) {
+    for (auto& [position, unit] : characters) {
         unit->forcePlayMoving = true;
     }
     co_await WaitForSeconds{duration};
-    for (auto& [position, unit] : Characters) {
+    for (auto& [position, unit] : characters) {
         unit->forcePlayMoving = false;
     }
 }
 
 void GamePlayFormation::SetActiveDeadCharacters(bool isActive) {
-    for (auto& [position, unit] : Characters) {
+    for (auto& [position, unit] : characters) {
         if (unit->hp <= 0) {
             unit->GetGameObject().SetActive(isActive);
         }
@@ -95,7 +95,7 @@ void GamePlayFormation::SetActiveDeadCharacters(bool isActive) {
 }
 
 void GamePlayFormation::SetCharactersSelectable(bool selectable) {
-    for (auto& [position, unit] : Characters) {
+    for (auto& [position, unit] : characters) {
         unit->selectable = selectable;
     }
 }

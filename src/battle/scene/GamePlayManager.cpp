@@ -43,7 +43,7 @@ void GamePlayManager::Awake() {
         foeFormation->isPlayerFormation = false;
         foeFormation->foeFormation = playerFormation;
     }
-    _followCamera =
+    followCamera =
         inputCamera ? inputCamera->GetGameObject().GetComponent<FollowCamera>() : nullptr;
     ApplyEnvironment();
     StartNoCameraAction();
@@ -78,7 +78,7 @@ void GamePlayManager::ApplyEnvironment() {
 }
 
 void GamePlayManager::Start() {
-    CurrentWave = 0;
+    currentWave = 0;
     Invoke(0.2f, [this] { StartRoutine(StartGameRoutine()); });
 }
 
@@ -127,12 +127,12 @@ Routine GamePlayManager::StartGameRoutine() {
 
 void GamePlayManager::NextWave() {
     const Stage* stage = CastedStage();
-    if (!stage || CurrentWave >= static_cast<int>(stage->waves.size())) {
+    if (!stage || currentWave >= static_cast<int>(stage->waves.size())) {
         Log::Error("Missing Foes Data");
-        ++CurrentWave;
+        ++currentWave;
         return;
     }
-    const StageWave& wave = stage->waves[static_cast<std::size_t>(CurrentWave)];
+    const StageWave& wave = stage->waves[static_cast<std::size_t>(currentWave)];
     const std::vector<StageFoe>* foes = &wave.foes;
     if (wave.useRandomFoes || wave.foes.empty()) {
         const StageRandomFoe* group = stage->RandomFoes(Random());
@@ -152,16 +152,16 @@ void GamePlayManager::NextWave() {
     }
     foeFormation->SetCharacters(items);
     foeFormation->Revive();
-    ++CurrentWave;
+    ++currentWave;
     if (observer) {
-        observer->OnWave(CurrentWave);
+        observer->OnWave(currentWave);
     }
 }
 
 // --- turns ---------------------------------------------------------------------------------
 
 void GamePlayManager::NewTurn() {
-    if (CharacterEntity* previous = ActiveCharacter.Get()) {
+    if (CharacterEntity* previous = activeCharacter.Get()) {
         previous->currentTimeCount = 0;
     }
     StartCameraMoveBack();
@@ -181,11 +181,11 @@ void GamePlayManager::NewTurn() {
         units[i]->currentTimeCount = candidates[i].count;
     }
     if (best < 0) {
-        ActiveCharacter = {};
+        activeCharacter = {};
         return;
     }
     CharacterEntity& active = *units[static_cast<std::size_t>(best)];
-    ActiveCharacter = active;
+    activeCharacter = active;
     if (observer) {
         observer->OnTurn(active, active.currentTimeCount);
     }
@@ -210,7 +210,7 @@ std::vector<CharacterEntity*> GamePlayManager::TurnCandidates() const {
         if (!side) {
             continue;
         }
-        for (const auto& [position, unit] : side->Characters) {
+        for (const auto& [position, unit] : side->characters) {
             units.push_back(unit);
         }
     }
@@ -218,7 +218,7 @@ std::vector<CharacterEntity*> GamePlayManager::TurnCandidates() const {
 }
 
 void GamePlayManager::NotifyEndAction(CharacterEntity& unit) {
-    if (ActiveCharacter.Get() != &unit) {
+    if (activeCharacter.Get() != &unit) {
         return;
     }
     // The player's side is tested first: both sides falling in one action is a loss.
@@ -227,15 +227,15 @@ void GamePlayManager::NotifyEndAction(CharacterEntity& unit) {
             NewTurn();
             return;
         }
-        ActiveCharacter = {};
-        if (CurrentWave < MaxWave()) {
+        activeCharacter = {};
+        if (currentWave < MaxWave()) {
             StartRoutine(MoveToNextWaveRoutine());
         } else {
             StartRoutine(WinGameRoutine());
         }
         return;
     }
-    ActiveCharacter = {};
+    activeCharacter = {};
     StartRoutine(LoseGameRoutine());
 }
 
@@ -285,7 +285,7 @@ void GamePlayManager::RevivePlayerSide() {
     if (!playerFormation) {
         return;
     }
-    for (const auto& [position, unit] : playerFormation->Characters) {
+    for (const auto& [position, unit] : playerFormation->characters) {
         if (unit->hp <= 0 && observer) {
             observer->OnRevive(*unit);
         }
@@ -336,7 +336,7 @@ std::vector<CharacterEntity*> LivingUnits(const GamePlayFormation* formation) {
     if (!formation) {
         return living;
     }
-    for (const auto& [position, unit] : formation->Characters) {
+    for (const auto& [position, unit] : formation->characters) {
         if (unit->hp > 0) {
             living.push_back(unit);
         }
@@ -369,8 +369,8 @@ void GamePlayManager::Update() {
             if (uiCharacterActionManager) {
                 uiCharacterActionManager->Hide();
             }
-            CharacterEntity* active = ActiveCharacter.Get();
-            if (active && !active->IsDoingAction) {
+            CharacterEntity* active = activeCharacter.Get();
+            if (active && !active->isDoingAction) {
                 active->RandomAction();
             }
         }

@@ -35,7 +35,7 @@ public:
     // Camera (see the camera moves below); `inputCamera` is the scene's main camera when
     // not set.
     Camera* inputCamera = nullptr;
-    FollowCamera* _followCamera = nullptr;
+    FollowCamera* followCamera = nullptr;
     GameObject* cameraZoomPos = nullptr;
     GameObject* cameraStartPos = nullptr;
 
@@ -59,8 +59,8 @@ public:
     float beforeMoveToNextWaveDelay = 2;
     float moveToNextWaveDelay = 1;
 
-    Ref<CharacterEntity> ActiveCharacter;
-    int CurrentWave = 0;
+    Ref<CharacterEntity> activeCharacter;
+    int currentWave = 0;
 
     /// The playing stage when it has waves, otherwise none.
     const Stage* CastedStage() const;

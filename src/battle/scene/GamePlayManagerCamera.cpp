@@ -46,15 +46,15 @@ float MoveTowards(float from, float to, float maxStep) {
 } // namespace
 
 void GamePlayManager::StartNoCameraAction() {
-    if (_followCamera) {
-        _followCamera->SetEnabled(true);
+    if (followCamera) {
+        followCamera->SetEnabled(true);
     }
     cameraAction_ = CameraAction::NoCameraAction;
 }
 
 void GamePlayManager::StartActionMoveCameraToZoomPos() {
-    if (_followCamera) {
-        _followCamera->SetEnabled(false);
+    if (followCamera) {
+        followCamera->SetEnabled(false);
     }
     if (cameraZoomPos && inputCamera) {
         glm::vec3 anchor = cameraZoomPos->GetTransform().Position();
@@ -100,7 +100,7 @@ void GamePlayManager::MoveCameraToZoomPos() {
         cameraAction_ = CameraAction::ZoomedIn;
         return;
     }
-    CharacterEntity* active = ActiveCharacter.Get();
+    CharacterEntity* active = activeCharacter.Get();
     if (!active) {
         return; // between waves nobody is active: the camera stays where it is
     }
@@ -136,7 +136,7 @@ void GamePlayManager::PickTargetWithPointer() {
     if (!GetInput().GetPointerButtonDown(PointerButton::Left) || !inputCamera) {
         return;
     }
-    CharacterEntity* active = ActiveCharacter.Get();
+    CharacterEntity* active = activeCharacter.Get();
     if (!active || !active->IsPlayerCharacter()) {
         return;
     }

@@ -37,7 +37,7 @@ std::vector<CharacterEntity*> PredictTurns(const GamePlayManager& manager, int t
     int active = -1;
     for (std::size_t i = 0; i < units.size(); ++i) {
         forecast.push_back(ForecastOf(*units[i]));
-        if (units[i] == manager.ActiveCharacter.Get()) {
+        if (units[i] == manager.activeCharacter.Get()) {
             active = static_cast<int>(i);
         }
     }

@@ -36,9 +36,9 @@ void SQLiteGameService::DoEquipItem(const std::string& playerId, const std::stri
         return;
     }
     const auto* characterData =
-        dynamic_cast<const CharacterItem*>(Database().Items.Find(character->dataId));
+        dynamic_cast<const CharacterItem*>(Database().itemsById.Find(character->dataId));
     const auto* equipmentData =
-        dynamic_cast<const EquipmentItem*>(Database().Items.Find(equipment->dataId));
+        dynamic_cast<const EquipmentItem*>(Database().itemsById.Find(equipment->dataId));
     if (characterData == nullptr || equipmentData == nullptr) {
         onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_ITEM_DATA));
         return;

@@ -19,7 +19,7 @@ void SQLiteGameService::DoSelectFormation(const std::string& playerId,
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
-    if (!Database().Formations.Contains(formationName)) {
+    if (!Database().formationsById.Contains(formationName)) {
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::INVALID_FORMATION_DATA));
         return;
     }
@@ -48,7 +48,7 @@ void SQLiteGameService::DoSetFormation(const std::string& playerId, const std::s
                 RuleFailure<FormationListResult>(GameServiceErrorCode::INVALID_PLAYER_ITEM_DATA));
             return;
         }
-        if (dynamic_cast<const CharacterItem*>(Database().Items.Find(character->dataId)) ==
+        if (dynamic_cast<const CharacterItem*>(Database().itemsById.Find(character->dataId)) ==
             nullptr) {
             onFinish(RuleFailure<FormationListResult>(GameServiceErrorCode::INVALID_ITEM_DATA));
             return;

@@ -28,7 +28,7 @@ bool SQLiteGameService::AddItems(const std::string& playerId, const std::string&
                                  std::vector<PlayerItem>& updateItems) {
     createItems.clear();
     updateItems.clear();
-    const BaseItem* item = Database().Items.Find(dataId);
+    const BaseItem* item = Database().itemsById.Find(dataId);
     if (item == nullptr) {
         return false;
     }

@@ -21,7 +21,7 @@ void SQLiteGameService::DoOpenLootBox(const std::string& playerId, const std::st
         onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
-    const LootBox* lootBox = Database().LootBoxes.Find(lootBoxDataId);
+    const LootBox* lootBox = Database().lootBoxesById.Find(lootBoxDataId);
     // A box with nothing to buy or nothing to draw is refused before anything is charged.
     if (lootBox == nullptr || lootBox->lootboxPacks.empty() || lootBox->lootboxRewards.empty()) {
         onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOOT_BOX_DATA));
@@ -104,7 +104,7 @@ void SQLiteGameService::DoGetLootBoxPullList(
 void SQLiteGameService::DoGetAvailableLootBoxList(
     const ResultCallback<AvailableLootBoxListResult>& onFinish) {
     AvailableLootBoxListResult result;
-    for (const auto& [id, lootBox] : Database().LootBoxes) {
+    for (const auto& [id, lootBox] : Database().lootBoxesById) {
         result.list.push_back(id);
     }
     onFinish(result);

@@ -36,7 +36,7 @@ void SQLiteGameService::DoStartStage(const std::string& playerId, const std::str
         onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
-    const BaseStage* stage = Database().Stages.Find(stageDataId);
+    const BaseStage* stage = Database().stagesById.Find(stageDataId);
     if (stage == nullptr) {
         onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_STAGE_DATA));
         return;
@@ -97,7 +97,7 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
          {"@rating", battle->rating},
          {"@id", battle->id}});
     // A stage removed from the content since the start pays nothing but keeps its result.
-    const BaseStage* stage = Database().Stages.Find(battle->dataId);
+    const BaseStage* stage = Database().stagesById.Find(battle->dataId);
     if (battleResult != BATTLE_RESULT_WIN || stage == nullptr) {
         onFinish(result);
         return;
