@@ -152,5 +152,15 @@ TEST_F(ManageScreen, NothingStartsWithoutACharacterInTheFirstPosition) {
     EXPECT_EQ(PlayerStamina::StageStamina()->amount, 20);
 }
 
+TEST_F(ManageScreen, InArenaModeShowingThePreparationStartsTheStageAtOnce) {
+    SignIn();
+    GameModel::ArenaMode = true;
+    scene.Click("map.stage.STAGE_1");
+    GameModel::ArenaMode = false;
+    scene.Frames(2);
+    EXPECT_EQ(world().ActiveSceneName(), "BattleScene");
+    EXPECT_EQ(PlayerStamina::StageStamina()->amount, 15);
+}
+
 } // namespace
 } // namespace qelmo
