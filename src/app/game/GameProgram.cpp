@@ -1,5 +1,6 @@
 #include "app/game/GameProgram.hpp"
 
+#include "app/game/BackKey.hpp"
 #include "app/game/DrivenPlatform.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameScenes.hpp"
@@ -214,8 +215,10 @@ void GameProgram::ToggleFullScreen() {
 
 void GameProgram::RunFrame() {
     Parts& p = *parts_;
-    p.engine->RunFrame();
     World& world = GetWorld();
+    // Escape in a text input only ends the edit.
+    const bool editing = world.GetSystem<UiEventSystem>().Focused() != nullptr;
+    p.engine->RunFrame();
     // On-screen keyboards and input methods follow the focused text input.
     const bool wantsText = world.GetSystem<UiEventSystem>().WantsTextInput();
     if (wantsText != p.textInputActive) {
@@ -224,6 +227,9 @@ void GameProgram::RunFrame() {
     }
     if (world.GetInput().GetKeyDown(Key::F11)) {
         ToggleFullScreen();
+    }
+    if (world.GetInput().GetKeyDown(Key::Escape) && !editing) {
+        GoBack(world);
     }
 }
 

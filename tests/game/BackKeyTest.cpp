@@ -1,0 +1,51 @@
+// Escape in the running game: it closes the panel on top, steps back through the screen's
+// history, and only ends the edit while a text input has the focus.
+#include "GameRun.hpp"
+
+#include "engine/ui/UiEventSystem.hpp"
+
+namespace qelmo::testing {
+namespace {
+
+constexpr const char* kToMap = R"(
+click privacy.agree
+click privacy.accept
+click login.start
+click login.guest
+until input.text 2
+click input.text
+type Tester
+click input.ok
+until map.stage.STAGE_1 5
+)";
+
+TEST(BackKeyTest, EscapeClosesTheTopPanelThenStepsBack) {
+    GameRun run;
+    ASSERT_TRUE(run.Play(kToMap));
+    ASSERT_TRUE(run.Play("click map.stage.STAGE_1\nuntil prep.start 2"));
+    ASSERT_TRUE(run.Play("click topbar.settings\nuntil settings.close 2"));
+    ASSERT_TRUE(run.Play("key Escape"));
+    EXPECT_FALSE(run.Shown("settings.close"));
+    EXPECT_TRUE(run.Shown("prep.start")) << "one step at a time";
+    ASSERT_TRUE(run.Play("key Escape"));
+    EXPECT_FALSE(run.Shown("prep.start"));
+    EXPECT_TRUE(run.Shown("map.stage.STAGE_1"));
+}
+
+TEST(BackKeyTest, EscapeInATextInputOnlyEndsTheEdit) {
+    GameRun run;
+    ASSERT_TRUE(run.Play("click privacy.agree\nclick privacy.accept\nclick login.start"));
+    ASSERT_TRUE(run.Play("click login.username"));
+    run.World().Instantiate("SettingsPanel");
+    ASSERT_TRUE(run.Play("until settings.close 2"));
+    auto& events = run.World().GetSystem<UiEventSystem>();
+    ASSERT_NE(events.Focused(), nullptr) << "the user name input still has the focus";
+    ASSERT_TRUE(run.Play("key Escape"));
+    EXPECT_EQ(events.Focused(), nullptr);
+    EXPECT_TRUE(run.Shown("settings.close")) << "the panel stays for the next Escape";
+    ASSERT_TRUE(run.Play("key Escape"));
+    EXPECT_FALSE(run.Shown("settings.close"));
+}
+
+} // namespace
+} // namespace qelmo::testing
