@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
+#include "ui/ManagementScreens.hpp"
 #include "ui/UIAllPlayerInfo.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIHistoryManager.hpp"
@@ -26,8 +27,9 @@ void BuildManageScene(World& world, const ManageSceneSetup& setup) {
     preparation.runSeed = setup.runSeed;
     UIStageMap& map =
         UIStageMap::Create(screens, controls, history, preparation, setup.preferences);
-    preparation.GetGameObject().GetComponent<RectTransform>()->SetAsLastSibling();
     history.defaultEntry = Ref<UIBase>(&map);
+    ManagementScreens::Add(screens, history, controls);
+    preparation.GetGameObject().GetComponent<RectTransform>()->SetAsLastSibling();
 
     // The bar last, so it draws over the screens below it.
     UIAllPlayerInfo& bar = UIAllPlayerInfo::Create(canvas, controls);

@@ -7,6 +7,7 @@
 #include "player/OwnedItems.hpp"
 #include "texts/LanguageManager.hpp"
 #include "ui/UIControls.hpp"
+#include "ui/UIHistoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemEvolve.hpp"
 #include "ui/UIItemLevelUp.hpp"
@@ -100,7 +101,9 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
     // Back from an upgrade screen: the inventory shows the records as they are now.
     for (UIBase* sub : std::initializer_list<UIBase*>{&levelUp, &evolve, &sell}) {
         sub->eventHide.AddListener([self] {
-            if (UIInventoryManager* shown = self.Get(); shown != nullptr && shown->IsVisible()) {
+            // Not while the screens start up hidden: only a real close comes back here.
+            UIInventoryManager* shown = self.Get();
+            if (shown != nullptr && shown->isStartedUp && shown->IsVisible()) {
                 shown->Show();
             }
         });
@@ -216,6 +219,11 @@ void UIInventoryManager::Open(UIBase& screen) {
     // Over the inventory, whatever was built last.
     if (auto* rect = screen.GetGameObject().GetComponent<RectTransform>()) {
         rect->SetAsLastSibling();
+    }
+    // In a scene with a panel history the screen opens through it, so back returns here.
+    if (auto* history = GetGameObject().GetComponentInParent<UIHistoryManager>()) {
+        history->Next(&screen);
+        return;
     }
     screen.Show();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/UiScrollView.hpp"
 #include "ui/UIBase.hpp"
 #include "ui/UIControls.hpp"
+#include "ui/UIHistoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 
@@ -43,9 +44,18 @@ void UIScreenFrame::BindClose(const std::string& name, UIBase& panel) const {
     GameObject* close = object->FindChild(name + ".close");
     Ref<UIBase> self(&panel);
     close->GetComponent<UiButton>()->OnClick().AddListener([self] {
-        if (UIBase* shown = self.Get()) {
-            shown->Hide();
+        UIBase* shown = self.Get();
+        if (shown == nullptr) {
+            return;
         }
+        // Opened through a panel history, the screen goes back through it.
+        auto* history = shown->GetGameObject().GetComponentInParent<UIHistoryManager>();
+        if (history != nullptr && !history->ShownUis.empty() &&
+            history->ShownUis.back().Get() == shown) {
+            history->Back();
+            return;
+        }
+        shown->Hide();
     });
 }
 

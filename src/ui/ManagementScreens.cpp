@@ -1,0 +1,57 @@
+#include "ui/ManagementScreens.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIHistoryManager.hpp"
+#include "ui/UIInventoryManager.hpp"
+#include "ui/UIItemEvolve.hpp"
+#include "ui/UIItemLevelUp.hpp"
+#include "ui/UIItemSell.hpp"
+#include "ui/UILootBoxManager.hpp"
+
+namespace qelmo {
+
+void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
+                            const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    UIItemLevelUp& levelUp = UIItemLevelUp::Create(screens, controls);
+    UIItemEvolve& evolve = UIItemEvolve::Create(screens, controls);
+    UIItemSell& sell = UIItemSell::Create(screens, controls);
+    UIInventoryManager& inventory =
+        UIInventoryManager::Create(screens, controls, levelUp, evolve, sell);
+    UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0);
+
+    struct Entry {
+        const char* name;
+        const char* label;
+        UIBase* screen;
+    };
+    GameObject& bar =
+        controls
+            .Group(
+                screens, "manage.entries",
+                RectLayout::Fixed({0.0f, 1.0f}, {0.0f, 1.0f}, {theme.padding, -theme.padding},
+                                  {4 * (theme.buttonSize.x + theme.spacing), theme.buttonSize.y}))
+            .GetGameObject();
+    float x = 0;
+    Ref<UIHistoryManager> stack(&history);
+    for (const Entry& entry : {Entry{"manage.inventory", "Inventory", &inventory},
+                               Entry{"manage.shop", "Shop", &shop}}) {
+        Ref<UIBase> screen(entry.screen);
+        controls.Button(bar, entry.name, UIControls::TopLeft({x, 0}, theme.buttonSize), entry.label)
+            .OnClick()
+            .AddListener([stack, screen] {
+                if (UIHistoryManager* shown = stack.Get()) {
+                    shown->Next(screen.Get());
+                }
+            });
+        x += theme.buttonSize.x + theme.spacing;
+    }
+    // The row belongs to the map: it goes while another screen is open.
+    history.showingObjectsWhenStayAtDefaultEntry.emplace_back(&bar);
+    history.UpdateShowingAndHiddingObjects();
+}
+
+} // namespace qelmo
