@@ -65,6 +65,19 @@ struct UITheme {
     glm::vec2 chatWindowSize{560.0f, 104.0f};
     glm::vec2 lootBoxCardSize{300.0f, 360.0f};
 
+    // Battle screens, canvas units and colours.
+    glm::vec2 unitBarSize{180.0f, 78.0f};      ///< the bar that follows each unit
+    glm::vec2 buffIconSize{62.0f, 24.0f};      ///< one buff on a unit's bar
+    glm::vec2 actionButtonSize{200.0f, 78.0f}; ///< attack and skill buttons
+    glm::vec2 turnEntrySize{150.0f, 36.0f};    ///< one unit on the turn-order bar
+    float battleScreenWidth = 760.0f;          ///< the win, lose and pause windows
+    float combatTextSize = 30.0f;
+    UiColor friendlyBar{0.30f, 0.78f, 0.45f, 1.0f}; ///< hp of our units
+    UiColor foeBar{0.88f, 0.32f, 0.30f, 1.0f};      ///< hp of foes
+    UiColor heal{0.45f, 0.95f, 0.55f, 1.0f};
+    UiColor poison{0.78f, 0.52f, 1.0f, 1.0f};
+    UiColor critical{1.0f, 0.62f, 0.20f, 1.0f};
+
     // Spacing, canvas units.
     float padding = 20.0f; ///< inside a window, between its edge and its content
     float spacing = 12.0f; ///< between neighbouring controls

@@ -15,8 +15,8 @@ protected:
     Stage* buffedStage = nullptr;
 
 private:
-    Skill& BuffSkill(const std::string& id, SkillUsageScope usage, BuffScope scope, int turns,
-                     int coolDown);
+    Skill& BuffSkill(const std::string& id, const std::string& title, SkillUsageScope usage,
+                     BuffScope scope, int turns, int coolDown);
 };
 
 } // namespace qelmo::testing

@@ -18,7 +18,13 @@ namespace {
 constexpr float kRowDistance = 4;
 constexpr float kSlotSpacing = 3;
 constexpr int kSlotCount = kBattleSlotCount;
-const glm::vec3 kCameraStart{0, 9, -15};
+// The camera looks down at 30 degrees from far enough to take in both rows and the helper,
+// at a point beyond the field's centre so the foes stand clear of the screen's top bar.
+constexpr float kCameraPitch = 30;
+constexpr float kCameraDistance = 36;
+const glm::vec3 kCameraLookAt{0, 0, 1.5f};
+const glm::vec3 kCameraStart =
+    kCameraLookAt + kCameraDistance * glm::vec3(0, 0.5f, -0.8660254f); // sin, cos of the pitch
 const glm::vec3 kCameraZoom{0, 5, -8};
 
 GamePlayFormation& BuildRow(World& world, const char* name, float z, bool withHelper) {
@@ -51,12 +57,13 @@ BattleRun BattleRunOf(const World& world) {
 void BuildBattleScene(World& world, const BattleRun& run, const BattleSceneHooks& hooks) {
     GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.GetTransform().SetPosition(kCameraStart);
-    cameraObject.GetTransform().LookAt({0, 0, 0});
+    cameraObject.GetTransform().LookAt(kCameraLookAt);
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 16;
     auto& follow = cameraObject.AddComponent<FollowCamera>();
-    follow.xRotation = 30;
-    follow.zoomDistance = glm::length(kCameraStart);
+    follow.xRotation = kCameraPitch;
+    follow.zoomDistance = kCameraDistance;
+    follow.targetOffset = kCameraLookAt;
 
     GameObject& startPos = world.CreateObject("Camera Start");
     startPos.GetTransform().SetPosition(kCameraStart);

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/UiCanvas.hpp"
 
 #include <cmath>
 #include <optional>
@@ -138,6 +139,10 @@ void GamePlayManager::PickTargetWithPointer() {
     }
     CharacterEntity* active = activeCharacter.Get();
     if (!active || !active->IsPlayerCharacter()) {
+        return;
+    }
+    // A press on a screen control (a button over the field) is that control's, not a pick.
+    if (UiCanvas::HitTest(GetWorld(), GetInput().PointerPosition())) {
         return;
     }
     const Ray ray = inputCamera->ScreenPointToRay(GetInput().PointerPosition());

@@ -1,0 +1,101 @@
+#include "ui/battle/UIBattleSummary.hpp"
+
+#include "battle/scene/BattleSummary.hpp"
+#include "definitions/CharacterItem.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIControls.hpp"
+
+#include <algorithm>
+
+namespace qelmo {
+
+namespace {
+
+// Four units of ours at most: three slots and the helper.
+constexpr int kRows = 4;
+constexpr std::array<const char*, 5> kHeadings{"Unit", "Dealt", "Taken", "Healed", "Kills"};
+// Column widths as shares of the table: the name gets the most room.
+constexpr std::array<float, 5> kShares{0.32f, 0.17f, 0.17f, 0.17f, 0.17f};
+
+float RowHeight(const UITheme& theme) {
+    return theme.smallSize * 1.6f;
+}
+
+std::array<Ref<UiText>, 5> Line(const UIControls& controls, GameObject& parent,
+                                const std::string& name, float y, float width) {
+    const UITheme& theme = controls.Theme();
+    std::array<Ref<UiText>, 5> cells;
+    float x = 0;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const float cellWidth = width * kShares[c];
+        UiText& cell = controls.Label(
+            parent, name + "." + std::to_string(c),
+            UIControls::TopLeft({x + 8, y}, {cellWidth - 16, RowHeight(theme)}), "",
+            theme.smallSize, c == 0 ? UiTextAlignment::Left : UiTextAlignment::Right);
+        cell.SetWrap(false);
+        cell.SetVerticalAlignment(UiVerticalAlignment::Middle);
+        cells[c] = &cell;
+        x += cellWidth;
+    }
+    return cells;
+}
+
+} // namespace
+
+float UIBattleSummary::Height(const UITheme& theme) {
+    return RowHeight(theme) * (kRows + 1);
+}
+
+UIBattleSummary& UIBattleSummary::Create(GameObject& parent, const std::string& name,
+                                         const UITheme& theme, glm::vec2 position, float width) {
+    const UIControls controls(theme);
+    UiImage& back = controls.Panel(
+        parent, name, UIControls::TopLeft(position, {width, Height(theme)}), theme.panelRaised);
+    back.SetRaycastTarget(false);
+    GameObject& object = back.GetGameObject();
+    auto& table = object.AddComponent<UIBattleSummary>();
+    const auto heading = Line(controls, object, name + ".head", 0, width);
+    for (std::size_t c = 0; c < heading.size(); ++c) {
+        heading[c]->SetText(kHeadings[c]);
+        heading[c]->SetColor(theme.textMuted);
+    }
+    for (int r = 0; r < kRows; ++r) {
+        table.rows.push_back(Line(controls, object, name + "." + std::to_string(r),
+                                  RowHeight(theme) * static_cast<float>(r + 1), width));
+    }
+    return table;
+}
+
+void UIBattleSummary::Refresh() {
+    std::vector<const UnitSummary*> ours;
+    if (summary) {
+        for (const UnitSummary& unit : summary->Units()) {
+            if (unit.playerSide) {
+                ours.push_back(&unit);
+            }
+        }
+    }
+    std::sort(ours.begin(), ours.end(),
+              [](const UnitSummary* a, const UnitSummary* b) { return a->slot < b->slot; });
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const UnitSummary* unit = r < ours.size() ? ours[r] : nullptr;
+        const Row& row = rows[r];
+        if (!unit) {
+            for (const Ref<UiText>& cell : row) {
+                cell->SetText("");
+            }
+            continue;
+        }
+        row[0]->SetText(unit->character ? unit->character->title : "?");
+        row[1]->SetText(LanguageManager::FormatNumber(unit->damageDealt));
+        row[2]->SetText(LanguageManager::FormatNumber(unit->damageTaken));
+        row[3]->SetText(LanguageManager::FormatNumber(unit->healingDone));
+        row[4]->SetText(LanguageManager::FormatNumber(unit->kills));
+    }
+}
+
+} // namespace qelmo

@@ -1,0 +1,48 @@
+// The buttons of the action menu. Each is a toggle of the menu's group, so exactly one is
+// on; switching one on while a unit of ours waits for its orders chooses that action (the
+// unit then marks the units it may be aimed at). The attack button chooses the normal
+// attack; a skill button chooses the skill at its index and shows the skill's title, the
+// turns until it is ready and a gauge that is full right after use and empty when ready.
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+
+namespace qelmo {
+
+class CharacterSkill;
+class UICharacterActionManager;
+class UiImage;
+class UiText;
+class UiToggle;
+
+class UICharacterAction : public Component {
+public:
+    UICharacterActionManager* actionManager = nullptr;
+    Ref<UiToggle> toggle;
+
+    /// Joins the menu's group, switched off.
+    void Attach(UICharacterActionManager& manager);
+    virtual void OnActionSelected() = 0;
+};
+
+class UICharacterActionAttack final : public UICharacterAction {
+public:
+    void OnActionSelected() override;
+};
+
+class UICharacterActionSkill final : public UICharacterAction {
+public:
+    Ref<UiText> textTitle;
+    Ref<UiText> textRemainsTurns;
+    Ref<UiImage> imageRemainsTurnsGage;
+    int skillIndex = 0;
+    /// Bound each frame by the menu; none while the button is hidden.
+    const CharacterSkill* skill = nullptr;
+
+    void OnActionSelected() override;
+    /// Draws the bound skill now (the menu calls it after binding, every frame).
+    void Refresh();
+};
+
+} // namespace qelmo

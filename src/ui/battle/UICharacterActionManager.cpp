@@ -1,0 +1,157 @@
+#include "ui/battle/UICharacterActionManager.hpp"
+
+#include "battle/scene/CharacterEntity.hpp"
+#include "battle/scene/CharacterSkill.hpp"
+#include "battle/scene/GamePlayManager.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+#include "engine/ui/UiToggle.hpp"
+#include "engine/ui/UiToggleGroup.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/battle/UICharacterAction.hpp"
+
+namespace qelmo {
+
+namespace {
+
+// A button that stays pressed: a rim in the accent colour shows while it is on.
+UiToggle& ActionToggle(const UIControls& controls, GameObject& parent, const std::string& name,
+                       float x) {
+    const UITheme& theme = controls.Theme();
+    UiImage& rim = controls.Panel(parent, name, UIControls::TopLeft({x, 0}, theme.actionButtonSize),
+                                  UiColor{0, 0, 0, 0});
+    GameObject& object = rim.GetGameObject();
+    UiImage& on = controls.Panel(object, name + ".on", RectLayout::Stretch(), theme.gold);
+    on.SetRaycastTarget(false);
+    UiImage& face = controls.Panel(object, name + ".face", RectLayout::Stretch(4), theme.secondary);
+    face.SetRaycastTarget(false);
+    auto& toggle = object.AddComponent<UiToggle>();
+    toggle.SetTargetGraphic(&face);
+    toggle.SetGraphic(&on);
+    return toggle;
+}
+
+} // namespace
+
+UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, const UITheme& theme,
+                                                           int skillButtons) {
+    const UIControls controls(theme);
+    const glm::vec2 button = theme.actionButtonSize;
+    const float step = button.x + theme.spacing;
+    const int count = skillButtons + 1;
+    const glm::vec2 size{step * static_cast<float>(count) - theme.spacing, button.y};
+    GameObject& object =
+        controls
+            .Group(parent, "battle.actions",
+                   RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -theme.padding}, size))
+            .GetGameObject();
+    auto& menu = object.AddComponent<UICharacterActionManager>();
+    menu.hideAtStartup = true;
+    menu.group_ = &object.AddComponent<UiToggleGroup>(false);
+
+    UiToggle& attackToggle = ActionToggle(controls, object, "battle.attack", 0);
+    GameObject& attackObject = attackToggle.GetGameObject();
+    controls
+        .Label(attackObject, "battle.attack.label", RectLayout::Stretch(8),
+               std::string(UIIcon::Attack) + " Attack", theme.bodySize, UiTextAlignment::Center)
+        .SetVerticalAlignment(UiVerticalAlignment::Middle);
+    auto& attack = attackObject.AddComponent<UICharacterActionAttack>();
+    attack.toggle = attackToggle;
+    menu.uiActions.push_back(&attack);
+
+    for (int i = 0; i < skillButtons; ++i) {
+        const std::string name = "battle.skill." + std::to_string(i);
+        UiToggle& toggle = ActionToggle(controls, object, name, step * static_cast<float>(i + 1));
+        GameObject& skillObject = toggle.GetGameObject();
+        auto& skill = skillObject.AddComponent<UICharacterActionSkill>();
+        skill.toggle = toggle;
+        const float inner = button.x - 24;
+        UiText& title = controls.Label(
+            skillObject, name + ".title",
+            UIControls::TopLeft({12, 8}, {inner - 40, theme.bodySize * 1.4f}), "", theme.bodySize);
+        title.SetWrap(false);
+        skill.textTitle = &title;
+        UiText& turns =
+            controls.Label(skillObject, name + ".turns",
+                           UIControls::TopLeft({button.x - 52, 8}, {40, theme.bodySize * 1.4f}), "",
+                           theme.bodySize, UiTextAlignment::Right);
+        turns.SetColor(theme.gold);
+        turns.SetWrap(false);
+        skill.textRemainsTurns = &turns;
+        skill.imageRemainsTurnsGage =
+            &controls.Gauge(skillObject, name + ".gauge",
+                            UIControls::TopLeft({12, button.y - 12 - theme.gaugeHeight},
+                                                {inner, theme.gaugeHeight}),
+                            theme.gaugeFill);
+        menu.uiActions.push_back(&skill);
+    }
+    // Here rather than at start-up: the battle may hide (and later show) the menu before
+    // its start-up has run.
+    menu.AttachButtons();
+    Instance = &menu;
+    return menu;
+}
+
+void UICharacterActionManager::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void UICharacterActionManager::AttachButtons() {
+    UICharacterSkills.clear();
+    for (UICharacterAction* action : uiActions) {
+        action->Attach(*this);
+        if (auto* skill = dynamic_cast<UICharacterActionSkill*>(action)) {
+            skill->skillIndex = static_cast<int>(UICharacterSkills.size());
+            UICharacterSkills.push_back(skill);
+        }
+    }
+}
+
+CharacterEntity* UICharacterActionManager::WaitingUnit() const {
+    CharacterEntity* unit = manager ? manager->ActiveCharacter.Get() : nullptr;
+    if (!unit || !unit->IsPlayerCharacter() || unit->IsDoingAction || unit->hp <= 0) {
+        return nullptr;
+    }
+    return unit;
+}
+
+void UICharacterActionManager::Show() {
+    if (group_) {
+        group_->SetAllTogglesOff(false);
+    }
+    for (UICharacterActionSkill* skill : UICharacterSkills) {
+        skill->skill = nullptr;
+        skill->GetGameObject().SetActive(false);
+    }
+    if (!uiActions.empty() && uiActions.front()->toggle) {
+        uiActions.front()->toggle->SetIsOn(true);
+    }
+    UIBase::Show();
+}
+
+void UICharacterActionManager::Hide() {
+    UIBase::Hide();
+}
+
+void UICharacterActionManager::Update() {
+    CharacterEntity* unit = WaitingUnit();
+    if (!unit) {
+        Hide();
+        return;
+    }
+    const auto& skills = unit->Skills();
+    for (std::size_t i = 0; i < UICharacterSkills.size(); ++i) {
+        UICharacterActionSkill& button = *UICharacterSkills[i];
+        button.skill =
+            i < skills.size() ? dynamic_cast<const CharacterSkill*>(skills[i].get()) : nullptr;
+        button.GetGameObject().SetActive(button.skill != nullptr);
+        button.Refresh();
+    }
+}
+
+} // namespace qelmo

@@ -1,0 +1,55 @@
+// The action menu of the unit of ours whose turn it is: the attack button and one button per
+// skill (as many as there are buttons; spare ones hidden). Showing it chooses the normal
+// attack. While shown it follows the turn every frame: it hides itself as soon as no unit
+// of ours waits for orders (a foe's turn, an action under way, the end of the fight) and
+// binds the waiting unit's skills to its skill buttons.
+#pragma once
+
+#include "battle/BattleScreens.hpp"
+#include "ui/UIBase.hpp"
+
+#include <vector>
+
+namespace qelmo {
+
+class CharacterEntity;
+class GamePlayManager;
+class UICharacterAction;
+class UICharacterActionSkill;
+class UiToggleGroup;
+struct UITheme;
+
+class UICharacterActionManager : public UIBase, public IUICharacterActionManager {
+public:
+    /// The menu of the loaded battle scene, or none.
+    static inline UICharacterActionManager* Instance = nullptr;
+
+    /// The attack button first, then the skill buttons.
+    std::vector<UICharacterAction*> uiActions;
+    std::vector<UICharacterActionSkill*> UICharacterSkills;
+    GamePlayManager* manager = nullptr;
+
+    void Show() override;
+    /// The panel's hide; declared here so it also answers the battle's interface.
+    void Hide() override;
+    UiToggleGroup* ToggleGroup() const { return group_; }
+    /// The unit of ours waiting for its orders now, or none.
+    CharacterEntity* WaitingUnit() const;
+
+    /// Builds the menu (hidden) at the bottom of `parent`: "battle.attack" and
+    /// "battle.skill.0", "battle.skill.1", … for `skillButtons` skills.
+    static UICharacterActionManager& Create(GameObject& parent, const UITheme& theme,
+                                            int skillButtons);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    /// Gives every button this menu and numbers the skill buttons.
+    void AttachButtons();
+
+    UiToggleGroup* group_ = nullptr;
+};
+
+} // namespace qelmo

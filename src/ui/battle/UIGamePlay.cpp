@@ -1,0 +1,35 @@
+#include "ui/battle/UIGamePlay.hpp"
+
+#include "battle/scene/GamePlayManager.hpp"
+#include "engine/ui/UiText.hpp"
+#include "engine/ui/UiToggle.hpp"
+
+#include <string>
+
+namespace qelmo {
+
+void UIGamePlay::Start() {
+    if (!manager) {
+        return;
+    }
+    if (UiToggle* toggle = toggleAutoPlay.Get()) {
+        toggle->SetIsOnWithoutNotify(manager->IsAutoPlay());
+        toggle->OnValueChanged().AddListener([this](bool on) { manager->SetIsAutoPlay(on); });
+    }
+    if (UiToggle* toggle = toggleSpeedMultiply.Get()) {
+        toggle->SetIsOnWithoutNotify(manager->IsSpeedMultiply());
+        toggle->OnValueChanged().AddListener([this](bool on) { manager->SetIsSpeedMultiply(on); });
+    }
+}
+
+void UIGamePlay::Update() {
+    UiText* wave = textWave.Get();
+    if (!wave || !manager) {
+        return;
+    }
+    wave->SetText(manager->CurrentWave > 0 ? "Wave " + std::to_string(manager->CurrentWave) + "/" +
+                                                 std::to_string(manager->MaxWave())
+                                           : "");
+}
+
+} // namespace qelmo

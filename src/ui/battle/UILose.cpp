@@ -1,0 +1,91 @@
+#include "ui/battle/UILose.hpp"
+
+#include "battle/scene/GamePlayManager.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiText.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/battle/BattleWindow.hpp"
+#include "ui/battle/UIBattleSummary.hpp"
+
+namespace qelmo {
+
+UILose& UILose::Create(GameObject& parent, const UIControls& controls, int revivePrice) {
+    const UITheme& theme = controls.Theme();
+    const float line = theme.bodySize * 1.5f;
+    const float contentHeight = line + theme.spacing + UIBattleSummary::Height(theme) +
+                                theme.spacing + line + theme.buttonSize.y;
+    BattleWindow frame = BattleWindow::Create(controls, parent, "lose", "Defeat", contentHeight);
+    auto& screen = frame.layer->AddComponent<UILose>();
+    screen.hideAtStartup = true;
+    GameObject& window = *frame.window;
+    const float x = theme.padding;
+    const float width = frame.innerWidth;
+    float y = frame.top;
+    UiText& hint = controls.Label(window, "lose.hint", UIControls::TopLeft({x, y}, {width, line}),
+                                  "Your team has fallen.", theme.bodySize, UiTextAlignment::Center);
+    hint.SetColor(theme.textMuted);
+    y += line + theme.spacing;
+    screen.uiSummary = &UIBattleSummary::Create(window, "lose.summary", theme, {x, y}, width);
+
+    const glm::vec2 button = theme.buttonSize;
+    const float buttonY = frame.bottom - button.y;
+    const float gap = (width - 3 * button.x) / 2;
+    screen.buttonRevive = &controls.Button(
+        window, "lose.revive", UIControls::TopLeft({x, buttonY}, button),
+        "Revive " + std::string(UIIcon::Gem) + " " + LanguageManager::FormatNumber(revivePrice));
+    screen.buttonRestart = &controls.Button(
+        window, "lose.restart", UIControls::TopLeft({x + button.x + gap, buttonY}, button), "Retry",
+        UIControls::ButtonStyle::Secondary);
+    screen.buttonGiveUp = &controls.Button(
+        window, "lose.giveup", UIControls::TopLeft({x + 2 * (button.x + gap), buttonY}, button),
+        "Give up", UIControls::ButtonStyle::Danger);
+    UiText& loading = controls.Label(window, "lose.loading",
+                                     UIControls::TopLeft({x, buttonY - line}, {width, line}),
+                                     "Loading...", theme.smallSize, UiTextAlignment::Center);
+    loading.SetColor(theme.textMuted);
+    screen.loadingUI = loading.GetGameObject();
+    screen.buttonRevive->OnClick().AddListener([self = &screen] { self->Revive(); });
+    screen.buttonRestart->OnClick().AddListener([self = &screen] { self->Restart(); });
+    screen.buttonGiveUp->OnClick().AddListener([self = &screen] { self->GiveUp(); });
+    screen.loadingUI->SetActive(false);
+    return screen;
+}
+
+void UILose::Show() {
+    if (lowerMusic) {
+        lowerMusic();
+    }
+    loadingUI->SetActive(false);
+    uiSummary->Refresh();
+    UIBase::Show();
+}
+
+void UILose::Revive() {
+    loadingUI->SetActive(true);
+    Hide();
+    if (manager) {
+        manager->Revive([this] { Show(); });
+    }
+}
+
+void UILose::Restart() {
+    loadingUI->SetActive(true);
+    Hide();
+    if (manager) {
+        manager->Restart();
+    }
+}
+
+void UILose::GiveUp() {
+    loadingUI->SetActive(true);
+    Hide();
+    if (manager) {
+        manager->Giveup([this] { Show(); });
+    }
+}
+
+} // namespace qelmo

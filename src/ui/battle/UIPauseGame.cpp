@@ -1,0 +1,64 @@
+#include "ui/battle/UIPauseGame.hpp"
+
+#include "battle/scene/GamePlayManager.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "progress/GameModel.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/battle/BattleWindow.hpp"
+
+namespace qelmo {
+
+UIPauseGame& UIPauseGame::Create(GameObject& parent, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    const glm::vec2 button = theme.buttonSize;
+    const float gap = theme.spacing * 2;
+    BattleWindow frame =
+        BattleWindow::Create(controls, parent, "pause", "Paused", 3 * button.y + 3 * gap);
+    auto& screen = frame.layer->AddComponent<UIPauseGame>();
+    screen.hideAtStartup = true;
+    GameObject& window = *frame.window;
+    const float x = theme.padding + (frame.innerWidth - button.x) / 2;
+    float y = frame.top + gap;
+    screen.buttonContinue =
+        &controls.Button(window, "pause.resume", UIControls::TopLeft({x, y}, button), "Continue");
+    y += button.y + gap;
+    screen.buttonRestart =
+        &controls.Button(window, "pause.restart", UIControls::TopLeft({x, y}, button), "Retry",
+                         UIControls::ButtonStyle::Secondary);
+    y += button.y + gap;
+    screen.buttonGiveUp =
+        &controls.Button(window, "pause.giveup", UIControls::TopLeft({x, y}, button), "Give up",
+                         UIControls::ButtonStyle::Danger);
+    screen.buttonContinue->OnClick().AddListener([self = &screen] { self->Continue(); });
+    screen.buttonRestart->OnClick().AddListener([self = &screen] { self->Restart(); });
+    screen.buttonGiveUp->OnClick().AddListener([self = &screen] { self->GiveUp(); });
+    return screen;
+}
+
+void UIPauseGame::Show() {
+    GameModel::OnPauseInvoke();
+    UIBase::Show();
+}
+
+void UIPauseGame::Continue() {
+    GameModel::OnUnPauseInvoke();
+    Hide();
+}
+
+void UIPauseGame::Restart() {
+    Hide();
+    if (manager) {
+        manager->Restart();
+    }
+}
+
+void UIPauseGame::GiveUp() {
+    Hide();
+    if (manager) {
+        manager->Giveup([this] { Show(); });
+    }
+}
+
+} // namespace qelmo

@@ -1,0 +1,35 @@
+// The pause screen, opened by the battle bar's pause button: while it is up the fight
+// stands still (the manager runs it at time scale 0) and the units fall silent. Continue
+// closes it; restart plays the stage again; give up ends the run as a loss.
+#pragma once
+
+#include "battle/BattleScreens.hpp"
+#include "engine/core/Ref.hpp"
+#include "ui/UIBase.hpp"
+
+namespace qelmo {
+
+class GamePlayManager;
+class UIControls;
+class UiButton;
+
+class UIPauseGame : public UIBase, public IUIPauseGame {
+public:
+    Ref<UiButton> buttonContinue;
+    Ref<UiButton> buttonRestart;
+    Ref<UiButton> buttonGiveUp;
+    GamePlayManager* manager = nullptr;
+
+    void Show() override;
+    bool IsVisible() const override { return UIBase::IsVisible(); }
+
+    /// Builds the screen (hidden) under `parent`.
+    static UIPauseGame& Create(GameObject& parent, const UIControls& controls);
+
+private:
+    void Continue();
+    void Restart();
+    void GiveUp();
+};
+
+} // namespace qelmo

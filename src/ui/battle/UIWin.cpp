@@ -1,0 +1,224 @@
+#include "ui/battle/UIWin.hpp"
+
+#include "battle/scene/GamePlayManager.hpp"
+#include "definitions/BaseItem.hpp"
+#include "definitions/BaseStage.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiText.hpp"
+#include "platform/PreferencesStore.hpp"
+#include "progress/GameModel.hpp"
+#include "service/Consts.hpp"
+#include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIIcon.hpp"
+#include "ui/battle/BattleWindow.hpp"
+#include "ui/battle/UIBattleSummary.hpp"
+
+namespace qelmo {
+
+namespace {
+
+std::string ItemsText(const std::vector<PlayerItem>& items) {
+    std::string text;
+    for (const PlayerItem& item : items) {
+        const BaseItem* data = item.ItemData();
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text +=
+            (data ? data->title : item.dataId) + " x" + LanguageManager::FormatNumber(item.amount);
+    }
+    return text;
+}
+
+} // namespace
+
+UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    const float starSize = theme.iconSize * 1.8f;
+    const float line = theme.bodySize * 1.5f;
+    const float contentHeight = starSize + 3 * line + 2 * theme.spacing +
+                                UIBattleSummary::Height(theme) + theme.spacing + line +
+                                theme.buttonSize.y;
+    BattleWindow frame = BattleWindow::Create(controls, parent, "win", "Victory", contentHeight);
+    auto& screen = frame.layer->AddComponent<UIWin>();
+    screen.hideAtStartup = true;
+    screen.theme = &theme;
+    GameObject& window = *frame.window;
+    const float x = theme.padding;
+    const float width = frame.innerWidth;
+    float y = frame.top;
+
+    GameObject& starRow = controls
+                              .Group(window, "win.stars",
+                                     UIControls::TopLeft({x + (width - 3 * starSize) / 2, y},
+                                                         {3 * starSize, starSize}))
+                              .GetGameObject();
+    for (int i = 0; i < 3; ++i) {
+        screen.stars[static_cast<std::size_t>(i)] = &controls.Icon(
+            starRow, "win.star." + std::to_string(i),
+            UIControls::TopLeft({starSize * static_cast<float>(i), 0}, {starSize, starSize}),
+            UIIcon::StarEmpty, theme.starOff, starSize * 0.9f);
+    }
+    y += starSize;
+    screen.textRating =
+        &controls.Label(window, "win.rating", UIControls::TopLeft({x, y}, {width, line}), "",
+                        theme.smallSize, UiTextAlignment::Center);
+    screen.textRating->SetColor(theme.textMuted);
+    y += line + theme.spacing;
+
+    const float third = width / 3;
+    screen.textRewardPlayerExp =
+        &controls.Label(window, "win.exp", UIControls::TopLeft({x, y}, {third, line}), "",
+                        theme.bodySize, UiTextAlignment::Center);
+    screen.textRewardCharacterExp = &controls.Label(
+        window, "win.characterexp", UIControls::TopLeft({x + third, y}, {third, line}), "",
+        theme.bodySize, UiTextAlignment::Center);
+    screen.textRewardSoftCurrency =
+        &controls.Label(window, "win.gold", UIControls::TopLeft({x + 2 * third, y}, {third, line}),
+                        "", theme.bodySize, UiTextAlignment::Center);
+    screen.textRewardSoftCurrency->SetColor(theme.gold);
+    y += line;
+    GameObject& drops =
+        controls.Group(window, "win.drops", UIControls::TopLeft({x, y}, {width, line}))
+            .GetGameObject();
+    screen.rewardsFullUI = drops;
+    UiText& items = controls.Label(drops, "win.items", RectLayout::Stretch(), "", theme.smallSize,
+                                   UiTextAlignment::Center);
+    items.SetWrap(false);
+    screen.textRewardItems = &items;
+    y += line + theme.spacing;
+
+    screen.uiSummary = &UIBattleSummary::Create(window, "win.summary", theme, {x, y}, width);
+
+    const glm::vec2 button = theme.buttonSize;
+    const float buttonY = frame.bottom - button.y;
+    const float gap = (width - 3 * button.x) / 2;
+    screen.buttonRestart =
+        &controls.Button(window, "win.restart", UIControls::TopLeft({x, buttonY}, button), "Retry",
+                         UIControls::ButtonStyle::Secondary);
+    screen.buttonGoToManageScene =
+        &controls.Button(window, "win.continue",
+                         UIControls::TopLeft({x + button.x + gap, buttonY}, button), "Continue");
+    screen.buttonGoToNextStage = &controls.Button(
+        window, "win.next", UIControls::TopLeft({x + 2 * (button.x + gap), buttonY}, button),
+        "Next stage");
+    UiText& loading = controls.Label(window, "win.loading",
+                                     UIControls::TopLeft({x, buttonY - line}, {width, line}),
+                                     "Loading...", theme.smallSize, UiTextAlignment::Center);
+    loading.SetColor(theme.textMuted);
+    screen.loadingUI = loading.GetGameObject();
+    // Attached once, here, so however often the screen shows each press acts once.
+    screen.buttonRestart->OnClick().AddListener([self = &screen] { self->Restart(); });
+    screen.buttonGoToManageScene->OnClick().AddListener(
+        [self = &screen] { self->GoToManageScene(); });
+    screen.buttonGoToNextStage->OnClick().AddListener([self = &screen] { self->GoToNextStage(); });
+    screen.loadingUI->SetActive(false);
+    screen.Clear();
+    return screen;
+}
+
+void UIWin::SetData(const FinishStageResult& result) {
+    data = result;
+    UpdateData();
+}
+
+void UIWin::Clear() {
+    textRewardPlayerExp->SetText("0");
+    textRewardCharacterExp->SetText("0");
+    textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " 0");
+    textRewardItems->SetText("");
+    ShowRating(0);
+}
+
+void UIWin::UpdateData() {
+    Clear();
+    if (!data) {
+        return;
+    }
+    textRewardPlayerExp->SetText("Player EXP +" +
+                                 LanguageManager::FormatNumber(data->rewardPlayerExp));
+    textRewardCharacterExp->SetText("Team EXP +" +
+                                    LanguageManager::FormatNumber(data->rewardCharacterExp));
+    textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " +" +
+                                    LanguageManager::FormatNumber(data->rewardSoftCurrency));
+    textRewardItems->SetText(ItemsText(data->rewardItems));
+    rewardsFullUI->SetActive(!data->rewardItems.empty());
+    ShowRating(data->rating);
+}
+
+void UIWin::ShowRating(int rating) {
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const bool earned = static_cast<int>(i) < rating;
+        stars[i]->SetText(earned ? UIIcon::Star : UIIcon::StarEmpty);
+        stars[i]->SetColor(earned ? theme->star : theme->starOff);
+    }
+    textRating->SetText(rating > 0 ? "Rating " + std::to_string(rating) + "/3" : "");
+}
+
+void UIWin::Show(const FinishStageResult& result) {
+    SetData(result);
+    Show();
+}
+
+void UIWin::Show() {
+    if (lowerMusic) {
+        lowerMusic();
+    }
+    loadingUI->SetActive(false);
+    UIBase::Show();
+    const BaseStage* stage = manager ? manager->run.stage : nullptr;
+    buttonGoToNextStage->SetInteractable(stage && !stage->unlockStages.empty() &&
+                                         stage->unlockStages.front());
+    uiSummary->Refresh();
+    PreferencesStore* preferences = manager ? manager->preferences : nullptr;
+    if (!stage || !data || !preferences) {
+        return;
+    }
+    if (!GameModel::ArenaMode) {
+        GameModel::SetLastLevelUnlocked(*preferences, stage->stageNumberIntA);
+    }
+    preferences->SetInt(Consts::KeyRatingPrefix + std::to_string(stage->stageNumberIntA),
+                        data->rating);
+    preferences->Save();
+    if (!GameModel::GetFormationTutorialDone(*preferences) &&
+        GameModel::GetLastLevelUnlocked(*preferences) > 3) {
+        Invoke(0.5f, [this] { GoToManageScene(); });
+    }
+}
+
+void UIWin::StartLoading() {
+    loadingUI->SetActive(true);
+}
+
+void UIWin::Restart() {
+    StartLoading();
+    if (manager) {
+        manager->Restart();
+    }
+}
+
+void UIWin::GoToManageScene() {
+    StartLoading();
+    if (GameInstance* instance = GameInstance::Singleton()) {
+        instance->LoadManageScene(true);
+    }
+}
+
+void UIWin::GoToNextStage() {
+    const BaseStage* stage = manager ? manager->run.stage : nullptr;
+    if (!stage || stage->unlockStages.empty() || !stage->unlockStages.front()) {
+        return;
+    }
+    StartLoading();
+    // A new run without a helper; its seed moves on as a restart's does.
+    BattleRun next;
+    next.stage = stage->unlockStages.front();
+    next.seed = manager->run.seed + 1;
+    GamePlayManager::StartStage(std::move(next));
+}
+
+} // namespace qelmo

@@ -1,0 +1,156 @@
+// The battle's screens drawn for real in a window under a virtual X server, at the
+// reference size and at 800x600: a fight waiting for the player's orders, the pause screen,
+// the win screen and the lose screen. Each frame is saved as a PNG for people to look at,
+// and checked: every visible text fits its box on one line and lies on the screen, and the
+// buttons of each screen do not overlap.
+#include "BattleScreensFixture.hpp"
+
+#include "engine/render/FrameCollector.hpp"
+#include "engine/render/RenderFrame.hpp"
+#include "engine/render/ScreenshotWriter.hpp"
+#include "engine/sdl/GlRenderer.hpp"
+#include "engine/sdl/SdlPlatform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiCanvasGroup.hpp"
+#include "service/Consts.hpp"
+#include "ui/battle/UILose.hpp"
+#include "ui/battle/UIWin.hpp"
+
+#include <filesystem>
+
+namespace qelmo::testing {
+namespace {
+
+struct WindowSize {
+    const char* name;
+    glm::ivec2 size;
+};
+
+class BattleScreensScreenshotTest : public BattleScreensFixture,
+                                    public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        const glm::ivec2 size = GetParam().size;
+        platform.SetScreenSize(size);
+        ASSERT_TRUE(window_.Open("Qelmo battle screens", size, false)) << "no display";
+        renderer_ = std::make_unique<GlRenderer>();
+        ASSERT_TRUE(renderer_->IsReady());
+    }
+    void TearDown() override {
+        engine.reset(); // the world goes before the renderer it was drawn with
+        renderer_.reset();
+    }
+
+    /// Draws the world as it is now, saves it as battle-<what>-<size>.png and checks that
+    /// what is drawn is readable.
+    void Shot(const std::string& what) {
+        const glm::ivec2 size = GetParam().size;
+        World& world = GameWorld();
+        RenderFrame frame;
+        CollectRenderFrame(world, frame);
+        UiCanvas::BuildDrawList(world, frame.ui, renderer_->Measurer());
+        renderer_->Render(frame, size.x, size.y);
+        const std::string path =
+            std::string(QELMO_SCREENSHOT_DIR) + "/battle-" + what + "-" + GetParam().name + ".png";
+        ASSERT_TRUE(WritePng(path, renderer_->ReadPixels(size.x, size.y))) << path;
+        window_.Present();
+        CheckTexts(world, glm::vec2(size));
+    }
+
+    void CheckTexts(const World& world, glm::vec2 screen) {
+        const float scale = UiCanvas::Scaling(world).scale;
+        for (const UiText* text : world.FindObjectsOfType<UiText>()) {
+            const GameObject& object = text->GetGameObject();
+            const auto* group = object.GetComponentInParent<UiCanvasGroup>();
+            if (!object.ActiveInHierarchy() || text->Text().empty() ||
+                (group && group->Alpha() == 0)) {
+                continue;
+            }
+            SCOPED_TRACE(object.Name() + ": " + text->Text());
+            const UiRect box = object.GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GE(box.x, -0.5f);
+            EXPECT_GE(box.y, -0.5f);
+            EXPECT_LE(box.Right(), screen.x + 0.5f);
+            EXPECT_LE(box.Bottom(), screen.y + 0.5f);
+            const float width = renderer_->Measurer().Width(text->Text(), text->FontSize() * scale);
+            EXPECT_LE(width, box.width + 1) << "the text is cut off";
+            EXPECT_LE(renderer_->Measurer().LineHeight(text->FontSize() * scale), box.height * 1.6f)
+                << "the box is much lower than a line";
+        }
+    }
+
+    void ExpectButtonsApart(const std::vector<std::string>& names) {
+        for (std::size_t a = 0; a < names.size(); ++a) {
+            for (std::size_t b = a + 1; b < names.size(); ++b) {
+                const UiRect one = Find(names[a]).GetComponent<RectTransform>()->ScreenRect();
+                const UiRect two = Find(names[b]).GetComponent<RectTransform>()->ScreenRect();
+                const bool apart = one.Right() <= two.x || two.Right() <= one.x ||
+                                   one.Bottom() <= two.y || two.Bottom() <= one.y;
+                EXPECT_TRUE(apart) << names[a] << " overlaps " << names[b];
+            }
+        }
+    }
+
+private:
+    SdlPlatform window_;
+    std::unique_ptr<GlRenderer> renderer_;
+};
+
+TEST_P(BattleScreensScreenshotTest, FightWaitingForOrders) {
+    SignIn();
+    StartRun(*buffedStage, 3);
+    // A few turns in, so buffs are on the field and the counts have moved.
+    for (int turn = 0; turn < 4; ++turn) {
+        ASSERT_TRUE(RunUntilMenu());
+        CharacterEntity& unit = *screens->actionMenu->WaitingUnit();
+        if (turn < 3) {
+            if (!unit.Skills().empty() && unit.SetAction(0)) {
+                unit.DoAction(&unit);
+            } else {
+                unit.SetAction(CharacterEntity::ACTION_ATTACK);
+                unit.DoAction(Manager().GetFoes(unit).front());
+            }
+        }
+    }
+    engine->RunFrames(2);
+    Shot("fight");
+    ExpectButtonsApart(
+        {"battle.attack", "battle.skill.0", "battle.auto", "battle.speed", "battle.pause"});
+    Click("battle.pause");
+    engine->RunFrame();
+    Shot("pause");
+    ExpectButtonsApart({"pause.resume", "pause.restart", "pause.giveup"});
+}
+
+TEST_P(BattleScreensScreenshotTest, WinScreen) {
+    SignIn();
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
+    StartRun(*buffedStage, 3);
+    ASSERT_TRUE(RunUntil([&] { return FightEnded(); }));
+    ASSERT_TRUE(screens->win->IsVisible());
+    engine->RunFrames(2);
+    Shot("win");
+    ExpectButtonsApart({"win.restart", "win.continue", "win.next"});
+}
+
+TEST_P(BattleScreensScreenshotTest, LoseScreen) {
+    CharacterItem& ogre = AddCharacter("OGRE", 5000, 200, 100, 20);
+    ogre.title = "Ogre";
+    Stage& lost = AddStage("STAGE_OGRE", {{&ogre, &ogre}});
+    SignIn();
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
+    StartRun(lost, 3);
+    ASSERT_TRUE(RunUntil([&] { return FightEnded(); }));
+    ASSERT_TRUE(screens->lose->IsVisible());
+    engine->RunFrames(2);
+    Shot("lose");
+    ExpectButtonsApart({"lose.revive", "lose.restart", "lose.giveup"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreensScreenshotTest,
+                         ::testing::Values(WindowSize{"1280x720", {1280, 720}},
+                                           WindowSize{"800x600", {800, 600}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qelmo::testing
