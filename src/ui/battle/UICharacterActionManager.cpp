@@ -91,30 +91,23 @@ UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, c
     // Here rather than at start-up: the battle may hide (and later show) the menu before
     // its start-up has run.
     menu.AttachButtons();
-    Instance = &menu;
     return menu;
 }
 
-void UICharacterActionManager::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
-
 void UICharacterActionManager::AttachButtons() {
-    UICharacterSkills.clear();
+    uiCharacterSkills.clear();
     for (UICharacterAction* action : uiActions) {
         action->Attach(*this);
         if (auto* skill = dynamic_cast<UICharacterActionSkill*>(action)) {
-            skill->skillIndex = static_cast<int>(UICharacterSkills.size());
-            UICharacterSkills.push_back(skill);
+            skill->skillIndex = static_cast<int>(uiCharacterSkills.size());
+            uiCharacterSkills.push_back(skill);
         }
     }
 }
 
 CharacterEntity* UICharacterActionManager::WaitingUnit() const {
-    CharacterEntity* unit = manager ? manager->ActiveCharacter.Get() : nullptr;
-    if (!unit || !unit->IsPlayerCharacter() || unit->IsDoingAction || unit->hp <= 0) {
+    CharacterEntity* unit = manager ? manager->activeCharacter.Get() : nullptr;
+    if (!unit || !unit->IsPlayerCharacter() || unit->isDoingAction || unit->hp <= 0) {
         return nullptr;
     }
     return unit;
@@ -124,7 +117,7 @@ void UICharacterActionManager::Show() {
     if (group_) {
         group_->SetAllTogglesOff(false);
     }
-    for (UICharacterActionSkill* skill : UICharacterSkills) {
+    for (UICharacterActionSkill* skill : uiCharacterSkills) {
         skill->skill = nullptr;
         skill->GetGameObject().SetActive(false);
     }
@@ -145,8 +138,8 @@ void UICharacterActionManager::Update() {
         return;
     }
     const auto& skills = unit->Skills();
-    for (std::size_t i = 0; i < UICharacterSkills.size(); ++i) {
-        UICharacterActionSkill& button = *UICharacterSkills[i];
+    for (std::size_t i = 0; i < uiCharacterSkills.size(); ++i) {
+        UICharacterActionSkill& button = *uiCharacterSkills[i];
         button.skill =
             i < skills.size() ? dynamic_cast<const CharacterSkill*>(skills[i].get()) : nullptr;
         button.GetGameObject().SetActive(button.skill != nullptr);

@@ -21,12 +21,9 @@ struct UITheme;
 
 class UICharacterActionManager : public UIBase, public IUICharacterActionManager {
 public:
-    /// The menu of the loaded battle scene, or none.
-    static inline UICharacterActionManager* Instance = nullptr;
-
     /// The attack button first, then the skill buttons.
     std::vector<UICharacterAction*> uiActions;
-    std::vector<UICharacterActionSkill*> UICharacterSkills;
+    std::vector<UICharacterActionSkill*> uiCharacterSkills;
     GamePlayManager* manager = nullptr;
 
     void Show() override;
@@ -43,7 +40,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     /// Gives every button this menu and numbers the skill buttons.

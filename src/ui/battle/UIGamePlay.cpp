@@ -27,7 +27,7 @@ void UIGamePlay::Update() {
     if (!wave || !manager) {
         return;
     }
-    wave->SetText(manager->CurrentWave > 0 ? "Wave " + std::to_string(manager->CurrentWave) + "/" +
+    wave->SetText(manager->currentWave > 0 ? "Wave " + std::to_string(manager->currentWave) + "/" +
                                                  std::to_string(manager->MaxWave())
                                            : "");
 }

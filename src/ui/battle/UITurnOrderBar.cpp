@@ -48,7 +48,7 @@ UITurnOrderBar& UITurnOrderBar::Create(GameObject& parent, const UITheme& theme,
 }
 
 void UITurnOrderBar::LateUpdate() {
-    CharacterEntity* active = manager ? manager->ActiveCharacter.Get() : nullptr;
+    CharacterEntity* active = manager ? manager->activeCharacter.Get() : nullptr;
     if (GameObject* shown = content.Get()) {
         shown->SetActive(active != nullptr);
     }

@@ -26,8 +26,6 @@ struct UITheme;
 
 class UIWin : public UIBase, public IUIWin {
 public:
-    static constexpr const char* ANIM_KEY_BATTLE_RATING = "Rating";
-
     std::array<Ref<UiText>, 3> stars;
     Ref<UiText> textRating;
     Ref<UiText> textRewardPlayerExp;

@@ -24,8 +24,8 @@ TEST_F(UICharacterActionManagerTest, ShownOnlyWhileOneOfOursWaitsForOrders) {
     int wrongFrames = 0;
     // Each time the menu is up, give the waiting unit a normal attack on the first foe.
     ASSERT_TRUE(RunUntil([&] {
-        CharacterEntity* active = Manager().ActiveCharacter.Get();
-        const bool waiting = active && active->IsPlayerCharacter() && !active->IsDoingAction;
+        CharacterEntity* active = Manager().activeCharacter.Get();
+        const bool waiting = active && active->IsPlayerCharacter() && !active->isDoingAction;
         const bool shown = screens->actionMenu->IsVisible();
         wrongFrames += shown != waiting ? 1 : 0;
         if (shown && waiting) {
@@ -55,7 +55,7 @@ TEST_F(UICharacterActionManagerTest, SkillButtonsFollowTheWaitingUnitsSkills) {
     StartRun(*buffedStage);
     ASSERT_TRUE(RunUntilMenu());
     engine->RunFrame();
-    CharacterEntity& unit = *Manager().ActiveCharacter.Get();
+    CharacterEntity& unit = *Manager().activeCharacter.Get();
     ASSERT_EQ(unit.Skills().size(), unit.CharacterData()->skills.size());
     const std::size_t skills = unit.Skills().size();
     for (int i = 0; i < 3; ++i) {
@@ -86,10 +86,10 @@ TEST_F(UICharacterActionManagerTest, ASkillJustUsedShowsItsCoolDown) {
     haste->OnUseSkill();
     // Play on until the swift unit's next turn has begun since the use.
     do {
-        CharacterEntity* active = Manager().ActiveCharacter.Get();
+        CharacterEntity* active = Manager().activeCharacter.Get();
         active->DoAction(Manager().GetFoes(*active).front());
         ASSERT_TRUE(RunUntilMenu());
-    } while (Manager().ActiveCharacter.Get() != &swift);
+    } while (Manager().activeCharacter.Get() != &swift);
     engine->RunFrame();
     // One turn has passed since the use: one left, the gauge half full.
     EXPECT_EQ(Text("battle.skill.0.turns"), "1");
@@ -121,11 +121,11 @@ TEST_F(UICharacterActionManagerTest, APressOnAScreenControlIsNotAPickOfTheUnitBe
         engine->RunFrame();
     };
     press();
-    EXPECT_FALSE(unit.IsDoingAction) << "the press was the control's";
+    EXPECT_FALSE(unit.isDoingAction) << "the press was the control's";
     cover.GetGameObject().SetActive(false);
     press();
-    EXPECT_TRUE(unit.IsDoingAction) << "without the control the foe is picked";
-    EXPECT_EQ(unit.ActionTarget.Get(), &foe);
+    EXPECT_TRUE(unit.isDoingAction) << "without the control the foe is picked";
+    EXPECT_EQ(unit.actionTarget.Get(), &foe);
 }
 
 } // namespace

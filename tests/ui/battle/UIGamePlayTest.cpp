@@ -19,10 +19,10 @@ TEST_F(UIGamePlayTest, WaveTextCountsTheWavesOnceTheFirstIsIn) {
     StartRun(*buffedStage);
     engine->RunFrame();
     EXPECT_EQ(Text("battle.wave"), "") << "before the first wave";
-    ASSERT_TRUE(RunUntil([&] { return Manager().CurrentWave == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Manager().currentWave == 1; }));
     engine->RunFrame();
     EXPECT_EQ(Text("battle.wave"), "Wave 1/2");
-    ASSERT_TRUE(RunUntil([&] { return Manager().CurrentWave == 2 || FightEnded(); }));
+    ASSERT_TRUE(RunUntil([&] { return Manager().currentWave == 2 || FightEnded(); }));
     engine->RunFrame();
     EXPECT_EQ(Text("battle.wave"), "Wave 2/2");
 }
@@ -48,7 +48,7 @@ TEST_F(UIGamePlayTest, PauseStopsTheFightUntilContinue) {
     SignIn();
     preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(*buffedStage);
-    ASSERT_TRUE(RunUntil([&] { return Manager().ActiveCharacter.Get() != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Manager().activeCharacter.Get() != nullptr; }));
     Click("battle.pause");
     EXPECT_TRUE(Shown("pause.resume"));
     engine->RunFrame();
@@ -63,14 +63,14 @@ TEST_F(UIGamePlayTest, PauseStopsTheFightUntilContinue) {
         return values;
     };
     const std::vector<float> before = state();
-    const CharacterEntity* active = Manager().ActiveCharacter.Get();
+    const CharacterEntity* active = Manager().activeCharacter.Get();
     for (int frame = 0; frame < 30; ++frame) {
         if (!engine->SkipToNextTimer(1.0)) {
             engine->RunFrame();
         }
     }
     EXPECT_EQ(state(), before) << "nothing moves while paused";
-    EXPECT_EQ(Manager().ActiveCharacter.Get(), active);
+    EXPECT_EQ(Manager().activeCharacter.Get(), active);
     Click("pause.resume");
     EXPECT_FALSE(screens->pause->IsVisible());
     engine->RunFrame();

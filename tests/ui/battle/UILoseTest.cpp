@@ -44,7 +44,7 @@ TEST_F(UILoseTest, ReviveForGemsAndTheFightGoesOn) {
     EXPECT_FALSE(screens->lose->IsVisible());
     EXPECT_EQ(PlayerCurrency::TryGetData(database.hardCurrency.id)->amount,
               before - database.revivePrice);
-    for (const auto& [slot, unit] : Manager().playerFormation->Characters) {
+    for (const auto& [slot, unit] : Manager().playerFormation->characters) {
         EXPECT_EQ(unit->hp, unit->MaxHp());
     }
     // The ogre wins again; the screen comes back and still waits.

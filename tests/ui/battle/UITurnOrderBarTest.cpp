@@ -21,7 +21,7 @@ TEST_F(UITurnOrderBarTest, ShowsTheActingUnitThenThePredictedOnes) {
     int checkedTurns = 0;
     bool hiddenWithoutTurn = true;
     ASSERT_TRUE(RunUntil([&] {
-        CharacterEntity* active = Manager().ActiveCharacter.Get();
+        CharacterEntity* active = Manager().activeCharacter.Get();
         const bool shown = Shown("battle.turns.content");
         if (!active) {
             hiddenWithoutTurn = hiddenWithoutTurn && !shown;
