@@ -1,0 +1,90 @@
+// A failing disk under a real console: the n-th write or sync of the player store or of the
+// preferences fails, once or from then on, while a seeded script runs. No request may answer
+// `ok` and then lose what it reported, an error answer must leave nothing half done, and
+// the next start on a sound disk resumes the sign-in. By default a spread of fault points is
+// tried; QELMO_FAULT_EVERY=1 tries every one.
+#include "FaultHarness.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace qelmo::testing {
+namespace {
+
+constexpr int kOperations = 10;
+constexpr std::uint64_t kSeed = 7;
+constexpr int kPointsPerKind = 3;
+
+class ServiceIoFaultTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Environment(const std::string& kind, long failAt, bool persist) const {
+        return {std::string("LD_PRELOAD=") + QELMO_FAULT_SHIM_PATH,
+                // A sanitized console does not need its runtime first in the preload list.
+                "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
+                "QELMO_FAULT_PATH=" + harness.Directory().string() + "/",
+                "QELMO_FAULT_KIND=" + kind, "QELMO_FAULT_AT=" + std::to_string(failAt),
+                std::string("QELMO_FAULT_PERSIST=") + (persist ? "1" : "0"),
+                "QELMO_FAULT_COUNT=" + CountFile()};
+    }
+    std::string CountFile() const { return harness.Directory().string() + ".count"; }
+
+    /// Runs the script to its end under the fault; the answers.
+    std::vector<std::string> Run(const std::string& kind, long failAt, bool persist) {
+        ConsoleProcess console(harness.ConsoleArguments(), Environment(kind, failAt, persist));
+        console.Send(FaultHarness::Script(kSeed, kOperations));
+        console.CloseInput();
+        std::vector<std::string> answers = console.ReadAll();
+        console.Wait();
+        return answers;
+    }
+
+    long CountedCalls(const std::string& kind) {
+        harness.Reset();
+        Run(kind, 0, false);
+        long count = 0;
+        std::ifstream(CountFile()) >> count;
+        return count;
+    }
+
+    void TearDown() override { std::filesystem::remove(CountFile()); }
+
+    FaultHarness harness;
+};
+
+TEST_F(ServiceIoFaultTest, NoRequestAnswersOkAndLosesWhatItSaved) {
+    const bool every = std::getenv("QELMO_FAULT_EVERY") != nullptr;
+    int faults = 0;
+    int failedAnswers = 0;
+    for (const std::string kind : {"write", "sync"}) {
+        const long calls = CountedCalls(kind);
+        ASSERT_GT(calls, 0) << kind << ": the fault library saw no call";
+        const long step = every ? 1 : std::max(1L, calls / kPointsPerKind);
+        for (const bool persist : {false, true}) {
+            for (long failAt = 1; failAt <= calls; failAt += step) {
+                SCOPED_TRACE(::testing::Message() << kind << " " << failAt << " of " << calls
+                                                  << (persist ? " and on" : " once"));
+                harness.Reset();
+                const std::vector<std::string> answers = Run(kind, failAt, persist);
+                ++faults;
+                // A store that cannot even be set up stops the console before any answer.
+                if (!answers.empty()) {
+                    EXPECT_EQ(answers.size(), static_cast<std::size_t>(kOperations + 1));
+                }
+                for (const std::string& answer : answers) {
+                    failedAnswers += answer.find("\"ok\":false") != std::string::npos;
+                }
+                harness.Record(answers);
+                for (const std::string& problem : harness.CheckStore(false)) {
+                    ADD_FAILURE() << problem;
+                }
+                if (harness.SignedIn()) {
+                    EXPECT_TRUE(harness.Resumes()) << "the next start did not resume the sign-in";
+                }
+            }
+        }
+    }
+    std::printf("%d faults, %d error answers\n", faults, failedAnswers);
+}
+
+} // namespace
+} // namespace qelmo::testing
