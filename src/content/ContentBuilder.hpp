@@ -127,6 +127,7 @@ private:
     void CheckStageLimits(const BaseStage& stage);
     void CheckLootBoxLimits(const LootBox& box);
     void CheckSkillLimits(const BaseSkill& skill);
+    void CheckAnimation(const Location& where, const AnimationData* animation);
 
     // Warnings.
     void WarnAboutUnreachableStages();

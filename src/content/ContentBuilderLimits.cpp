@@ -14,6 +14,7 @@ namespace qelmo {
 namespace {
 
 constexpr int kMaxLevel = 1'000;
+constexpr int kMaxStageOrdinal = 1'000;
 constexpr int kMaxUnits = 1'000'000;
 constexpr int kMaxDraws = 1'000;
 constexpr std::int64_t kMaxGrantRecords = 1'000;
@@ -25,6 +26,10 @@ constexpr std::size_t kMaxDrawEntries = 1'000;
 constexpr int kMaxHitCount = 100;
 constexpr float kMaxParticles = 1'000;
 constexpr float kMaxParticleSeconds = 60;
+// A fight waits out every animation, flight and effect; longer ones would stretch one fight
+// past any bound.
+constexpr float kMaxSeconds = 60;
+constexpr float kMinMissileSpeed = 1;
 
 // The item records `amount` units need: one per full or partial stack.
 std::int64_t RecordsFor(const ItemAmount& amount) {
@@ -87,6 +92,21 @@ void ContentBuilder::CheckGrant(const Location& where, std::int64_t records) {
     }
 }
 
+void ContentBuilder::CheckAnimation(const Location& where, const AnimationData* animation) {
+    if (animation == nullptr) {
+        return;
+    }
+    CheckRange(where.Child("animationDuration"), animation->animationDuration, 0, kMaxSeconds);
+    if (animation->animationClip) {
+        CheckRange(where.Child("animationClip").Child("length"), animation->animationClip->length,
+                   0, kMaxSeconds);
+    }
+    if (const auto* attack = dynamic_cast<const BaseAttackAnimationData*>(animation)) {
+        CheckRange(where.Child("hitDuration"), attack->hitDuration, 0, kMaxSeconds);
+        CheckRange(where.Child("hitDurationRate"), attack->hitDurationRate, 0, 1);
+    }
+}
+
 void ContentBuilder::CheckLimits(const PackFiles& pack) {
     CheckDatabaseLimits(pack);
     for (const auto& [id, item] : items_.byId) {
@@ -110,7 +130,15 @@ void ContentBuilder::CheckLimits(const PackFiles& pack) {
     for (const auto& [id, skill] : skills_.byId) {
         CheckSkillLimits(*skill);
     }
+    for (const auto& [id, damage] : damages_.byId) {
+        if (damage->missileSpeed > 0 && damage->missileSpeed < kMinMissileSpeed) {
+            Refuse(OriginOf(damage).Child("missileSpeed"),
+                   "must be 0 (no flight) or at least 1, found " +
+                       std::to_string(damage->missileSpeed));
+        }
+    }
     for (const auto& [id, effect] : effects_.byId) {
+        CheckRange(OriginOf(effect).Child("lifeTime"), effect->lifeTime, 0, kMaxSeconds);
         if (!effect->particles) {
             continue;
         }
@@ -196,12 +224,18 @@ void ContentBuilder::CheckItemLimits(const BaseItem& item) {
     }
     if (const auto* character = dynamic_cast<const CharacterItem*>(&item)) {
         CheckSize(where.Child("skills"), character->skills.size(), kMaxSkills, "skills");
+        for (std::size_t i = 0; i < character->attackAnimations.size(); ++i) {
+            CheckAnimation(where.Child("attackAnimations").Index(i),
+                           character->attackAnimations[i]);
+        }
     }
 }
 
 void ContentBuilder::CheckStageLimits(const BaseStage& baseStage) {
     const Location where = OriginOf(&baseStage);
     CheckNotNegative(where.Child("requireStamina"), baseStage.requireStamina);
+    // Foe levels grow with the stage's ordinal.
+    CheckRange(where.Child("stageNumberIntA"), baseStage.stageNumberIntA, 0, kMaxStageOrdinal);
     CheckNotNegative(where.Child("randomSoftCurrencyMinAmount"),
                      baseStage.randomSoftCurrencyMinAmount);
     if (baseStage.randomSoftCurrencyMaxAmount < baseStage.randomSoftCurrencyMinAmount) {
@@ -261,13 +295,16 @@ void ContentBuilder::CheckSkillLimits(const BaseSkill& baseSkill) {
         return;
     }
     const Location where = OriginOf(skill);
+    CheckAnimation(where.Child("castAnimation"), skill->castAnimation);
     for (const auto& [name, size] :
          {std::pair{"attacks", skill->attacks.size()}, std::pair{"buffs", skill->buffs.size()}}) {
         CheckSize(where.Child(name), size, kMaxSkillParts, "entries");
     }
     for (std::size_t i = 0; i < skill->attacks.size(); ++i) {
-        CheckRange(where.Child("attacks").Index(i).Child("attackDamage").Child("hitCount"),
+        const Location attack = where.Child("attacks").Index(i);
+        CheckRange(attack.Child("attackDamage").Child("hitCount"),
                    skill->attacks[i].attackDamage.hitCount, 0, kMaxHitCount);
+        CheckAnimation(attack.Child("attackAnimation"), skill->attacks[i].attackAnimation);
     }
 }
 
