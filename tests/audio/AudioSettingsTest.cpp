@@ -1,6 +1,6 @@
 // The game's sound groups over a real preferences file, the sound players and toggles that
 // name a group, and the music's easing, in a headless world on the silent sound driver.
-#include "../service/TempDirectory.hpp"
+#include "TempDirectory.hpp"
 #include "audio/AudioManager.hpp"
 #include "audio/AudioSourceSetter.hpp"
 #include "audio/AudioToggle.hpp"

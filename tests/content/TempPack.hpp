@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,11 +17,13 @@ using PackTexts = std::map<std::string, std::string>;
 class TempPack {
 public:
     explicit TempPack(const PackTexts& files) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        static int serial = 0;
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("qelmo-pack-" + std::string(test->name()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(directory_);
+        // A new directory each time, so parallel runs never share one.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qelmo-pack-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a temporary directory " << pattern;
+        }
+        directory_ = pattern;
         for (const auto& [name, text] : files) {
             const std::filesystem::path path = directory_ / name;
             std::filesystem::create_directories(path.parent_path());

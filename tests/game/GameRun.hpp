@@ -4,7 +4,7 @@
 // player does.
 #pragma once
 
-#include "../service/TempDirectory.hpp"
+#include "TempDirectory.hpp"
 #include "app/game/ControlInspector.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameProgram.hpp"

@@ -1,4 +1,5 @@
 #include "engine/render/ScreenshotWriter.hpp"
+#include "TempDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ TEST(ScreenshotWriter, WritesAPngThatReadsBackPixelForPixel) {
         image.pixels.insert(image.pixels.end(), {std::uint8_t(i * 40), std::uint8_t(255 - i * 40),
                                                  std::uint8_t(i * 7), 255});
     }
-    const auto path = std::filesystem::temp_directory_path() / "qelmo-screenshot-test.png";
+    const testing::TempDirectory directory;
+    const auto path = directory.Path() / "shot.png";
     ASSERT_TRUE(WritePng(path.string(), image));
     int width = 0, height = 0, channels = 0;
     stbi_uc* read = stbi_load(path.c_str(), &width, &height, &channels, 4);
@@ -25,12 +27,14 @@ TEST(ScreenshotWriter, WritesAPngThatReadsBackPixelForPixel) {
     EXPECT_EQ(height, 2);
     EXPECT_TRUE(std::equal(image.pixels.begin(), image.pixels.end(), read));
     stbi_image_free(read);
-    std::filesystem::remove(path);
 }
 
 TEST(ScreenshotWriter, RefusesAnEmptyOrMisSizedImageAndAnUnwritablePath) {
-    EXPECT_FALSE(WritePng("/tmp/never-written.png", RgbaImage{}));
-    EXPECT_FALSE(WritePng("/tmp/never-written.png", RgbaImage{2, 2, {1, 2, 3}}));
+    const testing::TempDirectory directory;
+    const std::string path = directory.File("never-written.png");
+    EXPECT_FALSE(WritePng(path, RgbaImage{}));
+    EXPECT_FALSE(WritePng(path, RgbaImage{2, 2, {1, 2, 3}}));
+    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(WritePng("/no/such/folder/shot.png", RgbaImage{1, 1, {1, 2, 3, 4}}));
 }
 
