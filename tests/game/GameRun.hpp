@@ -32,6 +32,7 @@ public:
         options.data = data.empty() ? directory.Path() / "data" : data;
         options.headless = true;
         options.seed = 1;
+        options.frameClock = true;
         program = std::make_unique<GameProgram>(options);
         ASSERT_TRUE(program->Start());
         program->RunFrame();

@@ -126,6 +126,8 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
         return FailCommandLine(kFailure, "--screenshots needs --drive SCRIPT");
     }
     options.drive = drive;
+    options.vsync = drive.empty();
+    options.frameClock = !drive.empty();
     options.screenshots =
         screenshots.empty() ? std::filesystem::path(".") : std::filesystem::path(screenshots);
     options.content = content.empty() ? DefaultContentDirectory() : std::filesystem::path(content);

@@ -22,6 +22,10 @@ struct GameOptions {
     std::filesystem::path drive;       ///< a driver script; empty: the player plays
     std::filesystem::path screenshots; ///< where the driver's `shot` files go
     glm::ivec2 windowSize{1280, 720};
+    /// Wait for the display between frames (a player's run); a driven run draws flat out.
+    bool vsync = true;
+    /// Game time moves 1/60 s per frame, however long drawing takes (a driven run).
+    bool frameClock = false;
     bool engineDemo = false;
     EngineDemoOptions demo; ///< used with engineDemo only
 };

@@ -141,8 +141,7 @@ bool GameProgram::OpenScreen() {
         p.backEnd = std::make_unique<HeadlessPlatform>(options_.windowSize);
     } else {
         auto window = std::make_unique<SdlPlatform>();
-        // A driven run draws every frame as fast as it can; a player gets the display's pace.
-        if (!window->Open("Qelmo", options_.windowSize, options_.drive.empty())) {
+        if (!window->Open("Qelmo", options_.windowSize, options_.vsync)) {
             return Fail("no window could be opened (no display, or no OpenGL 3.3); try "
                         "--headless --drive SCRIPT");
         }
@@ -153,7 +152,7 @@ bool GameProgram::OpenScreen() {
         }
     }
     p.platform = std::make_unique<DrivenPlatform>(*p.backEnd);
-    if (!options_.drive.empty()) {
+    if (options_.frameClock) {
         p.platform->UseFrameClock(kDrivenFrameInterval);
     }
     p.audio = std::make_unique<AudioSystem>(options_.headless ? "dummy" : "");

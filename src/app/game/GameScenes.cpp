@@ -4,6 +4,8 @@
 #include "app/game/GameInstanceObject.hpp"
 #include "audio/CreateMusic.hpp"
 #include "audio/GameSounds.hpp"
+#include "battle/scene/BattleScene.hpp"
+#include "battle/scene/GamePlayManager.hpp"
 #include "engine/core/World.hpp"
 #include "login/LoginScene.hpp"
 #include "privacy/PrivacyScene.hpp"
@@ -44,6 +46,12 @@ void RegisterGameScenes(World& world, GameContext& context) {
         setup.runSeed = context.runSeeds;
         BuildManageScene(into, setup);
         SceneMusic(into, GameSounds::MenuMusic);
+    });
+    world.RegisterScene(kBattleSceneName, [&context](World& into) {
+        BuildBattleScene(into, BattleRunOf(into), {[&context](GamePlayManager& manager) {
+                             manager.preferences = &context.preferences;
+                         }});
+        SceneMusic(into, GameSounds::BattleMusic);
     });
     world.RegisterTemplate(ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
                                               BuildSettingsPanel(root, {&context.languages,
