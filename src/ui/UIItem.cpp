@@ -23,77 +23,77 @@
 namespace qelmo {
 
 ObjectTemplate UIItem::Template(const UITheme& theme) {
-    return {"card", [&theme](GameObject& root) {
-                const UIControls controls(theme);
-                const glm::vec2 size = theme.itemCardSize;
-                const float pad = theme.spacing;
-                root.AddComponent<RectTransform>(UIControls::TopLeft({0.0f, 0.0f}, size));
-                root.AddComponent<UiImage>(theme.panelRaised);
-                auto& card = root.AddComponent<UIItem>();
-                card.BindClick(root.AddComponent<UiButton>());
-                UiImage& selected = controls.Panel(root, "card.selected", RectLayout::Stretch(),
-                                                   theme.panelSelected);
-                selected.SetRaycastTarget(false);
-                card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
+    return {
+        "card", [&theme](GameObject& root) {
+            const UIControls controls(theme);
+            const glm::vec2 size = theme.itemCardSize;
+            const float pad = theme.spacing;
+            root.AddComponent<RectTransform>(UIControls::TopLeft({0.0f, 0.0f}, size));
+            root.AddComponent<UiImage>(theme.panelRaised);
+            auto& card = root.AddComponent<UIItem>();
+            card.BindClick(root.AddComponent<UiButton>());
+            UiImage& selected =
+                controls.Panel(root, "card.selected", RectLayout::Stretch(), theme.panelSelected);
+            selected.SetRaycastTarget(false);
+            card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
 
-                // The title comes first, so it is the card's visible text; it has the
-                // card's whole width, the icon, value and amount share the row below.
-                const float titleHeight = theme.bodySize * 1.3f;
-                UiText& title = controls.Label(
-                    root, "card.title",
-                    UIControls::TopLeft({pad, pad * 0.75f}, {size.x - 2.0f * pad, titleHeight}), "",
-                    theme.bodySize);
-                title.SetWrap(false);
-                card.textTitle = Ref<UiText>(&title);
-                const float side = theme.iconSize * 1.4f;
-                const float rowTop = pad * 0.75f + titleHeight;
-                const float textLeft = pad * 1.5f + side;
-                const float textWidth = size.x - textLeft - pad;
-                const RectLayout rowText =
-                    UIControls::TopLeft({textLeft, rowTop + (side - theme.smallSize * 1.3f) * 0.5f},
-                                        {textWidth, theme.smallSize * 1.3f});
-                UiText& stats = controls.Label(root, "card.stats", rowText, "", theme.smallSize);
-                stats.SetColor(theme.textMuted);
-                stats.SetWrap(false);
-                card.textDisplayStats = Ref<UiText>(&stats);
+            // The title comes first, so it is the card's visible text; it has the
+            // card's whole width, the icon, value and amount share the row below.
+            const float titleHeight = theme.bodySize * 1.3f;
+            const float mark = theme.smallSize * 1.2f; // the marker at the title's end
+            UiText& title = controls.Label(
+                root, "card.title",
+                UIControls::TopLeft({pad, pad * 0.75f}, {size.x - 2.0f * pad - mark, titleHeight}),
+                "", theme.bodySize);
+            title.SetWrap(false);
+            card.textTitle = Ref<UiText>(&title);
+            const float side = theme.iconSize * 1.4f;
+            const float rowTop = pad * 0.75f + titleHeight;
+            const float textLeft = pad * 1.5f + side;
+            const float textWidth = size.x - textLeft - pad;
+            const RectLayout rowText =
+                UIControls::TopLeft({textLeft, rowTop + (side - theme.smallSize * 1.3f) * 0.5f},
+                                    {textWidth, theme.smallSize * 1.3f});
+            UiText& stats = controls.Label(root, "card.stats", rowText, "", theme.smallSize);
+            stats.SetColor(theme.textMuted);
+            stats.SetWrap(false);
+            card.textDisplayStats = Ref<UiText>(&stats);
 
-                UiText& amount = controls.Label(root, "card.amount", rowText, "", theme.smallSize,
-                                                UiTextAlignment::Right);
-                amount.SetWrap(false);
-                card.textSelectedAmount = Ref<UiText>(&amount);
+            UiText& amount = controls.Label(root, "card.amount", rowText, "", theme.smallSize,
+                                            UiTextAlignment::Right);
+            amount.SetWrap(false);
+            card.textSelectedAmount = Ref<UiText>(&amount);
 
-                UiImage& icon =
-                    controls.Panel(root, "card.icon",
-                                   UIControls::TopLeft({pad, rowTop}, {side, side}), theme.panel);
-                icon.SetRaycastTarget(false);
-                card.imageIcon = Ref<UiImage>(&icon);
-                card.textKindIcon = Ref<UiText>(&controls.Icon(icon.GetGameObject(), "card.kind",
-                                                               RectLayout::Stretch(), "",
-                                                               theme.textMuted, theme.iconSize));
+            UiImage& icon = controls.Panel(
+                root, "card.icon", UIControls::TopLeft({pad, rowTop}, {side, side}), theme.panel);
+            icon.SetRaycastTarget(false);
+            card.imageIcon = Ref<UiImage>(&icon);
+            card.textKindIcon =
+                Ref<UiText>(&controls.Icon(icon.GetGameObject(), "card.kind", RectLayout::Stretch(),
+                                           "", theme.textMuted, theme.iconSize));
 
-                // Markers sit on the icon's lower edge: in a team, in the chosen team, worn.
-                const float mark = theme.smallSize * 1.2f;
-                const auto marker = [&](const char* name, const char* glyph, const UiColor& color,
-                                        float x) {
-                    UiText& text = controls.Icon(
-                        icon.GetGameObject(), name,
-                        RectLayout::Fixed({0.0f, 1.0f}, {0.0f, 1.0f}, {x, 0.0f}, {mark, mark}),
-                        glyph, color, theme.smallSize);
-                    return Ref<GameObject>(&text.GetGameObject());
-                };
-                card.inTeamObject = marker("card.inteam", UIIcon::Helpers, theme.text, 0.0f);
-                card.inSelectedTeamObject =
-                    marker("card.inselectedteam", UIIcon::Helpers, theme.star, 0.0f);
-                card.equippedObject = marker("card.equipped", UIIcon::Defence, theme.text, mark);
+            // The markers share the title row's end: a character may stand in a team,
+            // only equipment is worn, so at most one of them shows.
+            const auto marker = [&](const char* name, const char* glyph, const UiColor& color) {
+                UiText& text =
+                    controls.Icon(root, name,
+                                  RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-pad, pad * 0.75f},
+                                                    {mark, titleHeight}),
+                                  glyph, color, theme.smallSize);
+                return Ref<GameObject>(&text.GetGameObject());
+            };
+            card.inTeamObject = marker("card.inteam", UIIcon::Helpers, theme.textMuted);
+            card.inSelectedTeamObject = marker("card.inselectedteam", UIIcon::Helpers, theme.star);
+            card.equippedObject = marker("card.equipped", UIIcon::Defence, theme.textMuted);
 
-                const float levelHeight =
-                    theme.smallSize * 1.3f + theme.gaugeHeight + theme.spacing * 0.25f;
-                card.uiLevel = Ref<UILevel>(
-                    &UILevel::Create(root, "card.level",
-                                     UIControls::TopLeft({pad, size.y - pad - levelHeight},
-                                                         {size.x - 2.0f * pad, levelHeight}),
-                                     controls));
-            }};
+            const float levelHeight =
+                theme.smallSize * 1.3f + theme.gaugeHeight + theme.spacing * 0.25f;
+            card.uiLevel = Ref<UILevel>(
+                &UILevel::Create(root, "card.level",
+                                 UIControls::TopLeft({pad, size.y - pad - levelHeight},
+                                                     {size.x - 2.0f * pad, levelHeight}),
+                                 controls));
+        }};
 }
 
 void UIItem::Awake() {
