@@ -3,7 +3,8 @@
 // one operation (p50_us, p99_us; for the stage, of its start and its finish) besides Google
 // Benchmark's mean. The content is the rules'
 // test content. BM_StageRunsAsTheStoreGrows keeps every record a long run leaves behind and
-// compares the cost of the first thousand runs with that of the last.
+// compares the cost of the first thousand runs with that of the last. BM_BareFiveStatement-
+// Transaction is the floor a rule's transaction stands on: SQLite alone, no rule.
 #include "RulesContent.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -14,6 +15,7 @@
 #include "service/store/SqliteDatabase.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -187,7 +189,84 @@ void BM_StartAndWinAStage(benchmark::State& state) {
     finishes.Report(state);
 }
 // A player's first 2,000 wins; BM_StageRunsAsTheStoreGrows shows the cost stays the same later.
-BENCHMARK(BM_StartAndWinAStage)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartAndWinAStage)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->Unit(benchmark::kMicrosecond);
+
+/// Prepares a statement on the raw connection; the bench gives up on failure.
+sqlite3_stmt* Prepare(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+        SQLITE_OK) {
+        return nullptr;
+    }
+    return statement;
+}
+
+// One transaction of five prepared statements by primary key -- a read, three updates and an
+// insert -- on the store's own settings (WAL, synchronous=NORMAL), straight on SQLite's API.
+void BM_BareFiveStatementTransaction(benchmark::State& state) {
+    const fs::path directory =
+        fs::temp_directory_path() / ("qelmo-bare-bench-" + std::to_string(::getpid()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2((directory / "bare.sqlite3").c_str(), &connection,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(connection,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE t (id TEXT NOT NULL PRIMARY KEY, n INTEGER NOT NULL);"
+                 "INSERT INTO t VALUES ('a', 0), ('b', 0), ('c', 0)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* statements[] = {
+        Prepare(connection, "SELECT n FROM t WHERE id='a'"),
+        Prepare(connection, "UPDATE t SET n=n+1 WHERE id='a'"),
+        Prepare(connection, "UPDATE t SET n=n+1 WHERE id='b'"),
+        Prepare(connection, "UPDATE t SET n=n+1 WHERE id='c'"),
+        Prepare(connection, "INSERT INTO t VALUES (?1, 0)"),
+    };
+    Timings timings;
+    long long row = 0;
+    for (auto _ : state) {
+        const std::string id = "row-" + std::to_string(++row);
+        bool ok = true;
+        timings.Measure(state, [&] {
+            ok =
+                sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_bind_text(statements[4], 1, id.c_str(), -1, SQLITE_TRANSIENT);
+            for (sqlite3_stmt* statement : statements) {
+                int status = sqlite3_step(statement);
+                while (status == SQLITE_ROW) {
+                    status = sqlite3_step(statement);
+                }
+                ok = ok && status == SQLITE_DONE;
+                sqlite3_reset(statement);
+            }
+            ok = ok && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        });
+        if (!ok) {
+            state.SkipWithError(sqlite3_errmsg(connection));
+            break;
+        }
+    }
+    timings.Report(state);
+    for (sqlite3_stmt* statement : statements) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    fs::remove_all(directory);
+}
+BENCHMARK(BM_BareFiveStatementTransaction)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->Unit(benchmark::kMicrosecond);
 
 // 20,000 stage runs on one store, keeping everything they leave (battle records, gem stacks),
 // as a long sim or a long-lived player does. The median start and finish of the first

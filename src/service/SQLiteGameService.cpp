@@ -146,9 +146,9 @@ void SQLiteGameService::CreateIndexes() {
         "playerFormation_playerId_itemId ON playerFormation (playerId, itemId)",
         "playerUnlockItem_playerId_dataId ON playerUnlockItem (playerId, dataId)",
         "playerClearStage_playerId_dataId ON playerClearStage (playerId, dataId)",
-        // Every stage run leaves its record: the open session is searched for by its result.
-        "playerBattle_playerId_session ON playerBattle (playerId, session)",
-        "playerBattle_playerId_battleResult ON playerBattle (playerId, battleResult)",
+        // Every stage run leaves its record, but only the open ones (one per player at most)
+        // are ever searched for.
+        "playerBattle_open ON playerBattle (playerId) WHERE battleResult=0",
         // The pull history is read newest first.
         "playerLootBoxPull_playerId_openedTime ON playerLootBoxPull (playerId, openedTime)",
     };
@@ -240,11 +240,13 @@ std::optional<PlayerItem> SQLiteGameService::GetPlayerItemByEquipper(
     return DbRecords::ToPlayerItem(reader);
 }
 
-std::optional<PlayerBattle>
-SQLiteGameService::GetPlayerBattleBySession(const std::string& playerId,
-                                            const std::string& session) {
+std::optional<PlayerBattle> SQLiteGameService::GetOpenPlayerBattle(const std::string& playerId,
+                                                                   const std::string& session) {
+    // The result is written out, not bound, so the search can use the index of open battles.
+    static_assert(BATTLE_RESULT_NONE == 0);
     auto reader = database_.ExecuteReader(
-        "SELECT * FROM playerBattle WHERE playerId=@playerId AND session=@session",
+        "SELECT * FROM playerBattle WHERE playerId=@playerId AND battleResult=0 AND "
+        "session=@session",
         {{"@playerId", playerId}, {"@session", session}});
     if (!reader.Read()) {
         return std::nullopt;

@@ -161,8 +161,9 @@ protected:
     std::optional<PlayerItem> GetPlayerItemByEquipper(const std::string& playerId,
                                                       const std::string& equipItemId,
                                                       const std::string& equipPosition);
-    std::optional<PlayerBattle> GetPlayerBattleBySession(const std::string& playerId,
-                                                         const std::string& session);
+    /// The player's battle of that session, if it is still open (not finished).
+    std::optional<PlayerBattle> GetOpenPlayerBattle(const std::string& playerId,
+                                                    const std::string& session);
     /// The token check: the player whose id and login token both match.
     std::optional<Player> GetPlayerByLoginToken(const std::string& playerId,
                                                 const std::string& loginToken);
@@ -209,10 +210,13 @@ protected:
     /// Applies the recovery of any stamina: whole periods elapsed since `recoveredTime` add
     /// a point each, up to the cap.
     void UpdatePlayerStamina(const Player& player, const Stamina& staminaTable);
-    /// Charges stamina from the stored balance, then applies the recovery. False, writing
-    /// nothing, when the balance is too low.
-    bool DecreasePlayerStamina(const Player& player, const Stamina& staminaTable,
-                               std::int32_t decreaseAmount);
+    /// The recovery on a balance in hand, without writing it; true when it changed.
+    bool Recover(const Player& player, const Stamina& staminaTable, PlayerStamina& stamina) const;
+    /// Charges stamina from the stored balance, then applies the recovery, and returns the
+    /// balance as stored. None, writing nothing, when the balance is too low.
+    std::optional<PlayerStamina> DecreasePlayerStamina(const Player& player,
+                                                       const Stamina& staminaTable,
+                                                       std::int32_t decreaseAmount);
     /// The cap of a stamina at the player's level.
     int StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const;
 

@@ -133,6 +133,21 @@ TEST_F(StageRunTest, EmptySlotsTakeAShareThatNobodyIsPaid) {
     EXPECT_EQ(paidCharacters, 2);
 }
 
+TEST_F(StageRunTest, CharacterExperienceStopsAtTheLargestStoredNumber) {
+    const std::string hero = StartCharacter(0);
+    store.ExecuteNonQuery("UPDATE playerItem SET exp=2147483600 WHERE id=@id", {{"@id", hero}});
+
+    const FinishStageResult won = Win("meadow");
+
+    EXPECT_EQ(Item(hero)->exp, 2147483647);
+    const auto paid = std::find_if(won.updateItems.begin(), won.updateItems.end(),
+                                   [&](const PlayerItem& item) { return item.id == hero; });
+    ASSERT_NE(paid, won.updateItems.end());
+    EXPECT_EQ(paid->exp, 2147483647);
+    EXPECT_EQ(paid->dataId, "hero");
+    EXPECT_EQ(Item(StartCharacter(1))->exp, 50);
+}
+
 TEST_F(StageRunTest, ASessionPaysOnce) {
     const auto started = StartStage("meadow");
     ASSERT_TRUE(FinishStage(started->session, kWin, 0).Ok());

@@ -104,7 +104,7 @@ TEST_F(PlayerStoreTest, SearchesOfTheRulesUseAnIndex) {
         "SELECT COUNT(*) FROM playerFormation WHERE playerId='p' AND itemId='c'",
         "SELECT * FROM playerUnlockItem WHERE playerId='p' AND dataId='d' LIMIT 1",
         "SELECT * FROM playerClearStage WHERE playerId='p' AND dataId='d' LIMIT 1",
-        "SELECT * FROM playerBattle WHERE playerId='p' AND session='s'",
+        "SELECT * FROM playerBattle WHERE playerId='p' AND battleResult=0 AND session='s'",
         "DELETE FROM playerBattle WHERE playerId='p' AND battleResult=0",
         "SELECT * FROM playerLootBoxPull WHERE playerId='p' ORDER BY openedTime DESC, rowid DESC",
     };

@@ -43,11 +43,14 @@ void SQLiteGameService::DoStartStage(const std::string& playerId, const std::str
     }
     // One open session per player: a session started before and never finished ends here,
     // and stays ended even when the stamina turns out to be short.
-    Store().ExecuteNonQuery(
-        "DELETE FROM playerBattle WHERE playerId=@playerId AND battleResult=@battleResult",
-        {{"@playerId", player->id}, {"@battleResult", std::int32_t{BATTLE_RESULT_NONE}}});
+    // The open result is written out, not bound, so the index of open battles serves.
+    static_assert(BATTLE_RESULT_NONE == 0);
+    Store().ExecuteNonQuery("DELETE FROM playerBattle WHERE playerId=@playerId AND battleResult=0",
+                            {{"@playerId", player->id}});
     const Stamina& stamina = Database().stageStamina;
-    if (!DecreasePlayerStamina(*player, stamina, stage->requireStamina)) {
+    const std::optional<PlayerStamina> charged =
+        DecreasePlayerStamina(*player, stamina, stage->requireStamina);
+    if (!charged) {
         onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::NOT_ENOUGH_STAGE_STAMINA));
         return;
     }
@@ -68,7 +71,7 @@ void SQLiteGameService::DoStartStage(const std::string& playerId, const std::str
          {"@battleResult", battle.battleResult},
          {"@rating", battle.rating}});
     StartStageResult result;
-    result.stamina = GetStamina(player->id, stamina.id);
+    result.stamina = *charged;
     result.session = battle.session;
     onFinish(result);
 }
@@ -82,8 +85,8 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
         onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
-    auto battle = GetPlayerBattleBySession(player->id, session);
-    if (!battle || battle->battleResult != BATTLE_RESULT_NONE) {
+    auto battle = GetOpenPlayerBattle(player->id, session);
+    if (!battle) {
         onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_BATTLE_SESSION));
         return;
     }
@@ -121,21 +124,22 @@ void SQLiteGameService::PayPlayerExp(Player& player, const BaseStage& stage,
 
 void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& stage,
                                         FinishStageResult& result) {
-    // Every slot record counts, empty ones included, so a team with gaps gets less each.
-    const std::int64_t slotCount = Store().ExecuteScalar(
-        "SELECT COUNT(*) FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId",
-        {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
-    if (slotCount <= 0) {
-        return;
-    }
-    const auto share = static_cast<std::int32_t>(stage.rewardCharacterExp() / slotCount);
-    result.rewardCharacterExp = share;
     auto slots = Store().ExecuteReader(
         "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId "
         "ORDER BY rowid",
         {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
+    // Every slot record counts, empty ones included, so a team with gaps gets less each.
+    if (!slots.HasRows()) {
+        return;
+    }
+    const auto share = static_cast<std::int32_t>(stage.rewardCharacterExp() / slots.RowCount());
+    result.rewardCharacterExp = share;
     while (slots.Read()) {
-        auto character = GetPlayerItemById(slots.GetString(0));
+        const std::string characterId = slots.GetString(0);
+        if (characterId.empty()) {
+            continue;
+        }
+        auto character = GetPlayerItemById(characterId);
         if (!character) {
             continue;
         }

@@ -41,9 +41,16 @@ void SQLiteGameService::UpdatePlayerStamina(const Player& player) {
 
 void SQLiteGameService::UpdatePlayerStamina(const Player& player, const Stamina& staminaTable) {
     PlayerStamina stamina = GetStamina(player.id, staminaTable.id);
+    if (Recover(player, staminaTable, stamina)) {
+        UpdateStaminaAmount(stamina);
+    }
+}
+
+bool SQLiteGameService::Recover(const Player& player, const Stamina& staminaTable,
+                                PlayerStamina& stamina) const {
     const int maxAmount = StaminaMaxAmount(player, staminaTable);
     if (stamina.amount >= maxAmount) {
-        return;
+        return false;
     }
     const std::int64_t now = ServiceNow();
     const std::int64_t elapsedUnits =
@@ -51,31 +58,33 @@ void SQLiteGameService::UpdatePlayerStamina(const Player& player, const Stamina&
     const std::int64_t points =
         staminaTable.recoverDuration > 0 ? elapsedUnits / staminaTable.recoverDuration : 0;
     if (points < 1) {
-        return;
+        return false;
     }
     // The part of the elapsed time that did not complete a point is dropped.
     stamina.recoveredTime = now;
     stamina.amount = static_cast<std::int32_t>(
         std::min<std::int64_t>(maxAmount, std::int64_t{stamina.amount} + points));
-    UpdateStaminaAmount(stamina);
+    return true;
 }
 
-bool SQLiteGameService::DecreasePlayerStamina(const Player& player, const Stamina& staminaTable,
-                                              std::int32_t decreaseAmount) {
+std::optional<PlayerStamina> SQLiteGameService::DecreasePlayerStamina(const Player& player,
+                                                                      const Stamina& staminaTable,
+                                                                      std::int32_t decreaseAmount) {
     PlayerStamina stamina = GetStamina(player.id, staminaTable.id);
     const int maxAmount = StaminaMaxAmount(player, staminaTable);
     // The stored balance decides: recovery due since the last update is not added first.
     if (stamina.amount < decreaseAmount) {
-        return false;
+        return std::nullopt;
     }
     // The recovery clock starts when a full balance is first spent.
     if (stamina.amount == maxAmount && stamina.amount - decreaseAmount < maxAmount) {
         stamina.recoveredTime = ServiceNow();
     }
     stamina.amount -= decreaseAmount;
+    // The charge and the recovery after it reach the store in one write.
+    Recover(player, staminaTable, stamina);
     UpdateStaminaAmount(stamina);
-    UpdatePlayerStamina(player, staminaTable);
-    return true;
+    return stamina;
 }
 
 } // namespace qelmo

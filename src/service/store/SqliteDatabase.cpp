@@ -130,7 +130,7 @@ void SqliteDatabase::Exec(const char* sql) {
 }
 
 sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql, DbParameters parameters) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found == statements_.end()) {
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v3(connection_, sql.data(), static_cast<int>(sql.size()),
@@ -220,12 +220,14 @@ DbRowsReader SqliteDatabase::ExecuteReader(std::string_view sql, DbParameters pa
     return DbRowsReader(fieldCount, std::move(rows));
 }
 
+// Kept prepared like every other statement: parsing them anew took a tenth of a short
+// operation.
 void SqliteDatabase::Begin() {
-    Exec("BEGIN IMMEDIATE");
+    ExecuteNonQuery("BEGIN IMMEDIATE");
 }
 
 void SqliteDatabase::Commit() {
-    Exec("COMMIT");
+    ExecuteNonQuery("COMMIT");
 }
 
 void SqliteDatabase::Rollback() noexcept {

@@ -8,6 +8,7 @@
 #include "service/store/DbRowsReader.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -82,7 +83,14 @@ private:
 
     std::string path_;
     sqlite3* connection_ = nullptr;
-    std::unordered_map<std::string, Statement> statements_;
+    // Found by the statement text without copying it into a key first.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements_;
 };
 
 } // namespace qelmo
