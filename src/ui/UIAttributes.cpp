@@ -17,10 +17,12 @@ UIAttributes& UIAttributes::Create(GameObject& parent, const std::string& name,
     auto& panel = object.AddComponent<UIAttributes>();
     panel.hideInfoIfEmpty = true;
     const float rowHeight = theme.smallSize * 1.4f;
-    auto& grid = object.AddComponent<UiGridLayout>(
-        glm::vec2{(layout.sizeDelta.x - theme.spacing) * 0.5f, rowHeight},
-        UiGridLayout::Constraint::FixedColumnCount, 2);
-    grid.SetSpacing({theme.spacing, 0.0f});
+    // The columns stand well apart, so a value never reads as the next column's title.
+    const float gap = 2.0f * theme.padding;
+    auto& grid =
+        object.AddComponent<UiGridLayout>(glm::vec2{(layout.sizeDelta.x - gap) * 0.5f, rowHeight},
+                                          UiGridLayout::Constraint::FixedColumnCount, 2);
+    grid.SetSpacing({gap, 0.0f});
     for (std::size_t i = 0; i < kAttributeRows.size(); ++i) {
         const UIAttributeRow& row = kAttributeRows[i];
         GameObject& container =
