@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "progress/GameModel.hpp"
@@ -14,6 +16,7 @@
 #include "texts/LanguageManager.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
+#include "ui/UIItemList.hpp"
 #include "ui/battle/BattleWindow.hpp"
 #include "ui/battle/UIBattleSummary.hpp"
 
@@ -21,17 +24,28 @@ namespace qelmo {
 
 namespace {
 
-std::string ItemsText(const std::vector<PlayerItem>& items) {
-    std::string text;
-    for (const PlayerItem& item : items) {
-        const BaseItem* data = item.ItemData();
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text +=
-            (data ? data->title : item.dataId) + " x" + LanguageManager::FormatNumber(item.amount);
-    }
-    return text;
+// The dropped items as cards, three to a row; more rows scroll.
+GameObject& BuildDrops(const UIControls& controls, GameObject& window, glm::vec2 position,
+                       float width, UIWin& screen) {
+    const UITheme& theme = controls.Theme();
+    constexpr int kColumns = 3;
+    const float cardsWidth = kColumns * theme.itemCardSize.x + (kColumns - 1) * theme.spacing;
+    RectTransform& viewport =
+        controls.Group(window, "win.drops",
+                       UIControls::TopLeft({position.x + (width - cardsWidth) / 2, position.y},
+                                           {cardsWidth, theme.itemCardSize.y}));
+    RectTransform& content = controls.Group(viewport.GetGameObject(), "win.drops.cards",
+                                            UIControls::TopLeft({0, 0}, {cardsWidth, 0}));
+    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
+        theme.itemCardSize, UiGridLayout::Constraint::FixedColumnCount, kColumns);
+    grid.SetSpacing({theme.spacing, theme.spacing});
+    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    auto& list = viewport.GetGameObject().AddComponent<UIItemList>();
+    list.entryTemplate = UIItem::Template(theme);
+    list.container = Ref<GameObject>(&content.GetGameObject());
+    list.namePrefix = "win.item";
+    screen.uiRewardItems = &list;
+    return viewport.GetGameObject();
 }
 
 } // namespace
@@ -40,7 +54,7 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     const float starSize = theme.iconSize * 1.8f;
     const float line = theme.bodySize * 1.5f;
-    const float contentHeight = starSize + 3 * line + 2 * theme.spacing +
+    const float contentHeight = starSize + 2 * line + theme.itemCardSize.y + 3 * theme.spacing +
                                 UIBattleSummary::Height(theme) + theme.spacing + line +
                                 theme.buttonSize.y;
     BattleWindow frame = BattleWindow::Create(controls, parent, "win", "Victory", contentHeight);
@@ -81,16 +95,15 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
         &controls.Label(window, "win.gold", UIControls::TopLeft({x + 2 * third, y}, {third, line}),
                         "", theme.bodySize, UiTextAlignment::Center);
     screen.textRewardSoftCurrency->SetColor(theme.gold);
-    y += line;
-    GameObject& drops =
-        controls.Group(window, "win.drops", UIControls::TopLeft({x, y}, {width, line}))
-            .GetGameObject();
-    screen.rewardsFullUI = drops;
-    UiText& items = controls.Label(drops, "win.items", RectLayout::Stretch(), "", theme.smallSize,
-                                   UiTextAlignment::Center);
-    items.SetWrap(false);
-    screen.textRewardItems = &items;
     y += line + theme.spacing;
+    UiText& noDrops = controls.Label(window, "win.nodrops",
+                                     UIControls::TopLeft({x, y}, {width, theme.itemCardSize.y}),
+                                     "No drops this time", theme.bodySize, UiTextAlignment::Center);
+    noDrops.SetVerticalAlignment(UiVerticalAlignment::Middle);
+    noDrops.SetColor(theme.textMuted);
+    screen.noRewardsUI = noDrops.GetGameObject();
+    screen.rewardsFullUI = BuildDrops(controls, window, {x, y}, width, screen);
+    y += theme.itemCardSize.y + theme.spacing;
 
     screen.uiSummary = &UIBattleSummary::Create(window, "win.summary", theme, {x, y}, width);
 
@@ -130,7 +143,7 @@ void UIWin::Clear() {
     textRewardPlayerExp->SetText("0");
     textRewardCharacterExp->SetText("0");
     textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " 0");
-    textRewardItems->SetText("");
+    uiRewardItems->ClearListItems();
     ShowRating(0);
 }
 
@@ -145,8 +158,11 @@ void UIWin::UpdateData() {
                                     LanguageManager::FormatNumber(data->rewardCharacterExp));
     textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " +" +
                                     LanguageManager::FormatNumber(data->rewardSoftCurrency));
-    textRewardItems->SetText(ItemsText(data->rewardItems));
+    uiRewardItems->selectable = false;
+    uiRewardItems->multipleSelection = false;
+    uiRewardItems->SetListItems(data->rewardItems);
     rewardsFullUI->SetActive(!data->rewardItems.empty());
+    noRewardsUI->SetActive(data->rewardItems.empty());
     ShowRating(data->rating);
 }
 

@@ -1,5 +1,5 @@
 // The win screen: the rating as stars, the rewards (player and character experience, gold,
-// the items that dropped), the fight's summary, and three ways on: play the stage again,
+// the items that dropped, as cards), the fight's summary, and three ways on: play the stage again,
 // back to the management scene, or the next stage (usable only when the stage unlocks one).
 // Showing it stores the rating under "RATING" + the stage number and raises the device's
 // last unlocked level (outside the arena); before the formation tutorial has been seen, a
@@ -20,6 +20,7 @@ namespace qelmo {
 class GamePlayManager;
 class UIBattleSummary;
 class UIControls;
+class UIItemList;
 class UiButton;
 class UiText;
 struct UITheme;
@@ -31,8 +32,10 @@ public:
     Ref<UiText> textRewardPlayerExp;
     Ref<UiText> textRewardCharacterExp;
     Ref<UiText> textRewardSoftCurrency;
-    Ref<UiText> textRewardItems;
+    /// The dropped items' cards; hidden, with `noRewardsUI` shown instead, without drops.
+    UIItemList* uiRewardItems = nullptr;
     Ref<GameObject> rewardsFullUI;
+    Ref<GameObject> noRewardsUI;
     Ref<UiButton> buttonRestart;
     Ref<UiButton> buttonGoToManageScene;
     Ref<UiButton> buttonGoToNextStage;

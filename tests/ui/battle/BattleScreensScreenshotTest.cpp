@@ -123,6 +123,15 @@ TEST_P(BattleScreensScreenshotTest, FightWaitingForOrders) {
 }
 
 TEST_P(BattleScreensScreenshotTest, WinScreen) {
+    hero->title = "Hero";
+    slime->title = "Slime";
+    for (CharacterItem* item : {hero, slime}) {
+        ItemDrop drop;
+        drop.item = item;
+        drop.amount = 1;
+        drop.randomRate = 1;
+        buffedStage->rewardItems.push_back(drop);
+    }
     SignIn();
     preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(*buffedStage, 3);

@@ -37,7 +37,6 @@ TEST_F(UIWinTest, ShowsRatingRewardsAndSummary) {
               "Player EXP +" + LanguageManager::FormatNumber(result.rewardPlayerExp));
     EXPECT_EQ(Text("win.gold"), std::string(UIIcon::Gold) + " +" +
                                     LanguageManager::FormatNumber(result.rewardSoftCurrency));
-    EXPECT_EQ(Shown("win.drops"), !result.rewardItems.empty());
 
     // One row per unit of ours, in slot order, with the summary's numbers.
     int row = 0;
@@ -55,6 +54,31 @@ TEST_F(UIWinTest, ShowsRatingRewardsAndSummary) {
     }
     EXPECT_EQ(row, 3);
     EXPECT_EQ(Text("win.summary.3.0"), "") << "no helper, no fourth row";
+}
+
+TEST_F(UIWinTest, DropsShowAsCards) {
+    for (CharacterItem* item : {hero, slime}) {
+        ItemDrop drop;
+        drop.item = item;
+        drop.amount = 1;
+        drop.randomRate = 1;
+        buffedStage->rewardItems.push_back(drop);
+    }
+    WinStage(*buffedStage);
+    const FinishStageResult& result = *screens->win->data;
+    ASSERT_EQ(result.rewardItems.size(), 2u);
+    EXPECT_TRUE(Shown("win.drops"));
+    EXPECT_FALSE(Shown("win.nodrops"));
+    for (const PlayerItem& item : result.rewardItems) {
+        EXPECT_TRUE(Shown("win.item." + item.id)) << item.dataId;
+    }
+}
+
+TEST_F(UIWinTest, WithoutDropsSaysSo) {
+    WinStage(*buffedStage);
+    ASSERT_TRUE(screens->win->data->rewardItems.empty());
+    EXPECT_FALSE(Shown("win.drops"));
+    EXPECT_EQ(Text("win.nodrops"), "No drops this time");
 }
 
 TEST_F(UIWinTest, KeepsTheRatingAndTheLastUnlockedLevel) {
