@@ -21,6 +21,7 @@ void CreateMusic::Start() {
         music->AddComponent<GameMusic>();
     }
     if (GameMusic* player = music->GetComponent<GameMusic>(); player != nullptr && !track.empty()) {
+        player->SetFullVolume(); // a fight's end lowered it
         player->PlayTrack(track);
     }
 }

@@ -1,6 +1,6 @@
 // What Escape (and a phone's back button) does: it closes the panel on top (the settings,
-// the privacy panel), else steps back through the screen's panel history. The battle's
-// pause takes it when the battle screens offer one.
+// the privacy panel); in battle it opens and closes the pause screen (not over the win or
+// lose screen); elsewhere it steps back through the screen's panel history.
 #pragma once
 
 namespace qelmo {

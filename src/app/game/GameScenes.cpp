@@ -3,6 +3,7 @@
 #include "app/game/GameContext.hpp"
 #include "app/game/GameInstanceObject.hpp"
 #include "audio/CreateMusic.hpp"
+#include "audio/GameMusic.hpp"
 #include "audio/GameSounds.hpp"
 #include "battle/scene/BattleScene.hpp"
 #include "battle/scene/GamePlayManager.hpp"
@@ -11,6 +12,7 @@
 #include "privacy/PrivacyScene.hpp"
 #include "settings/SettingsPanel.hpp"
 #include "ui/ManageScene.hpp"
+#include "ui/battle/UIBattleScreens.hpp"
 
 namespace qelmo {
 
@@ -48,8 +50,19 @@ void RegisterGameScenes(World& world, GameContext& context) {
         SceneMusic(into, GameSounds::MenuMusic);
     });
     world.RegisterScene(kBattleSceneName, [&context](World& into) {
-        BuildBattleScene(into, BattleRunOf(into), {[&context](GamePlayManager& manager) {
+        BuildBattleScene(into, BattleRunOf(into), {[&context, &into](GamePlayManager& manager) {
                              manager.preferences = &context.preferences;
+                             UIBattleScreensSettings screens;
+                             screens.theme = &context.theme;
+                             screens.lowerMusic = [] {
+                                 if (GameMusic* music = GameMusic::Instance()) {
+                                     music->SetLowVolume();
+                                 }
+                             };
+                             screens.openSettings = [&into] {
+                                 into.Instantiate(kSettingsPanelName);
+                             };
+                             UIBattleScreens::Attach(into, manager, screens);
                          }});
         SceneMusic(into, GameSounds::BattleMusic);
     });

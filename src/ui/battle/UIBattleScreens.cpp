@@ -99,7 +99,7 @@ UIBattleScreens& UIBattleScreens::Attach(World& world, GamePlayManager& manager,
     const GameDatabase* database = BasePlayerData::GameDatabase();
     screens.win = &UIWin::Create(root, controls);
     screens.lose = &UILose::Create(root, controls, database ? database->revivePrice : 0);
-    screens.pause = &UIPauseGame::Create(root, controls);
+    screens.pause = &UIPauseGame::Create(root, controls, settings.openSettings);
     for (UIBattleSummary* table : {screens.win->uiSummary, screens.lose->uiSummary}) {
         table->summary = &screens.summary;
     }

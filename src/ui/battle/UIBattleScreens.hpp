@@ -36,6 +36,8 @@ struct UIBattleScreensSettings {
     const UITheme* theme = nullptr;
     /// Lowers the music when the win or lose screen opens; none without audio.
     std::function<void()> lowerMusic;
+    /// Opens the settings panel from the pause screen; none: no settings button there.
+    std::function<void()> openSettings;
     /// Skill buttons in the action menu.
     int skillButtons = 3;
     /// Units on the turn-order bar, the acting one included.

@@ -10,12 +10,14 @@
 
 namespace qelmo {
 
-UIPauseGame& UIPauseGame::Create(GameObject& parent, const UIControls& controls) {
+UIPauseGame& UIPauseGame::Create(GameObject& parent, const UIControls& controls,
+                                 const std::function<void()>& openSettings) {
     const UITheme& theme = controls.Theme();
     const glm::vec2 button = theme.buttonSize;
     const float gap = theme.spacing * 2;
-    BattleWindow frame =
-        BattleWindow::Create(controls, parent, "pause", "Paused", 3 * button.y + 3 * gap);
+    const int buttons = openSettings ? 4 : 3;
+    BattleWindow frame = BattleWindow::Create(controls, parent, "pause", "Paused",
+                                              buttons * button.y + buttons * gap);
     auto& screen = frame.layer->AddComponent<UIPauseGame>();
     screen.hideAtStartup = true;
     GameObject& window = *frame.window;
@@ -31,6 +33,14 @@ UIPauseGame& UIPauseGame::Create(GameObject& parent, const UIControls& controls)
     screen.buttonGiveUp =
         &controls.Button(window, "pause.giveup", UIControls::TopLeft({x, y}, button), "Give up",
                          UIControls::ButtonStyle::Danger);
+    if (openSettings) {
+        y += button.y + gap;
+        controls
+            .Button(window, "pause.settings", UIControls::TopLeft({x, y}, button), "Settings",
+                    UIControls::ButtonStyle::Secondary)
+            .OnClick()
+            .AddListener(openSettings);
+    }
     screen.buttonContinue->OnClick().AddListener([self = &screen] { self->Continue(); });
     screen.buttonRestart->OnClick().AddListener([self = &screen] { self->Restart(); });
     screen.buttonGiveUp->OnClick().AddListener([self = &screen] { self->GiveUp(); });

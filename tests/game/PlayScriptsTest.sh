@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Plays the kept driver scripts through the game as a process, headless, each on a fresh
+# data directory of its own, and checks what the screens showed against the player store
+# (read back through qelmo-cli's service console).
+set -u
+qelmo="$1"
+cli="$2"
+source_dir="$3"
+script="$4"
+pack="${5:-$source_dir/tests/packs/starter}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+"$qelmo" --content "$pack" --data "$work/data" --seed 1 --headless \
+    --drive "$source_dir/tests/game/scripts/$script" >"$work/out" 2>"$work/err"
+code=$?
+[ "$code" -eq 0 ] || { fail "$script: exit $code: $(grep 'drive:' "$work/err")"; exit 1; }
+
+# The text of a control in the script's last dump.
+shown() { grep "\"name\":\"$1\"" "$work/out" | tail -1 | sed 's/.*"text":"\([^"]*\)".*/\1/'; }
+enabled() { grep "\"name\":\"$1\"" "$work/out" | tail -1 | grep -o '"enabled":[a-z]*' | cut -d: -f2; }
+
+[ "$(enabled map.stage.STAGE_2)" = "true" ] || fail "the next stage is not open on the map"
+
+gold_shown="$(shown topbar.gold.amount | tr -d ',')"
+balance="$(printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' \
+    '{"op":"GetCurrencyList"}' |
+    "$cli" service --content "$pack" --db "$work/data/qelmoDb.sqlite3" \
+        --prefs "$work/data/preferences.json" 2>/dev/null |
+    tail -1 | grep -o '"dataId":"GOLD","amount":[0-9]*' | grep -o '[0-9]*$')"
+[ -n "$balance" ] || fail "the store's gold balance could not be read"
+[ "$gold_shown" = "$balance" ] || fail "the map shows $gold_shown gold, the store holds $balance"
+
+[ "$failures" -eq 0 ] && echo "$script: passed (gold $gold_shown)"
+exit "$failures"
