@@ -16,6 +16,9 @@
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
+#include "ui/UIItemEvolve.hpp"
+#include "ui/UIItemLevelUp.hpp"
+#include "ui/UIItemSell.hpp"
 #include "ui/UILevel.hpp"
 
 #include <algorithm>
@@ -177,6 +180,7 @@ const char* KindGlyph(const BaseItem* definition) {
 void UIItem::UpdateData() {
     SetupInfo(data.get());
     SetupSelectedAmount();
+    BindButtons();
     UpdateDisplayStats();
     UpdateMarkers();
 }
@@ -230,6 +234,51 @@ void UIItem::SetupInfo(const PlayerItem* record) {
     Write(textRewardExp, useFormatForInfo ? LanguageManager::FormatInfo(GameText::TITLE_REWARD_EXP,
                                                                         item.RewardExp())
                                           : LanguageManager::FormatNumber(item.RewardExp()));
+}
+
+// Each button is bound once (its earlier binding taken off first) and usable only for an
+// item its screen can take.
+void UIItem::BindButtons() {
+    Ref<UIItem> self(this);
+    const bool hasItem = !IsEmpty();
+    const auto bind = [&](const Ref<UiButton>& ref, std::uint64_t& listener,
+                          void (UIItem::*handler)(), bool usable) {
+        UiButton* button = ref.Get();
+        if (button == nullptr) {
+            return;
+        }
+        button->OnClick().RemoveListener(listener);
+        listener = button->OnClick().AddListener([self, handler] {
+            if (UIItem* card = self.Get()) {
+                (card->*handler)();
+            }
+        });
+        button->SetInteractable(hasItem && usable);
+    };
+    bind(buttonLevelUp, levelUpListener_, &UIItem::OnClickLevelUp, hasItem && data->CanLevelUp());
+    bind(buttonEvolve, evolveListener_, &UIItem::OnClickEvolve, hasItem && data->CanEvolve());
+    bind(buttonSell, sellListener_, &UIItem::OnClickSell, hasItem && data->CanSell());
+}
+
+void UIItem::OnClickLevelUp() {
+    if (UIItemLevelUp* screen = uiLevelUp.Get()) {
+        screen->SetItem(data);
+        eventSelectLevelUpItem.Invoke();
+    }
+}
+
+void UIItem::OnClickEvolve() {
+    if (UIItemEvolve* screen = uiEvolve.Get()) {
+        screen->SetItem(data);
+        eventSelectEvolveItem.Invoke();
+    }
+}
+
+void UIItem::OnClickSell() {
+    if (UIItemSell* screen = uiSell.Get(); screen != nullptr && data) {
+        screen->SetSelectingItemIds({data->id});
+        eventSelectSellItem.Invoke();
+    }
 }
 
 void UIItem::Update() {

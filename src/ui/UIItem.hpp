@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ui/UiEvent.hpp"
 #include "player/PlayerItem.hpp"
 #include "ui/UIDataItem.hpp"
 #include "ui/UITheme.hpp"
@@ -19,7 +20,11 @@ namespace qelmo {
 
 class UIAttributes;
 class UICurrency;
+class UIItemEvolve;
+class UIItemLevelUp;
+class UIItemSell;
 class UILevel;
+class UiButton;
 class UiImage;
 class UiText;
 
@@ -38,6 +43,17 @@ public:
 
     Ref<UiText> textTitle;
     Ref<UiText> textDescription;
+    // Buttons that hand the item to an upgrade screen (optional; a screen assigns them):
+    // each is clickable only while the card holds an item that screen can take.
+    Ref<UiButton> buttonLevelUp;
+    Ref<UIItemLevelUp> uiLevelUp;
+    UiEvent<> eventSelectLevelUpItem;
+    Ref<UiButton> buttonEvolve;
+    Ref<UIItemEvolve> uiEvolve;
+    UiEvent<> eventSelectEvolveItem;
+    Ref<UiButton> buttonSell;
+    Ref<UIItemSell> uiSell;
+    UiEvent<> eventSelectSellItem;
     Ref<UiImage> imageIcon;
     /// A glyph that stands for the item's kind while it has no icon image of its own.
     Ref<UiText> textKindIcon;
@@ -82,6 +98,10 @@ public:
     using UIDataItem::Select;
 
     void SetupSelectedAmount();
+    // What the upgrade buttons do; each does nothing without its screen.
+    void OnClickLevelUp();
+    void OnClickEvolve();
+    void OnClickSell();
     void SetupInfo(const PlayerItem* record);
     bool IsEmpty() const override { return !data || data->dataId.empty(); }
 
@@ -95,9 +115,11 @@ private:
     int OwnedAmount() const { return data ? data->amount : 0; }
     void UpdateDisplayStats();
     void UpdateMarkers();
+    void BindButtons();
 
     int selectedAmount_ = 0;
     int requiredAmount_ = 0;
+    std::uint64_t levelUpListener_ = 0, evolveListener_ = 0, sellListener_ = 0;
 };
 
 } // namespace qelmo

@@ -1,10 +1,14 @@
 #include "GameScreenFixture.hpp"
 
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerItem.hpp"
+#include "ui/UIItemEvolve.hpp"
+#include "ui/UIItemLevelUp.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIItemListFilter.hpp"
+#include "ui/UIItemSell.hpp"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,50 @@ TEST_F(ItemCards, ASelectableListSelectsWholeStacksAndCollectsTheirAmounts) {
     EXPECT_EQ(list->GetSelectedDataList("MAT_ORE").size(), 1u);
     scene.Click("test.item." + ore->id);
     EXPECT_TRUE(list->GetSelectedItemIdAmountPair().empty());
+}
+
+TEST_F(ItemCards, UpgradeButtonsAreUsableOnlyForWhatTheirScreensCanTake) {
+    GameObject& canvas = NewCanvas();
+    UIItemLevelUp& levelUp = UIItemLevelUp::Create(canvas, scene.controls);
+    UIItemEvolve& evolve = UIItemEvolve::Create(canvas, scene.controls);
+    UIItemSell& sell = UIItemSell::Create(canvas, scene.controls);
+    const auto button = [&](const char* name, float x) {
+        return Ref<UiButton>(
+            &scene.controls.Button(canvas, name, UIControls::TopLeft({x, 600}, {100, 40}), name));
+    };
+    const struct { const char* dataId; } cases[] = {{"CHAR_KNIGHT"}, {"MAT_ORE"}, {"EQUIP_SWORD"}};
+    for (const auto& c : cases) {
+        const auto item = Owned(c.dataId);
+        UIItem& card = Card(item);
+        card.buttonLevelUp = button("test.levelup", 0);
+        card.buttonEvolve = button("test.evolve", 120);
+        card.buttonSell = button("test.sell", 240);
+        card.uiLevelUp = Ref<UIItemLevelUp>(&levelUp);
+        card.uiEvolve = Ref<UIItemEvolve>(&evolve);
+        card.uiSell = Ref<UIItemSell>(&sell);
+        card.ForceUpdate();
+        EXPECT_EQ(card.buttonLevelUp->Interactable(), item->CanLevelUp()) << c.dataId;
+        EXPECT_EQ(card.buttonEvolve->Interactable(), item->CanEvolve()) << c.dataId;
+        EXPECT_EQ(card.buttonSell->Interactable(), item->CanSell()) << c.dataId;
+
+        int handed = 0;
+        card.eventSelectLevelUpItem.AddListener([&] { ++handed; });
+        card.eventSelectSellItem.AddListener([&] { ++handed; });
+        card.OnClickLevelUp();
+        EXPECT_EQ(levelUp.Item(), item);
+        card.OnClickSell();
+        EXPECT_EQ(sell.selectingItemIds, std::vector<std::string>{item->id});
+        EXPECT_EQ(handed, 2);
+
+        card.SetData(nullptr); // an empty card offers nothing
+        EXPECT_FALSE(card.buttonLevelUp->Interactable());
+        EXPECT_FALSE(card.buttonEvolve->Interactable());
+        EXPECT_FALSE(card.buttonSell->Interactable());
+        for (const char* name : {"test.levelup", "test.evolve", "test.sell"}) {
+            scene.Find(name).Destroy();
+        }
+        scene.Frame();
+    }
 }
 
 TEST_F(ItemCards, TheFilterComparesBothKindSwitches) {
