@@ -8,6 +8,7 @@
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/UiToggleGroup.hpp"
 #include "texts/LanguageManager.hpp"
+#include "ui/UISkill.hpp"
 #include "ui/battle/UICharacterActionManager.hpp"
 
 namespace qelmo {
@@ -43,8 +44,8 @@ void UICharacterActionSkill::Refresh() {
     if (!skill) {
         return;
     }
-    if (UiText* title = textTitle.Get()) {
-        title->SetText(skill->Skill ? skill->Skill->title : "");
+    if (uiSkill && uiSkill->data != skill->Skill) {
+        uiSkill->SetData(skill->Skill);
     }
     const float remains = skill->GetCoolDownDuration();
     if (UiText* text = textRemainsTurns.Get()) {

@@ -12,6 +12,7 @@ namespace qelmo {
 
 class CharacterSkill;
 class UICharacterActionManager;
+class UISkill;
 class UiImage;
 class UiText;
 class UiToggle;
@@ -33,7 +34,8 @@ public:
 
 class UICharacterActionSkill final : public UICharacterAction {
 public:
-    Ref<UiText> textTitle;
+    /// The skill's card: its title on the button.
+    UISkill* uiSkill = nullptr;
     Ref<UiText> textRemainsTurns;
     Ref<UiImage> imageRemainsTurnsGage;
     int skillIndex = 0;

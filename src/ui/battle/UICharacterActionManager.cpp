@@ -11,6 +11,7 @@
 #include "engine/ui/UiToggleGroup.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
+#include "ui/UISkill.hpp"
 #include "ui/battle/UICharacterAction.hpp"
 
 namespace qelmo {
@@ -73,7 +74,9 @@ UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, c
             skillObject, name + ".title",
             UIControls::TopLeft({12, 8}, {inner - 40, theme.bodySize * 1.4f}), "", theme.bodySize);
         title.SetWrap(false);
-        skill.textTitle = &title;
+        auto& card = skillObject.AddComponent<UISkill>();
+        card.textTitle = &title;
+        skill.uiSkill = &card;
         UiText& turns =
             controls.Label(skillObject, name + ".turns",
                            UIControls::TopLeft({button.x - 52, 8}, {40, theme.bodySize * 1.4f}), "",
