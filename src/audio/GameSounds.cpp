@@ -1,5 +1,7 @@
 #include "audio/GameSounds.hpp"
 
+#include "audio/AttackSounds.hpp"
+
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SoundSynth.hpp"
 
@@ -25,6 +27,7 @@ void AddAll(AudioSystem& audio) {
                    SynthesizeTune({220, 220, 262, 220, 330, 294, 262, 247, 220, 220, 262, 330, 392,
                                    349, 330, 0},
                                   0.18f, Waveform::Square, 0.25f));
+    AttackSounds::AddAll(audio);
 }
 
 } // namespace qelmo::GameSounds
