@@ -27,14 +27,21 @@ enabled() { grep "\"name\":\"$1\"" "$work/out" | tail -1 | grep -o '"enabled":[a
 
 [ "$(enabled map.stage.STAGE_2)" = "true" ] || fail "the next stage is not open on the map"
 
-gold_shown="$(shown topbar.gold.amount | tr -d ',')"
-balance="$(printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' \
+currencies="$(printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' \
     '{"op":"GetCurrencyList"}' |
     "$cli" service --content "$pack" --db "$work/data/qelmoDb.sqlite3" \
-        --prefs "$work/data/preferences.json" 2>/dev/null |
-    tail -1 | grep -o '"dataId":"GOLD","amount":[0-9]*' | grep -o '[0-9]*$')"
-[ -n "$balance" ] || fail "the store's gold balance could not be read"
-[ "$gold_shown" = "$balance" ] || fail "the map shows $gold_shown gold, the store holds $balance"
+        --prefs "$work/data/preferences.json" 2>/dev/null | tail -1)"
+# The top bar's amount of a currency against the store's balance of it.
+check_balance() {
+    local control="$1" currency="$2" shown_amount balance
+    shown_amount="$(shown "$control" | tr -d ',')"
+    balance="$(grep -o "\"dataId\":\"$currency\",\"amount\":[0-9]*" <<<"$currencies" | grep -o '[0-9]*$')"
+    [ -n "$balance" ] || fail "the store's $currency balance could not be read: $currencies"
+    [ "$shown_amount" = "$balance" ] || fail "the map shows $shown_amount $currency, the store holds $balance"
+    echo "$currency: shown $shown_amount, stored $balance"
+}
+check_balance topbar.gold.amount GOLD
+check_balance topbar.gems.amount GEM
 
-[ "$failures" -eq 0 ] && echo "$script: passed (gold $gold_shown)"
+[ "$failures" -eq 0 ] && echo "$script: passed"
 exit "$failures"
