@@ -8,9 +8,11 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/BasePlayerData.hpp"
+#include "shell/GameInstance.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UILevel.hpp"
+#include "ui/UIPlayerList.hpp"
 
 namespace qelmo {
 
@@ -66,6 +68,80 @@ ObjectTemplate UIPlayer::Template(const UITheme& theme) {
                 card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
                 card.BindClick(root.AddComponent<UiButton>());
             }};
+}
+
+// The buttons are bound once; each is shown only while the card holds a player.
+void UIPlayer::UpdateData() {
+    SetupInfo(data.get());
+    Ref<UIPlayer> self(this);
+    const auto bind = [&](const Ref<UiButton>& ref, void (UIPlayer::*handler)()) {
+        UiButton* button = ref.Get();
+        if (button == nullptr) {
+            return;
+        }
+        if (!buttonsBound_) {
+            button->OnClick().AddListener([self, handler] {
+                if (UIPlayer* card = self.Get()) {
+                    (card->*handler)();
+                }
+            });
+        }
+        button->GetGameObject().SetActive(!IsEmpty());
+    };
+    bind(buttonFriendRequest, &UIPlayer::OnClickFriendRequest);
+    bind(buttonFriendAccept, &UIPlayer::OnClickFriendAccept);
+    bind(buttonFriendDecline, &UIPlayer::OnClickFriendDecline);
+    bind(buttonFriendDelete, &UIPlayer::OnClickFriendDelete);
+    buttonsBound_ = true;
+}
+
+void UIPlayer::FriendAction(Call call, bool removeOnSuccess, UiEvent<>& success, UiEvent<>& fail) {
+    BaseGameService* service = GameInstance::GameService();
+    if (service == nullptr || IsEmpty()) {
+        return;
+    }
+    Ref<UIPlayer> self(this);
+    const std::string target = data->id;
+    (service->*call)(
+        target,
+        [self, target, removeOnSuccess, &success](const GameServiceResult&) {
+            UIPlayer* card = self.Get();
+            if (card == nullptr) {
+                return;
+            }
+            if (removeOnSuccess && card->uiPlayerList != nullptr) {
+                card->uiPlayerList->RemoveListItem(target);
+            }
+            success.Invoke();
+        },
+        [self, &fail](const std::string& error) {
+            if (GameInstance* instance = GameInstance::Singleton()) {
+                instance->OnGameServiceError(error);
+            }
+            if (self.Get() != nullptr) {
+                fail.Invoke();
+            }
+        });
+}
+
+void UIPlayer::OnClickFriendRequest() {
+    FriendAction(&BaseGameService::FriendRequest, false, eventFriendRequestSuccess,
+                 eventFriendRequestFail);
+}
+
+void UIPlayer::OnClickFriendAccept() {
+    FriendAction(&BaseGameService::FriendAccept, true, eventFriendAcceptSuccess,
+                 eventFriendAcceptFail);
+}
+
+void UIPlayer::OnClickFriendDecline() {
+    FriendAction(&BaseGameService::FriendDecline, true, eventFriendDeclineSuccess,
+                 eventFriendDeclineFail);
+}
+
+void UIPlayer::OnClickFriendDelete() {
+    FriendAction(&BaseGameService::FriendDelete, true, eventFriendDeleteSuccess,
+                 eventFriendDeleteFail);
 }
 
 void UIPlayer::SetupInfo(const Player* record) {

@@ -1,11 +1,14 @@
-// A player's card: the profile name, the level bar and (on helper and friend lists) the
-// main character. The friend actions of the card belong with the friend screens.
+// A player's card: the profile name, the level bar, (on helper and friend lists) the main
+// character, and the friend actions: request, accept, decline and delete, each a service
+// call with the card's player. Accepting, declining or deleting takes the card off its list.
 #pragma once
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/RectLayout.hpp"
+#include "engine/ui/UiEvent.hpp"
 #include "player/Player.hpp"
+#include "service/BaseGameService.hpp"
 #include "ui/UIDataItem.hpp"
 #include "ui/UITheme.hpp"
 
@@ -15,6 +18,7 @@
 namespace qelmo {
 
 class UIControls;
+class UiButton;
 class UIItem;
 class UILevel;
 class UIPlayerList;
@@ -30,6 +34,13 @@ public:
     Ref<UiText> textMainCharacter;
     /// The list that owns the card, set by the list.
     UIPlayerList* uiPlayerList = nullptr;
+    // The friend buttons (optional; shown only while the card holds a player) and what
+    // follows each answer.
+    Ref<UiButton> buttonFriendRequest, buttonFriendAccept, buttonFriendDecline, buttonFriendDelete;
+    UiEvent<> eventFriendRequestSuccess, eventFriendRequestFail;
+    UiEvent<> eventFriendAcceptSuccess, eventFriendAcceptFail;
+    UiEvent<> eventFriendDeclineSuccess, eventFriendDeclineFail;
+    UiEvent<> eventFriendDeleteSuccess, eventFriendDeleteFail;
 
     /// A card in `layout`: "<name>" (its visible text is the profile name), its level bar
     /// "<name>.level" and the main character's name "<name>.character".
@@ -39,11 +50,23 @@ public:
     static ObjectTemplate Template(const UITheme& theme = UITheme::Default());
 
     void SetupInfo(const Player* record);
+    void OnClickFriendRequest();
+    void OnClickFriendAccept();
+    void OnClickFriendDecline();
+    void OnClickFriendDelete();
     bool IsEmpty() const override { return !data || data->id.empty(); }
 
 protected:
-    void UpdateData() override { SetupInfo(data.get()); }
+    void UpdateData() override;
     void Clear() override { SetupInfo(nullptr); }
+
+private:
+    using Call = void (BaseGameService::*)(const std::string&,
+                                           BaseGameService::SuccessCallback<GameServiceResult>,
+                                           BaseGameService::ErrorCallback);
+    void FriendAction(Call call, bool removeOnSuccess, UiEvent<>& success, UiEvent<>& fail);
+
+    bool buttonsBound_ = false;
 };
 
 } // namespace qelmo

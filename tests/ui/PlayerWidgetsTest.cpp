@@ -6,6 +6,7 @@
 #include "player/PlayerStamina.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
+#include "ui/UIPlayerList.hpp"
 #include "ui/UIStamina.hpp"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,37 @@ TEST_F(PlayerWidgets, ACurrencyShowsItsAmountAndRedrawsForANewRecordOnly) {
     gold.SetData(nullptr);
     EXPECT_TRUE(gold.IsEmpty());
     EXPECT_EQ(scene.Text("gold.amount"), "0");
+}
+
+TEST_F(PlayerWidgets, FriendActionsCallTheServiceAndTakeAnsweredCardsOffTheirList) {
+    auto& list = canvas->AddComponent<UIPlayerList>();
+    list.entryTemplate = UIPlayer::Template();
+    list.namePrefix = "test.player";
+    std::vector<Player> players(4);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players[i].id = "friend-" + std::to_string(i);
+        players[i].profileName = "Friend " + std::to_string(i);
+    }
+    list.SetListItems(players);
+    const struct {
+        void (UIPlayer::*click)();
+        UiEvent<> UIPlayer::*success;
+        bool removed;
+    } cases[] = {
+        {&UIPlayer::OnClickFriendRequest, &UIPlayer::eventFriendRequestSuccess, false},
+        {&UIPlayer::OnClickFriendAccept, &UIPlayer::eventFriendAcceptSuccess, true},
+        {&UIPlayer::OnClickFriendDecline, &UIPlayer::eventFriendDeclineSuccess, true},
+        {&UIPlayer::OnClickFriendDelete, &UIPlayer::eventFriendDeleteSuccess, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        UIPlayer* card = list.Find(players[i].id);
+        ASSERT_NE(card, nullptr);
+        int succeeded = 0;
+        (card->*cases[i].success).AddListener([&] { ++succeeded; });
+        (card->*cases[i].click)();
+        EXPECT_EQ(succeeded, 1) << i;
+        EXPECT_EQ(list.Find(players[i].id) == nullptr, cases[i].removed) << i;
+    }
 }
 
 } // namespace
