@@ -1,5 +1,6 @@
-// Load time of content packs: the starter pack, and a generated pack of 5,000 items and
-// 1,000 stages spread over several included files (the size a full game may reach).
+// Load time of content packs: the starter pack, the game's own pack (which must load in
+// under 50 ms, so the game reaches its login quickly), and a generated pack of 5,000 items
+// and 1,000 stages spread over several included files (the size a full game may reach).
 #include "content/ContentLoader.hpp"
 #include "platform/Log.hpp"
 
@@ -86,6 +87,11 @@ void BM_LoadStarterPack(benchmark::State& state) {
     LoadPack(state, QELMO_SOURCE_DIR "/tests/packs/starter");
 }
 BENCHMARK(BM_LoadStarterPack)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGamePack(benchmark::State& state) {
+    LoadPack(state, QELMO_SOURCE_DIR "/content/default");
+}
+BENCHMARK(BM_LoadGamePack)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLargePack(benchmark::State& state) {
     LoadPack(state, GeneratedPack());
