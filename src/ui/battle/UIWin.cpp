@@ -17,6 +17,7 @@
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIItemList.hpp"
+#include "ui/UIPlayer.hpp"
 #include "ui/battle/BattleWindow.hpp"
 #include "ui/battle/UIBattleSummary.hpp"
 
@@ -77,6 +78,12 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
             UIControls::TopLeft({starSize * static_cast<float>(i), 0}, {starSize, starSize}),
             UIIcon::StarEmpty, theme.starOff, starSize * 0.9f);
     }
+    // The player's card, with the level bar after the win's experience, beside the stars.
+    screen.uiPlayer = &UIPlayer::Create(
+        window, "win.player",
+        UIControls::TopLeft({x, y + (starSize + line - theme.playerCardSize.y) / 2},
+                            theme.playerCardSize),
+        controls);
     y += starSize;
     screen.textRating =
         &controls.Label(window, "win.rating", UIControls::TopLeft({x, y}, {width, line}), "",
@@ -144,6 +151,7 @@ void UIWin::Clear() {
     textRewardCharacterExp->SetText("0");
     textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " 0");
     uiRewardItems->ClearListItems();
+    uiPlayer->SetData(nullptr);
     ShowRating(0);
 }
 
@@ -158,6 +166,9 @@ void UIWin::UpdateData() {
                                     LanguageManager::FormatNumber(data->rewardCharacterExp));
     textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " +" +
                                     LanguageManager::FormatNumber(data->rewardSoftCurrency));
+    if (data->player) {
+        uiPlayer->SetData(std::make_shared<Player>(*data->player));
+    }
     uiRewardItems->selectable = false;
     uiRewardItems->multipleSelection = false;
     uiRewardItems->SetListItems(data->rewardItems);

@@ -1,8 +1,8 @@
-// The win screen: the rating as stars, the rewards (player and character experience, gold,
-// the items that dropped, as cards), the fight's summary, and three ways on: play the stage again,
-// back to the management scene, or the next stage (usable only when the stage unlocks one).
-// Showing it stores the rating under "RATING" + the stage number and raises the device's
-// last unlocked level (outside the arena); before the formation tutorial has been seen, a
+// The win screen: the player's card, the rating as stars, the rewards (player and character
+// experience, gold, the items that dropped, as cards), the fight's summary, and three ways on: play
+// the stage again, back to the management scene, or the next stage (usable only when the stage
+// unlocks one). Showing it stores the rating under "RATING" + the stage number and raises the
+// device's last unlocked level (outside the arena); before the formation tutorial has been seen, a
 // player past stage 3 is taken to the management scene by itself half a second later.
 #pragma once
 
@@ -21,12 +21,14 @@ class GamePlayManager;
 class UIBattleSummary;
 class UIControls;
 class UIItemList;
+class UIPlayer;
 class UiButton;
 class UiText;
 struct UITheme;
 
 class UIWin : public UIBase, public IUIWin {
 public:
+    UIPlayer* uiPlayer = nullptr;
     std::array<Ref<UiText>, 3> stars;
     Ref<UiText> textRating;
     Ref<UiText> textRewardPlayerExp;

@@ -132,11 +132,14 @@ TEST_P(BattleScreensScreenshotTest, WinScreen) {
         drop.randomRate = 1;
         buffedStage->rewardItems.push_back(drop);
     }
+    database.playerExpTable = Int32Attribute(20, 2000, 1.0f);
     SignIn();
+    service->SetProfileName("Mira");
     preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     StartRun(*buffedStage, 3);
     ASSERT_TRUE(RunUntil([&] { return FightEnded(); }));
     ASSERT_TRUE(screens->win->IsVisible());
+    EXPECT_EQ(Text("win.player"), "Mira");
     engine->RunFrames(2);
     Shot("win");
     ExpectButtonsApart({"win.restart", "win.continue", "win.next"});
