@@ -12,6 +12,7 @@
 #include "progress/GameModel.hpp"
 #include "service/Consts.hpp"
 #include "ui/ManageScene.hpp"
+#include "ui/UIStage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,19 @@ TEST_F(ManageScreen, TheTopBarOpensTheInventoryAndTheShopWhichCloseBackToTheMap)
         EXPECT_FALSE(scene.Shown(screen + ".close")) << screen;
         EXPECT_TRUE(scene.Shown("map.stage.STAGE_1"));
     }
+}
+
+TEST_F(ManageScreen, AnAutoStartCardChoosesItsStageATenthOfASecondAfterItIsDrawn) {
+    SignIn();
+    UIStage* card = scene.Find("map.stage.STAGE_1").GetComponent<UIStage>();
+    ASSERT_NE(card, nullptr);
+    card->autoStart = true;
+    card->ForceUpdate();
+    scene.Frame();
+    EXPECT_FALSE(scene.Shown("prep.start"));
+    scene.Frames(10); // 1/60 s each
+    EXPECT_TRUE(scene.Shown("prep.start"));
+    EXPECT_EQ(scene.Text("prep.stage"), "Green Meadow");
 }
 
 TEST_F(ManageScreen, InArenaModeShowingThePreparationStartsTheStageAtOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "ui/TransformHelpers.hpp"
 #include "ui/UIAnimatorExtension.hpp"
 #include "ui/UIBase.hpp"
 
@@ -97,6 +98,25 @@ TEST(UIAnimatorExtension, TakesOverVisibilityAndDrivesTheShowParameter) {
     scene.Frame();
     EXPECT_TRUE(panel.IsVisible());
     EXPECT_TRUE(animator.Controller().GetBool("Show"));
+}
+
+TEST(TransformHelpers, RemoveAndSwitchWholeSubtrees) {
+    PanelScene scene;
+    UIBase& panel = scene.MakePanel(false);
+    GameObject& object = panel.GetGameObject();
+    UiImage& first =
+        scene.controls.Panel(object, "first", RectLayout::Stretch(), scene.controls.Theme().panel);
+    scene.controls.Panel(first.GetGameObject(), "nested", RectLayout::Stretch(),
+                         scene.controls.Theme().panel);
+    first.GetGameObject().SetActive(false); // inactive parts are switched too
+    TransformHelpers::EnableComponentsInChildren<UiImage>(object, false);
+    EXPECT_FALSE(object.GetComponent<UiImage>()->Enabled());
+    EXPECT_FALSE(first.Enabled());
+
+    TransformHelpers::RemoveAllChildren(object);
+    scene.Frame();
+    EXPECT_TRUE(object.Children().empty());
+    EXPECT_EQ(scene.world.Find("nested"), nullptr);
 }
 
 } // namespace
