@@ -32,6 +32,22 @@ TEST(BackKeyTest, EscapeClosesTheTopPanelThenStepsBack) {
     EXPECT_TRUE(run.Shown("map.stage.STAGE_1"));
 }
 
+TEST(BackKeyTest, InBattleEscapePausesAndResumesButNotOverTheEndScreens) {
+    GameRun run;
+    ASSERT_TRUE(run.Play(kToMap));
+    ASSERT_TRUE(run.Play("click map.stage.STAGE_1\nuntil prep.start 2\nclick prep.start"));
+    ASSERT_TRUE(run.Play("until battle.auto 5\nclick battle.auto\nwait 3"));
+    ASSERT_TRUE(run.Play("key Escape"));
+    EXPECT_TRUE(run.Shown("pause.resume"));
+    EXPECT_TRUE(run.Shown("pause.settings")) << "the settings are offered from the pause";
+    EXPECT_FLOAT_EQ(run.World().GetTime().TimeScale(), 0.0f) << "the fight stands still";
+    ASSERT_TRUE(run.Play("key Escape"));
+    EXPECT_FALSE(run.Shown("pause.resume"));
+    ASSERT_TRUE(run.Play("until win.title 300\nkey Escape"));
+    EXPECT_FALSE(run.Shown("pause.resume"));
+    EXPECT_TRUE(run.Shown("win.continue"));
+}
+
 TEST(BackKeyTest, EscapeInATextInputOnlyEndsTheEdit) {
     GameRun run;
     ASSERT_TRUE(run.Play("click privacy.agree\nclick privacy.accept\nclick login.start"));
