@@ -1,6 +1,6 @@
 // The management scene, where the player is between fights: the top bar (player, level,
-// gold, gems, stage stamina with its countdown, the inventory and shop buttons, settings) over
-// the stage map, whose cards open the stage preparation panel. The scene is built anew each time it is loaded, so the
+// gold, gems, stage stamina with its countdown, settings) over the stage map, whose cards
+// open the stage preparation panel. The scene is built anew each time it is loaded, so the
 // map always reads the current ratings and unlocks. Escape or a back button should call
 // the scene's UIHistoryManager::Back (World::FindObjectOfType<UIHistoryManager>()).
 #pragma once
@@ -22,8 +22,7 @@ struct ManageSceneSetup {
     PreferencesStore* preferences = nullptr;
     /// What the top bar's settings button opens; the button is hidden without it.
     std::function<void()> openSettings;
-    /// Seeds each stage run started from the map (and once the shop's lucky shelf); none:
-    /// the device clock's milliseconds (the shop: 0).
+    /// Seeds each stage run started from the map; none: the device clock's milliseconds.
     std::function<std::uint64_t()> runSeed;
     const UITheme* theme = &UITheme::Default();
 };

@@ -153,19 +153,6 @@ TEST_F(ManageScreen, NothingStartsWithoutACharacterInTheFirstPosition) {
     EXPECT_EQ(PlayerStamina::StageStamina()->amount, 20);
 }
 
-TEST_F(ManageScreen, TheTopBarOpensTheInventoryAndTheShopWhichCloseBackToTheMap) {
-    SignIn();
-    for (const std::string screen : {"inventory", "shop"}) {
-        scene.Click("topbar." + screen);
-        scene.Frames(2);
-        EXPECT_TRUE(scene.Shown(screen + ".close")) << screen;
-        scene.Click(screen + ".close");
-        scene.Frames(2);
-        EXPECT_FALSE(scene.Shown(screen + ".close")) << screen;
-        EXPECT_TRUE(scene.Shown("map.stage.STAGE_1"));
-    }
-}
-
 TEST_F(ManageScreen, AnAutoStartCardChoosesItsStageATenthOfASecondAfterItIsDrawn) {
     SignIn();
     UIStage* card = scene.Find("map.stage.STAGE_1").GetComponent<UIStage>();
