@@ -88,6 +88,25 @@ TEST_F(UIWinTest, KeepsTheRatingAndTheLastUnlockedLevel) {
     EXPECT_EQ(GameModel::GetLastLevelUnlocked(*preferences), buffedStage->stageNumberIntA);
 }
 
+TEST_F(UIWinTest, PastStageThreeBeforeTheFormationTutorialItGoesToTheManagementScene) {
+    for (const bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone);
+        preferences->SetInt(GameModel::KeyLastLevelUnlocked, 4);
+        if (tutorialDone) {
+            GameModel::SetFormationTutorialDone(*preferences);
+        }
+        if (!engine) {
+            SignIn();
+            preferences->SetInt(Consts::KeyIsAutoPlay, 1);
+        }
+        StartRun(*buffedStage);
+        ASSERT_TRUE(RunUntil([&] { return FightEnded(); }));
+        ASSERT_TRUE(screens->win->IsVisible());
+        RunUntil([&] { return GameWorld().ActiveSceneName() == "ManageScene"; }, 2.0);
+        EXPECT_EQ(GameWorld().ActiveSceneName() == "ManageScene", !tutorialDone);
+    }
+}
+
 TEST_F(UIWinTest, NextStageIsUsableOnlyWhenTheStageUnlocksOne) {
     Stage& last = AddStage("STAGE_LAST", {{slime}}, 2);
     Stage& first = AddStage("STAGE_FIRST", {{slime}}, 1);
