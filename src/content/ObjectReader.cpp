@@ -7,29 +7,22 @@ namespace qelmo {
 
 namespace {
 
+// Readers ask for a few more names than a definition usually sets.
+constexpr std::size_t kUsualAskedAbsent = 8;
+
 std::string Found(const Json& value) {
     return ", found " + Shown(value);
 }
 
-bool ReadWhole(const Json& value, const ReadContext& at, long long minimum, long long maximum,
-               long long& target) {
+// The message for a value that is not a whole number from `minimum` to `maximum`.
+void ReportNotWhole(const Json& value, const ReadContext& at, long long minimum,
+                    long long maximum) {
     if (!value.is_number_integer()) {
         at.Error("expected a whole number" + Found(value));
-        return false;
+        return;
     }
-    // Unsigned JSON numbers above the signed range would wrap; read them as too large.
-    const bool tooLarge =
-        value.is_number_unsigned() &&
-        value.get<unsigned long long>() >
-            static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    const long long number = tooLarge ? maximum + 1 : value.get<long long>();
-    if (tooLarge || number < minimum || number > maximum) {
-        at.Error("expected a whole number from " + std::to_string(minimum) + " to " +
-                 std::to_string(maximum) + Found(value));
-        return false;
-    }
-    target = number;
-    return true;
+    at.Error("expected a whole number from " + std::to_string(minimum) + " to " +
+             std::to_string(maximum) + Found(value));
 }
 
 template <class Fields, class Names>
@@ -75,55 +68,106 @@ std::string Shown(const Json& value) {
     return text.substr(0, cut) + "...";
 }
 
-bool ReadValue(const Json& value, const ReadContext& at, int& target) {
-    long long number = 0;
-    if (!ReadWhole(value, at, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                   number)) {
+namespace {
+
+template <class Whole> bool TakeWhole(const Json& value, Whole& target) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<unsigned long long>();
+        if (number > static_cast<unsigned long long>(std::numeric_limits<Whole>::max())) {
+            return false;
+        }
+        target = static_cast<Whole>(number);
+        return true;
+    }
+    if (!value.is_number_integer()) {
         return false;
     }
-    target = static_cast<int>(number);
+    const auto number = value.get<long long>();
+    if (number < static_cast<long long>(std::numeric_limits<Whole>::min()) ||
+        number > static_cast<long long>(std::numeric_limits<Whole>::max())) {
+        return false;
+    }
+    target = static_cast<Whole>(number);
     return true;
 }
 
-bool ReadValue(const Json& value, const ReadContext& at, std::uint16_t& target) {
-    long long number = 0;
-    if (!ReadWhole(value, at, 0, std::numeric_limits<std::uint16_t>::max(), number)) {
-        return false;
-    }
-    target = static_cast<std::uint16_t>(number);
-    return true;
+} // namespace
+
+bool TakeValue(const Json& value, int& target) {
+    return TakeWhole(value, target);
 }
 
-bool ReadValue(const Json& value, const ReadContext& at, float& target) {
+bool TakeValue(const Json& value, std::uint16_t& target) {
+    return TakeWhole(value, target);
+}
+
+bool TakeValue(const Json& value, float& target) {
     if (!value.is_number()) {
-        at.Error("expected a number" + Found(value));
         return false;
     }
     const double number = value.get<double>();
     if (number > std::numeric_limits<float>::max() || number < -std::numeric_limits<float>::max()) {
-        at.Error("number is too large" + Found(value));
         return false;
     }
     target = static_cast<float>(number);
     return true;
 }
 
-bool ReadValue(const Json& value, const ReadContext& at, bool& target) {
+bool TakeValue(const Json& value, bool& target) {
     if (!value.is_boolean()) {
-        at.Error("expected true or false" + Found(value));
         return false;
     }
     target = value.get<bool>();
     return true;
 }
 
-bool ReadValue(const Json& value, const ReadContext& at, std::string& target) {
+bool TakeValue(const Json& value, std::string& target) {
     if (!value.is_string()) {
-        at.Error("expected a text" + Found(value));
         return false;
     }
-    target = value.get<std::string>();
+    target = value.get_ref<const std::string&>();
     return true;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, int& target) {
+    if (TakeValue(value, target)) {
+        return true;
+    }
+    ReportNotWhole(value, at, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return false;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, std::uint16_t& target) {
+    if (TakeValue(value, target)) {
+        return true;
+    }
+    ReportNotWhole(value, at, 0, std::numeric_limits<std::uint16_t>::max());
+    return false;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, float& target) {
+    if (TakeValue(value, target)) {
+        return true;
+    }
+    at.Error(value.is_number() ? "number is too large" + Found(value)
+                               : "expected a number" + Found(value));
+    return false;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, bool& target) {
+    if (TakeValue(value, target)) {
+        return true;
+    }
+    at.Error("expected true or false" + Found(value));
+    return false;
+}
+
+bool ReadValue(const Json& value, const ReadContext& at, std::string& target) {
+    if (TakeValue(value, target)) {
+        return true;
+    }
+    at.Error("expected a text" + Found(value));
+    return false;
 }
 
 bool ReadValue(const Json& value, const ReadContext& at, std::vector<std::string>& target) {
@@ -191,6 +235,7 @@ bool ReadValue(const Json& value, const ReadContext& at, AnimationClipData& targ
 ObjectReader::ObjectReader(const Json& value, ReadContext context) : context_(std::move(context)) {
     if (value.is_object()) {
         object_ = &value;
+        read_.reserve(object_->size() + kUsualAskedAbsent);
     } else {
         context_.Error("expected an object" + Found(value));
     }

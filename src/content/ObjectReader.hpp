@@ -32,6 +32,14 @@ struct ReadContext {
 /// A value as messages show it: its JSON text, shortened when long.
 std::string Shown(const Json& value);
 
+/// Plain values of the right type and range are taken without a context: where a value
+/// sits is only needed for a message. False, leaving the target as it was, otherwise.
+bool TakeValue(const Json& value, int& target);
+bool TakeValue(const Json& value, std::uint16_t& target);
+bool TakeValue(const Json& value, float& target);
+bool TakeValue(const Json& value, bool& target);
+bool TakeValue(const Json& value, std::string& target);
+
 bool ReadValue(const Json& value, const ReadContext& at, int& target);
 bool ReadValue(const Json& value, const ReadContext& at, std::uint16_t& target);
 bool ReadValue(const Json& value, const ReadContext& at, float& target);
@@ -93,6 +101,11 @@ public:
     /// Reads the member into `target` when present; absent members keep their default.
     template <class T> void Read(std::string_view key, T& target) {
         if (const Json* value = Get(key)) {
+            if constexpr (requires { TakeValue(*value, target); }) {
+                if (TakeValue(*value, target)) {
+                    return;
+                }
+            }
             ReadValue(*value, ContextOf(key), target);
         }
     }

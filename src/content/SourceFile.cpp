@@ -14,22 +14,24 @@ namespace {
 // Deeper nesting only comes from broken or hostile files; refusing it keeps the loader's
 // recursion bounded.
 constexpr std::size_t kMaxDepth = 64;
+constexpr std::size_t kUsualMembers = 8;
 
-std::string EscapePointerToken(std::string_view key) {
-    if (key.find_first_of("~/") == std::string_view::npos) {
-        return std::string(key);
+// Appends "/" and the key as a JSON pointer token ("~" and "/" escaped).
+void AppendPointerToken(std::string& path, std::string_view key) {
+    path += '/';
+    if (std::none_of(key.begin(), key.end(), [](char c) { return c == '~' || c == '/'; })) {
+        path += key;
+        return;
     }
-    std::string token;
     for (const char c : key) {
         if (c == '~') {
-            token += "~0";
+            path += "~0";
         } else if (c == '/') {
-            token += "~1";
+            path += "~1";
         } else {
-            token += c;
+            path += c;
         }
     }
-    return token;
 }
 
 // Builds the document from the parser's events while knowing the JSON path of the value
@@ -47,7 +49,13 @@ public:
     bool string(string_t& value) override { return Put(Json(std::move(value))); }
     bool binary(binary_t&) override { return Put(Json(nullptr)); }
 
-    bool start_object(std::size_t) override { return Open(Json::object(), false); }
+    bool start_object(std::size_t) override {
+        // Room for the members of a usual definition up front: the member list holds its
+        // names as constants, so growing it copies every member with all it contains.
+        Json object = Json::object();
+        object.get_ref<Json::object_t&>().reserve(kUsualMembers);
+        return Open(std::move(object), false);
+    }
     bool start_array(std::size_t) override { return Open(Json::array(), true); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
@@ -79,7 +87,7 @@ public:
                 const bool inOpenElement = i + 1 < frames_.size();
                 path += "/" + std::to_string(frame.value->size() - (inOpenElement ? 1 : 0));
             } else if (frame.hasKey) {
-                path += "/" + EscapePointerToken(frame.key);
+                AppendPointerToken(path, frame.key);
             }
         }
         return path;
@@ -198,7 +206,8 @@ std::string WithoutExceptionPrefix(std::string message) {
 Location Location::Child(std::string_view key) const {
     std::string child;
     child.reserve(path.size() + key.size() + 1);
-    child.append(path).append("/").append(EscapePointerToken(key));
+    child.append(path);
+    AppendPointerToken(child, key);
     return {file, std::move(child)};
 }
 
@@ -228,14 +237,15 @@ std::unique_ptr<SourceFile> ReadSourceFile(const std::filesystem::path& path, st
         report.Error(name, "", "cannot be read");
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::ostringstream stream;
+    stream << in.rdbuf();
+    const std::string text = std::move(stream).str();
 
     auto file = std::make_unique<SourceFile>();
     file->name = std::move(name);
     file->path = path;
     TrackingBuilder builder(file->root);
-    const bool parsed = Json::sax_parse(text.str(), &builder);
+    const bool parsed = Json::sax_parse(text, &builder);
     if (builder.tooDeep) {
         report.Error(file->name, builder.errorPath,
                      "nested more than " + std::to_string(kMaxDepth) + " levels deep");
