@@ -18,8 +18,9 @@ using testing::Picture;
 using testing::ScreenShooter;
 
 // The stat panel of a signed-in player's character beside the cards of everything the
-// player owns, drawn for real at both checked window sizes.
-TEST(WidgetsScreenshot, TheStatPanelAndItemCardsDrawAtBothSizes) {
+// player owns, then those items in the reward dialog, drawn for real at both checked window
+// sizes.
+TEST(WidgetsScreenshot, TheStatPanelItemCardsAndTheRewardDialogDrawAtBothSizes) {
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ClientState state;
         ScreenShooter shooter(size);
@@ -66,6 +67,18 @@ TEST(WidgetsScreenshot, TheStatPanelAndItemCardsDrawAtBothSizes) {
         ASSERT_EQ(picture.width, size.x);
         EXPECT_GT(picture.Shades(statWindow.GetComponent<RectTransform>()->ScreenRect()), 20u);
         EXPECT_GT(picture.Shades(cards.GetComponent<RectTransform>()->ScreenRect()), 20u);
+
+        // The same items as received rewards, in the shared reward dialog over the screen.
+        std::vector<PlayerItem> received;
+        for (const auto& item : owned) {
+            received.push_back(*item);
+        }
+        session.instance->ShowRewardItemsDialog(received);
+        const std::string reward = shooter.Shoot("dialog-reward");
+        ASSERT_FALSE(reward.empty());
+        EXPECT_GT(Picture::Load(reward).Shades(
+                      shooter.Find("reward.window").GetComponent<RectTransform>()->ScreenRect()),
+                  20u);
     }
 }
 
