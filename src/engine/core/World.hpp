@@ -98,9 +98,12 @@ public:
     }
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
+        // The cheap state check first: a long inactive list then costs no type checks.
         for (Component* component : components_) {
-            if (auto* match = dynamic_cast<T*>(component);
-                match && IsFindable(*component, includeInactive)) {
+            if (!IsFindable(*component, includeInactive)) {
+                continue;
+            }
+            if (auto* match = dynamic_cast<T*>(component)) {
                 found.push_back(match);
             }
         }
