@@ -12,6 +12,7 @@
 #include "ui/UIHistoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
+#include "ui/UIScrollWindow.hpp"
 
 namespace qelmo {
 
@@ -71,6 +72,10 @@ UIItemList& UIScreenFrame::CardGrid(GameObject& parent, const std::string& name,
         theme.itemCardSize, UiGridLayout::Constraint::FixedColumnCount, columns);
     grid.SetSpacing({theme.spacing, theme.spacing});
     viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    auto& window = viewport.GetGameObject().AddComponent<UIScrollWindow>();
+    window.viewport = Ref<RectTransform>(&viewport);
+    window.content = Ref<GameObject>(&content.GetGameObject());
+    window.margin = theme.itemCardSize.y;
     auto& list = viewport.GetGameObject().AddComponent<UIItemList>();
     list.entryTemplate = UIItem::Template(theme);
     list.container = Ref<GameObject>(&content.GetGameObject());

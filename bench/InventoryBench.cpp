@@ -1,0 +1,108 @@
+// The inventory with a long list: opening it over 1,000 owned items (the list built from the
+// client caches, sorted, a card each, the first selected) and one frame of it while the list
+// scrolls (the frame's update and the draw list the renderer would be handed). One frame at
+// 60 Hz leaves 16.7 ms; the goals are under 50 ms to open and under 4 ms to draw.
+#include "content/ContentLoader.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/headless/HeadlessPlatform.hpp"
+#include "engine/ui/FixedWidthTextMeasurer.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiCanvas.hpp"
+#include "engine/ui/UiDrawList.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "player/ClientState.hpp"
+#include "player/Player.hpp"
+#include "player/PlayerItem.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIInventoryManager.hpp"
+#include "ui/UIItemEvolve.hpp"
+#include "ui/UIItemLevelUp.hpp"
+#include "ui/UIItemSell.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace qelmo {
+namespace {
+
+struct InventoryScreen {
+    explicit InventoryScreen(int items) : engine(platform) {
+        pack = LoadContentPack(QELMO_SOURCE_DIR "/tests/packs/starter");
+        state.gameDatabase = pack.database.get();
+        auto player = std::make_shared<Player>();
+        player->id = "player";
+        Player::SetCurrentPlayer(player);
+        for (int i = 0; i < items; ++i) {
+            auto item = std::make_shared<PlayerItem>();
+            item->id = "item-" + std::to_string(i);
+            item->playerId = "player";
+            item->dataId = i % 3 == 0 ? "CHAR_ARCHER" : "CHAR_KNIGHT";
+            item->exp = i * 7;
+            PlayerItem::SetData(item);
+        }
+        World& world = engine.GetWorld();
+        const UIControls controls;
+        GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
+        auto& levelUp = UIItemLevelUp::Create(canvas, controls);
+        auto& evolve = UIItemEvolve::Create(canvas, controls);
+        auto& sell = UIItemSell::Create(canvas, controls);
+        inventory = &UIInventoryManager::Create(canvas, controls, levelUp, evolve, sell);
+        engine.RunFrame();
+    }
+
+    ClientState state;
+    HeadlessPlatform platform;
+    Engine engine;
+    ContentPack pack;
+    UIInventoryManager* inventory = nullptr;
+};
+
+void BM_OpenInventory(benchmark::State& state) {
+    InventoryScreen screen(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        screen.inventory->Show();
+        screen.engine.RunFrame(); // the new cards start, the old ones are freed
+        state.PauseTiming();
+        screen.inventory->Hide();
+        screen.engine.RunFrame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenInventory)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollInventoryFrame(benchmark::State& state) {
+    InventoryScreen screen(static_cast<int>(state.range(0)));
+    screen.inventory->Show();
+    screen.engine.RunFrame();
+    auto* scroll =
+        screen.engine.GetWorld().Find("inventory.item.viewport")->GetComponent<UiScrollView>();
+    const FixedWidthTextMeasurer measurer;
+    UiDrawList drawList;
+    float position = 0;
+    for (auto _ : state) {
+        position = position >= 1.0f ? 0.0f : position + 0.01f;
+        scroll->SetVerticalNormalizedPosition(position);
+        screen.engine.RunFrame();
+        drawList = UiDrawList{};
+        UiCanvas::BuildDrawList(screen.engine.GetWorld(), drawList, measurer);
+        benchmark::DoNotOptimize(drawList);
+    }
+}
+BENCHMARK(BM_ScrollInventoryFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_DrawOnly(benchmark::State& state) {
+    InventoryScreen screen(static_cast<int>(state.range(0)));
+    screen.inventory->Show();
+    screen.engine.RunFrame();
+    const FixedWidthTextMeasurer measurer;
+    for (auto _ : state) {
+        UiDrawList drawList;
+        UiCanvas::BuildDrawList(screen.engine.GetWorld(), drawList, measurer);
+        benchmark::DoNotOptimize(drawList);
+    }
+}
+BENCHMARK(BM_DrawOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qelmo
+
+BENCHMARK_MAIN();
