@@ -29,7 +29,7 @@ const LootBoxPack& PackAt(const LootBox& box, int index) {
 
 ObjectTemplate UILootBox::Template(const UITheme& theme) {
     return {
-        "lootbox", [&theme](GameObject& root) {
+        "lootbox", [theme](GameObject& root) {
             const UIControls controls(theme);
             const glm::vec2 size = theme.lootBoxCardSize;
             root.AddComponent<RectTransform>().SetLayout(UIControls::TopLeft({0, 0}, size));

@@ -38,7 +38,7 @@ UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIC
     const UIScreenFrame frame =
         UIScreenFrame::Build(parent, "history", "Loot box history", controls);
     auto& screen = frame.object->AddComponent<UILootBoxPullHistory>();
-    screen.controls_ = &controls;
+    screen.theme_ = theme;
     screen.rowHeight_ = theme.bodySize * 1.6f;
     screen.rowWidth_ = kReferenceResolution.x - 4 * theme.padding;
     RectTransform& viewport =
@@ -85,7 +85,7 @@ void UILootBoxPullHistory::Show() {
 
 void UILootBoxPullHistory::SetPulls(const std::vector<PlayerLootBoxPull>& pulls) {
     GameObject* container = rowContainer.Get();
-    if (container == nullptr || controls_ == nullptr) {
+    if (container == nullptr) {
         return;
     }
     const std::vector<GameObject*> old = container->Children();
@@ -93,9 +93,10 @@ void UILootBoxPullHistory::SetPulls(const std::vector<PlayerLootBoxPull>& pulls)
         row->Destroy();
     }
     for (std::size_t i = 0; i < pulls.size(); ++i) {
-        controls_->Label(*container, "history.pull." + std::to_string(i),
-                         UIControls::TopLeft({0, 0}, {rowWidth_, rowHeight_}), RowText(pulls[i]),
-                         controls_->Theme().bodySize);
+        const UIControls controls(theme_);
+        controls.Label(*container, "history.pull." + std::to_string(i),
+                       UIControls::TopLeft({0, 0}, {rowWidth_, rowHeight_}), RowText(pulls[i]),
+                       theme_.bodySize);
     }
     if (UiText* empty = textEmpty.Get()) {
         empty->GetGameObject().SetActive(pulls.empty());

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "player/PlayerLootBoxPull.hpp"
 #include "ui/UIBase.hpp"
+#include "ui/UITheme.hpp"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ public:
 private:
     float rowHeight_ = 0;
     float rowWidth_ = 0;
-    const UIControls* controls_ = nullptr;
+    /// A copy: the screen makes rows long after the controls it was built with are gone.
+    UITheme theme_;
 };
 
 } // namespace qelmo

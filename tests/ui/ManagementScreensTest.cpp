@@ -55,6 +55,13 @@ TEST_F(ManagementScreensTest, AnUpgradeScreenOpenedFromTheInventoryGoesBackToIt)
     Tap("inventory.levelup");
     Tap("levelup.close");
     EXPECT_TRUE(scene.Shown("inventory"));
+    // The pull history opens over the shop and closes back to it.
+    Tap("inventory.close");
+    Tap("manage.shop");
+    Tap("shop.history");
+    EXPECT_TRUE(scene.Shown("history.empty"));
+    Tap("history.close");
+    EXPECT_TRUE(scene.Shown("shop"));
 }
 
 } // namespace
