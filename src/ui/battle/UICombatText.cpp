@@ -14,6 +14,8 @@ namespace {
 // Where the text starts over the unit's anchor and how far it rises, in world units.
 constexpr float kStartHeight = 1.4f;
 constexpr float kRise = 0.8f;
+// How far the shadow lies from the text, in canvas units.
+constexpr float kShadowOffset = 2;
 } // namespace
 
 ObjectTemplate UICombatText::Template(const std::string& name, const UITheme& theme,
@@ -23,6 +25,13 @@ ObjectTemplate UICombatText::Template(const std::string& name, const UITheme& th
             const UIControls controls(theme);
             object.AddComponent<RectTransform>(UIControls::Centered({size * 6, size * 1.4f}));
             auto& combat = object.AddComponent<UICombatText>();
+            UiText& back = controls.Label(object, "shadow", RectLayout::Stretch(), "", size,
+                                          UiTextAlignment::Center);
+            back.GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition(
+                {kShadowOffset, kShadowOffset});
+            back.SetColor(UiColor{0, 0, 0, 0.75f});
+            back.SetWrap(false);
+            combat.shadow = &back;
             UiText& label = controls.Label(object, "text", RectLayout::Stretch(), "", size,
                                            UiTextAlignment::Center);
             label.SetColor(color);
@@ -48,14 +57,14 @@ void UICombatText::Update() {
 
 void UICombatText::SetAmount(int value) {
     amount = value;
-    if (UiText* label = text.Get()) {
-        label->SetText(LanguageManager::FormatNumber(value));
-    }
+    SetText(LanguageManager::FormatNumber(value));
 }
 
 void UICombatText::SetText(const std::string& shown) {
-    if (UiText* label = text.Get()) {
-        label->SetText(shown);
+    for (UiText* label : {text.Get(), shadow.Get()}) {
+        if (label) {
+            label->SetText(shown);
+        }
     }
 }
 

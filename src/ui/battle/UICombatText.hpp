@@ -21,6 +21,8 @@ public:
     float lifeTime = 1.2f;
     int amount = 0;
     Ref<UiText> text;
+    /// The same text in dark, a little down and right, so it reads on any scenery.
+    Ref<UiText> shadow;
 
     int Amount() const { return amount; }
     void SetAmount(int value) override;
