@@ -1,5 +1,6 @@
 #include "app/game/GameScenes.hpp"
 
+#include "app/game/BattleSounds.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameInstanceObject.hpp"
 #include "audio/CreateMusic.hpp"
@@ -50,20 +51,22 @@ void RegisterGameScenes(World& world, GameContext& context) {
         SceneMusic(into, GameSounds::MenuMusic);
     });
     world.RegisterScene(kBattleSceneName, [&context](World& into) {
-        BuildBattleScene(into, BattleRunOf(into), {[&context, &into](GamePlayManager& manager) {
-                             manager.preferences = &context.preferences;
-                             UIBattleScreensSettings screens;
-                             screens.theme = &context.theme;
-                             screens.lowerMusic = [] {
-                                 if (GameMusic* music = GameMusic::Instance()) {
-                                     music->SetLowVolume();
-                                 }
-                             };
-                             screens.openSettings = [&into] {
-                                 into.Instantiate(kSettingsPanelName);
-                             };
-                             UIBattleScreens::Attach(into, manager, screens);
-                         }});
+        BuildBattleScene(
+            into, BattleRunOf(into), {[&context, &into](GamePlayManager& manager) {
+                manager.preferences = &context.preferences;
+                UIBattleScreensSettings screens;
+                screens.theme = &context.theme;
+                screens.lowerMusic = [] {
+                    if (GameMusic* music = GameMusic::Instance()) {
+                        music->SetLowVolume();
+                    }
+                };
+                screens.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
+                UIBattleScreens& shown = UIBattleScreens::Attach(into, manager, screens);
+                auto& sounds = shown.GetGameObject().AddComponent<BattleSounds>();
+                sounds.next = manager.observer;
+                manager.observer = &sounds;
+            }});
         SceneMusic(into, GameSounds::BattleMusic);
     });
     world.RegisterTemplate(ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
