@@ -272,7 +272,7 @@ Routine GamePlayManager::LoseGameRoutine() {
         uiLose->Show();
         co_return;
     }
-    // Without a lose screen, give up as the screen does by itself half a second after it shows.
+    // Without a lose screen nobody can choose a revive or a restart: give up half a second on.
     co_await WaitForSeconds{0.5f};
     Giveup({});
 }
