@@ -46,7 +46,7 @@ SQLiteGameService::SQLiteGameService(const GameDatabase& gameDatabase,
                                      PreferencesStore& preferences, DeviceClock& clock,
                                      SQLiteGameServiceSettings settings)
     : BaseGameService(preferences, clock), gameDatabase_(gameDatabase),
-      database_(ResolveDbPath(settings.dbPath, settings.persistentDataPath)),
+      database_(ResolveDbPath(settings.dbPath, settings.persistentDataPath), settings.storeUse),
       passwordHashCost_(settings.passwordHashCost) {
     Seed(SecureRandomSeed());
     CreateTables();

@@ -31,6 +31,8 @@ struct SQLiteGameServiceSettings {
     std::optional<std::string> persistentDataPath;
     /// The cost of password hashes made from now on (stored hashes keep their own).
     PasswordHashCost passwordHashCost = PasswordHashCost::Interactive();
+    /// A scratch store is this service's alone and is thrown away after (see StoreUse).
+    StoreUse storeUse = StoreUse::Player;
 };
 
 class SQLiteGameService : public BaseGameService {

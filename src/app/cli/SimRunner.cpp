@@ -202,6 +202,7 @@ public:
         // The guest and its store are thrown away with the sim, so the password hash that
         // guards a real account would only cost time: the lowest cost does.
         settings.passwordHashCost = PasswordHashCost::Minimum();
+        settings.storeUse = StoreUse::Scratch;
         service_ = std::make_unique<SimGameService>(database_, preferences_, clock_, settings);
         service_->Seed(options.seed);
         recorder_.log = options.log;

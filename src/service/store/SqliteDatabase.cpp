@@ -75,7 +75,7 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path) : path_(path) {
+SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(path) {
     CreateOwnerOnlyFile(path_);
     MakeOwnerOnly(path_);
     // SQLite reads a name starting with "file:" as a URI with options of its own, and
@@ -101,8 +101,12 @@ SqliteDatabase::SqliteDatabase(const std::string& path) : path_(path) {
     try {
         // WAL with synchronous=NORMAL: one sync per checkpoint instead of per commit, and a
         // crash can lose only the latest commits, never corrupt the file.
+        if (use == StoreUse::Scratch) {
+            // Set before the log is first touched, so no shared lock file is made at all.
+            Exec("PRAGMA locking_mode=EXCLUSIVE");
+        }
         Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
+        Exec(use == StoreUse::Scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
     } catch (...) {
         sqlite3_close(connection_);
         connection_ = nullptr;

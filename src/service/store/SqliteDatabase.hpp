@@ -45,11 +45,17 @@ struct DbParameter {
 
 using DbParameters = std::initializer_list<DbParameter>;
 
+/// How a database file is used. A player's store may be opened by a second process meanwhile
+/// (another console) and must outlive a crash. A scratch store (the sim's) belongs to one
+/// connection for its whole life and is thrown away after, so it is locked once and never
+/// synced to disk.
+enum class StoreUse { Player, Scratch };
+
 class SqliteDatabase {
 public:
     /// Opens the database file, creating it (readable and writable by the owner only) when
     /// missing. The path is a plain file name, never a URI.
-    explicit SqliteDatabase(const std::string& path);
+    explicit SqliteDatabase(const std::string& path, StoreUse use = StoreUse::Player);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
