@@ -28,7 +28,7 @@ void BuildManageScene(World& world, const ManageSceneSetup& setup) {
     UIStageMap& map =
         UIStageMap::Create(screens, controls, history, preparation, setup.preferences);
     history.defaultEntry = Ref<UIBase>(&map);
-    ManagementScreens::Add(screens, history, controls);
+    ManagementScreens::Add(screens, history, controls, setup.preferences);
     preparation.GetGameObject().GetComponent<RectTransform>()->SetAsLastSibling();
 
     // The bar last, so it draws over the screens below it.

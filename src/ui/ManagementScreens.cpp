@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiText.hpp"
+#include "ui/TutorialPointers.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIHistoryManager.hpp"
+#include "ui/UIIcon.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItemEvolve.hpp"
 #include "ui/UIItemLevelUp.hpp"
@@ -14,7 +17,7 @@
 namespace qelmo {
 
 void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
-                            const UIControls& controls) {
+                            const UIControls& controls, PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
     UIItemLevelUp& levelUp = UIItemLevelUp::Create(screens, controls);
     UIItemEvolve& evolve = UIItemEvolve::Create(screens, controls);
@@ -49,6 +52,35 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
             });
         x += theme.buttonSize.x + theme.spacing;
     }
+    // Above the row: the story pointer while no stage is won, and after a lost fight the
+    // hint to make the heroes stronger.
+    const RectLayout above = UIControls::TopLeft({0, -theme.bodySize * 1.6f},
+                                                 {3 * theme.buttonSize.x, theme.bodySize * 1.5f});
+    GameObject& storyObject =
+        controls.Group(bar, "manage.story", RectLayout::Stretch()).GetGameObject();
+    storyObject.SetActive(false);
+    auto& story = storyObject.AddComponent<StoryTutorialArrow>();
+    story.preferences = preferences;
+    story.arrow = Ref<GameObject>(&controls
+                                       .Label(storyObject, "manage.story.arrow", above,
+                                              std::string(UIIcon::Play) + " Tap a stage to start",
+                                              theme.bodySize)
+                                       .GetGameObject());
+    storyObject.SetActive(true);
+    GameObject& hintObject =
+        controls.Group(bar, "manage.hint", RectLayout::Stretch()).GetGameObject();
+    hintObject.SetActive(false);
+    auto& hint = hintObject.AddComponent<LooseHint>();
+    hint.arrow = Ref<GameObject>(
+        &controls
+             .Label(hintObject, "manage.hint.arrow",
+                    UIControls::TopLeft({0, -2 * theme.bodySize * 1.6f},
+                                        {3 * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                    std::string(UIIcon::LevelUp) + " Level your heroes up in the inventory",
+                    theme.bodySize)
+             .GetGameObject());
+    hint.arrow->SetActive(false);
+    hintObject.SetActive(true);
     // The row belongs to the map: it goes while another screen is open.
     history.showingObjectsWhenStayAtDefaultEntry.emplace_back(&bar);
     history.UpdateShowingAndHiddingObjects();

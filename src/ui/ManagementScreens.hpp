@@ -7,6 +7,7 @@
 namespace qelmo {
 
 class GameObject;
+class PreferencesStore;
 class UIControls;
 class UIHistoryManager;
 
@@ -14,7 +15,10 @@ struct ManagementScreens {
     /// Builds the screens and the entry buttons under `screens` (the history's object). The shop's
     /// lucky shelf draws from a fixed seed: which boxes it shows is a shop window, not a reward, so
     /// it needs no secret randomness.
-    static void Add(GameObject& screens, UIHistoryManager& history, const UIControls& controls);
+    /// The story pointer (until the first win) and the hint after a lost fight (at the
+    /// inventory) go with the row; `preferences` holds the progress flags (may be none).
+    static void Add(GameObject& screens, UIHistoryManager& history, const UIControls& controls,
+                    PreferencesStore* preferences);
 };
 
 } // namespace qelmo

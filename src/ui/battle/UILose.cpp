@@ -1,5 +1,7 @@
 #include "ui/battle/UILose.hpp"
 
+#include "ui/TutorialPointers.hpp"
+
 #include "battle/scene/GamePlayManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -61,6 +63,8 @@ void UILose::Show() {
     }
     loadingUI->SetActive(false);
     uiSummary->Refresh();
+    // The first screen after the fight points the player at getting stronger.
+    LooseHint::NeedShow = true;
     UIBase::Show();
 }
 
