@@ -6,9 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,14 @@ void LoadPack(benchmark::State& state, const std::filesystem::path& directory) {
     qelmo::Log::SetSink(previous);
 }
 
+double Smallest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double Largest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
 void BM_LoadStarterPack(benchmark::State& state) {
     LoadPack(state, QELMO_SOURCE_DIR "/tests/packs/starter");
 }
@@ -96,7 +106,11 @@ BENCHMARK(BM_LoadGamePack)->Unit(benchmark::kMillisecond);
 void BM_LoadLargePack(benchmark::State& state) {
     LoadPack(state, GeneratedPack());
 }
-BENCHMARK(BM_LoadLargePack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargePack)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
