@@ -24,6 +24,9 @@ public:
     /// Starts the console; `environment` entries ("NAME=value") are added to the test's own.
     ConsoleProcess(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environment = {}) {
+        // A console that stopped early (a store it could not set up) closes its input: the
+        // next write must fail with EPIPE, not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
         int input[2];
         int output[2];
         EXPECT_EQ(::pipe2(input, O_CLOEXEC), 0);
