@@ -6,6 +6,7 @@
 #include "engine/ui/UiText.hpp"
 #include "ui/TutorialPointers.hpp"
 #include "ui/UIControls.hpp"
+#include "ui/UIFormationManager.hpp"
 #include "ui/UIHistoryManager.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIInventoryManager.hpp"
@@ -25,6 +26,7 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     UIInventoryManager& inventory =
         UIInventoryManager::Create(screens, controls, levelUp, evolve, sell);
     UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0);
+    UIFormationManager& formation = UIFormationManager::Create(screens, controls);
 
     struct Entry {
         const char* name;
@@ -40,8 +42,9 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
             .GetGameObject();
     float x = 0;
     Ref<UIHistoryManager> stack(&history);
-    for (const Entry& entry : {Entry{"manage.inventory", "Inventory", &inventory},
-                               Entry{"manage.shop", "Shop", &shop}}) {
+    for (const Entry& entry :
+         {Entry{"manage.inventory", "Inventory", &inventory}, Entry{"manage.shop", "Shop", &shop},
+          Entry{"manage.formations", "Formations", &formation}}) {
         Ref<UIBase> screen(entry.screen);
         controls.Button(bar, entry.name, UIControls::TopLeft({x, 0}, theme.buttonSize), entry.label)
             .OnClick()

@@ -43,6 +43,14 @@ void UIFormation::SetFormationData(const ObjectTemplate& slotTemplate) {
             made->SetName(slotNamePrefix + "." + std::to_string(position));
             card->notShowInTeamStatus = true;
             card->clickMode = UIDataItemClickMode::Default;
+            Ref<UIFormation> self(this);
+            const int index = static_cast<int>(position);
+            card->eventClick.AddListener([self, index](UIDataItem&) {
+                UIFormation* formation = self.Get();
+                if (formation != nullptr && formation->onClickSlot) {
+                    formation->onClickSlot(index);
+                }
+            });
             UIFormationSlots.emplace_back(card);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/RectLayout.hpp"
 #include "ui/UIBase.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::vector<Ref<UIItem>> UIFormationSlots;
     /// Each slot card's object is named "<slotNamePrefix>.<position>".
     std::string slotNamePrefix;
+    /// What a tap on a slot does (the formation screen's placing); unset, taps are ignored.
+    std::function<void(int position)> onClickSlot;
 
     /// `slots` framed positions side by side in `layout`, named "<name>.slot.<position>".
     static UIFormation& Create(GameObject& parent, const std::string& name,

@@ -12,6 +12,7 @@
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "texts/LanguageManager.hpp"
+#include "ui/UIFormationManager.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemEvolve.hpp"
@@ -36,9 +37,9 @@ using testing::ScreenShooter;
 
 // The management screens drawn for real at both window sizes, for a new player of the
 // starter pack signed in against a real store, with the game instance and its dialogs.
-class InventoryAndShopScreenshot : public ::testing::Test {
+class ManagementScreensScreenshot : public ::testing::Test {
 protected:
-    InventoryAndShopScreenshot() {
+    ManagementScreensScreenshot() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qelmo-shot-XXXXXX").string();
         directory = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
@@ -67,7 +68,7 @@ protected:
         service->GetFormationList(GameInstance::OnGameServiceFormationListResult);
         service->GetAvailableLootBoxList(GameInstance::OnGameServiceAvailableLootBoxListResult);
     }
-    ~InventoryAndShopScreenshot() override { std::filesystem::remove_all(directory); }
+    ~ManagementScreensScreenshot() override { std::filesystem::remove_all(directory); }
 
     std::shared_ptr<PlayerItem> Owned(const std::string& dataId) {
         for (const auto& [id, item] : PlayerItem::DataMap()) {
@@ -100,7 +101,7 @@ protected:
     std::unique_ptr<SQLiteGameService> service;
 };
 
-TEST_F(InventoryAndShopScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
+TEST_F(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -148,7 +149,7 @@ TEST_F(InventoryAndShopScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes)
     }
 }
 
-TEST_F(InventoryAndShopScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
+TEST_F(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -181,6 +182,26 @@ TEST_F(InventoryAndShopScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes)
         SqliteDatabase(directory / "store.sqlite3")
             .ExecuteNonQuery("UPDATE playerCurrency SET amount=1000 WHERE dataId='GOLD'");
         service->GetCurrencyList(GameInstance::OnGameServiceCurrencyListResult);
+    }
+}
+
+TEST_F(ManagementScreensScreenshot, FormationScreenDrawsAtBothSizes) {
+    ASSERT_TRUE(pack.Ok());
+    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+        ScreenShooter shooter(size);
+        ASSERT_TRUE(shooter.Ready());
+        World& world = shooter.GetWorld();
+        const UIControls controls;
+        GameObject& canvas = StartGame(world, controls);
+        BasePlayerData::SetGameDatabase(pack.database.get());
+        auto& formation = UIFormationManager::Create(canvas, controls);
+        shooter.Shoot("unused", 1);
+        formation.Show();
+        world.Find("formation.character.spare-1")->GetComponent<UIItem>()->Select(1, true);
+        const std::string path = shooter.Shoot("screen-formation");
+        ASSERT_FALSE(path.empty());
+        const UiRect rect = world.Find("formation")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(Picture::Load(path).Shades(rect), 20u);
     }
 }
 

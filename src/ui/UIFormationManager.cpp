@@ -1,0 +1,241 @@
+#include "ui/UIFormationManager.hpp"
+
+#include "battle/scene/BattleScene.hpp"
+#include "definitions/Formation.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+#include "player/OwnedItems.hpp"
+#include "player/Player.hpp"
+#include "player/PlayerFormation.hpp"
+#include "service/BaseGameService.hpp"
+#include "shell/GameInstance.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIFormation.hpp"
+#include "ui/UIItem.hpp"
+#include "ui/UIItemList.hpp"
+#include "ui/UIScreenFrame.hpp"
+
+namespace qelmo {
+
+namespace {
+
+void ShowError(const std::string& error) {
+    if (GameInstance* game = GameInstance::Singleton()) {
+        game->OnGameServiceError(error);
+    }
+}
+
+} // namespace
+
+UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    const UIScreenFrame frame = UIScreenFrame::Build(parent, "formation", "Formations", controls);
+    auto& screen = frame.object->AddComponent<UIFormationManager>();
+    screen.theme_ = &theme;
+    GameObject& body = *frame.body;
+    Ref<UIFormationManager> self(&screen);
+    const glm::vec2 tab = theme.smallButtonSize + glm::vec2{60.0f, 0.0f};
+    const float rowTop = tab.y + theme.spacing;
+    const GameDatabase* database = BasePlayerData::GameDatabase();
+    float x = 0;
+    if (database != nullptr) {
+        for (const auto& [id, formation] : database->formationsById) {
+            if (id.empty()) {
+                continue;
+            }
+            UiButton& button =
+                controls.Button(body, "formation.tab." + id, UIControls::TopLeft({x, 0}, tab),
+                                formation->title, UIControls::ButtonStyle::Secondary);
+            const std::string formationId = id;
+            button.OnClick().AddListener([self, formationId] {
+                if (UIFormationManager* shown = self.Get()) {
+                    shown->SelectFormation(formationId);
+                }
+            });
+            screen.tabs[id] = Ref<GameObject>(&button.GetGameObject());
+            x += tab.x + theme.spacing;
+            UIFormation& row = UIFormation::Create(
+                body, "formation." + id,
+                UIControls::TopLeft({0, rowTop},
+                                    {kBattleSlotCount * (theme.itemCardSize.x + theme.spacing),
+                                     theme.itemCardSize.y}),
+                kBattleSlotCount, controls);
+            row.formationName = id;
+            row.onClickSlot = [self, formationId](int position) {
+                if (UIFormationManager* shown = self.Get()) {
+                    shown->OnClickSlot(formationId, position);
+                }
+            };
+            row.SetFormationData(UIItem::Template(theme));
+            row.GetGameObject().SetActive(false);
+            screen.formations[id] = Ref<UIFormation>(&row);
+            screen.selected_ = id;
+        }
+    }
+    const float guideTop = rowTop + theme.itemCardSize.y + theme.spacing;
+    screen.textGuide = controls.Label(
+        body, "formation.guide", UIControls::TopLeft({0, guideTop}, {900, theme.bodySize * 1.5f}),
+        "", theme.bodySize);
+    const float listTop = guideTop + theme.bodySize * 1.5f + theme.spacing;
+    RectLayout list = RectLayout::Stretch();
+    list.anchoredPosition.y = listTop / 2;
+    list.sizeDelta.y = -listTop;
+    screen.uiCharacterList =
+        UIScreenFrame::CardGrid(body, "formation.character", list, 5, controls);
+    frame.BindClose("formation", screen);
+    screen.hideAtStartup = true;
+    frame.object->SetActive(true);
+    return screen;
+}
+
+void UIFormationManager::Show() {
+    UIBase::Show();
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAsLastSibling();
+    }
+    // The formation in use opens; one the pack does not know opens the first.
+    const auto player = Player::CurrentPlayer();
+    std::string shown = player && formations.contains(player->selectedFormation)
+                            ? player->selectedFormation
+                            : (formations.empty() ? std::string() : formations.begin()->first);
+    if (UIItemList* list = uiCharacterList.Get()) {
+        list->selectable = true;
+        list->multipleSelection = false;
+        list->eventSelect.RemoveListener(selectListener_);
+        list->eventDeselect.RemoveListener(deselectListener_);
+        Ref<UIFormationManager> self(this);
+        selectListener_ = list->eventSelect.AddListener([self](UIDataItem& ui) {
+            if (UIFormationManager* screen = self.Get()) {
+                screen->SelectItem(ui);
+            }
+        });
+        deselectListener_ = list->eventDeselect.AddListener([self](UIDataItem& ui) {
+            if (UIFormationManager* screen = self.Get()) {
+                screen->DeselectItem(ui);
+            }
+        });
+        PlayerItemSort::List characters =
+            OwnedItems([](const PlayerItem& item) { return item.CharacterData() != nullptr; });
+        PlayerItemSort::SortLevel(characters);
+        list->SetListItems(characters);
+    }
+    picked_ = Ref<UIItem>();
+    if (!shown.empty()) {
+        SelectFormation(shown);
+    }
+}
+
+void UIFormationManager::Hide() {
+    UIBase::Hide();
+    picked_ = Ref<UIItem>();
+    if (UIItemList* list = uiCharacterList.Get()) {
+        list->ClearListItems();
+    }
+}
+
+void UIFormationManager::SelectFormation(const std::string& formationName) {
+    if (!formations.contains(formationName)) {
+        return;
+    }
+    selected_ = formationName;
+    for (const auto& [id, row] : formations) {
+        if (UIFormation* shown = row.Get()) {
+            shown->GetGameObject().SetActive(id == formationName);
+        }
+        if (GameObject* button = tabs[id].Get(); button != nullptr && theme_ != nullptr) {
+            button->GetComponent<UiImage>()->SetColor(id == formationName ? theme_->accent
+                                                                          : theme_->secondary);
+        }
+    }
+    Redraw(formationName);
+    BaseGameService* service = GameInstance::GameService();
+    if (service == nullptr) {
+        return;
+    }
+    service->SelectFormation(
+        formationName,
+        [](const PlayerResult& result) {
+            if (result.player) {
+                Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
+            }
+        },
+        ShowError);
+}
+
+void UIFormationManager::SelectItem(UIDataItem& ui) {
+    picked_ = Ref<UIItem>(dynamic_cast<UIItem*>(&ui));
+    if (UiText* guide = textGuide.Get(); guide != nullptr && picked_ && picked_->data) {
+        guide->SetText("Tap a slot to place " + picked_->data->ItemData()->title);
+    }
+}
+
+void UIFormationManager::DeselectItem(UIDataItem&) {
+    picked_ = Ref<UIItem>();
+    if (UiText* guide = textGuide.Get()) {
+        guide->SetText("");
+    }
+}
+
+void UIFormationManager::ClearSelectedItem() {
+    if (UIItem* card = picked_.Get()) {
+        card->Deselect(true);
+    }
+    picked_ = Ref<UIItem>();
+    if (UiText* guide = textGuide.Get()) {
+        guide->SetText("");
+    }
+}
+
+void UIFormationManager::OnClickSlot(const std::string& formationName, int position) {
+    BaseGameService* service = GameInstance::GameService();
+    if (service == nullptr) {
+        return;
+    }
+    std::string characterId;
+    if (UIItem* card = picked_.Get(); card != nullptr && card->data) {
+        characterId = card->data->id;
+        ClearSelectedItem();
+    } else {
+        // Nothing picked: an occupied slot is emptied, an empty one stays as it is.
+        const auto slot = PlayerFormation::TryGetData(formationName, position);
+        if (!slot || slot->itemId.empty()) {
+            return;
+        }
+    }
+    Ref<UIFormationManager> self(this);
+    service->SetFormation(
+        characterId, formationName, position,
+        [self, formationName](const FormationListResult& result) {
+            if (UIFormationManager* screen = self.Get()) {
+                screen->OnSetFormationSuccess(formationName, result);
+            }
+        },
+        ShowError);
+}
+
+void UIFormationManager::OnSetFormationSuccess(const std::string& formationName,
+                                               const FormationListResult& result) {
+    GameInstance::OnGameServiceFormationListResult(result);
+    Redraw(formationName);
+}
+
+void UIFormationManager::Redraw(const std::string& formationName) {
+    if (UIFormation* row = formations[formationName].Get(); row != nullptr && theme_ != nullptr) {
+        row->SetFormationData(UIItem::Template(*theme_));
+    }
+    // The characters' team markers follow the formation shown.
+    if (UIItemList* list = uiCharacterList.Get()) {
+        for (const auto& [id, card] : list->UIEntries()) {
+            if (UIItem* shown = card.Get()) {
+                shown->selectedFormationName = formationName;
+                shown->ForceUpdate();
+            }
+        }
+    }
+}
+
+} // namespace qelmo

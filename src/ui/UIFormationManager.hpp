@@ -1,0 +1,61 @@
+// The formation screen: the game's formations (A, B, C) as rows of slots, one shown at a
+// time by its tab, and the player's characters below. Pick a character, then tap a slot to
+// place it there (the service moves whoever stood there to the slot the character left);
+// tap an occupied slot with nothing picked to empty it. Showing a formation's tab makes it
+// the one used in battle. Every change is the service's; the screen redraws from its answer.
+#pragma once
+
+#include "engine/core/Ref.hpp"
+#include "service/GameServiceResult.hpp"
+#include "ui/UIBase.hpp"
+#include "ui/UIDataItem.hpp"
+
+#include <map>
+#include <string>
+
+namespace qelmo {
+
+class GameObject;
+class UIControls;
+class UIFormation;
+class UIItem;
+class UIItemList;
+class UiText;
+struct UITheme;
+
+class UIFormationManager : public UIBase {
+public:
+    /// Builds the screen "formation" (hidden) under `parent`.
+    static UIFormationManager& Create(GameObject& parent, const UIControls& controls);
+
+    Ref<UIItemList> uiCharacterList;
+    Ref<UiText> textGuide;
+    std::map<std::string, Ref<UIFormation>> formations;
+    std::map<std::string, Ref<GameObject>> tabs;
+    /// The formation shown; the last one built when none is (read by the tutorial).
+    std::string SelectedFormationName() const { return selected_; }
+    /// The character card picked in the list, or none.
+    UIItem* SelectedItem() const { return picked_.Get(); }
+
+    void Show() override;
+    void Hide() override;
+    /// Shows the formation, hides the others and makes it the active one through the service.
+    void SelectFormation(const std::string& formationName);
+    void SelectItem(UIDataItem& ui);
+    void DeselectItem(UIDataItem& ui);
+    void ClearSelectedItem();
+    /// A tap on a slot of the shown formation.
+    void OnClickSlot(const std::string& formationName, int position);
+    void OnSetFormationSuccess(const std::string& formationName, const FormationListResult& result);
+
+private:
+    void Redraw(const std::string& formationName);
+
+    std::string selected_;
+    Ref<UIItem> picked_;
+    std::uint64_t selectListener_ = 0;
+    std::uint64_t deselectListener_ = 0;
+    const UITheme* theme_ = nullptr;
+};
+
+} // namespace qelmo
