@@ -43,6 +43,13 @@ printf 'dump\n' >"$work/dump.drive"
 tail -1 "$work/pack.err" | grep -q "^qelmo: the content pack .* has errors" ||
     fail "a broken pack: $(tail -1 "$work/pack.err")"
 
+# Without a display the game says so instead of running where nobody can see it.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$qelmo" --content "$pack" \
+    --data "$work/nodisplay" >/dev/null 2>"$work/nodisplay.err"
+code=$?
+[ "$code" -eq 1 ] || fail "without a display: exit $code, expected 1"
+tail -1 "$work/nodisplay.err" | grep -q "^qelmo: no" || fail "without a display: $(tail -1 "$work/nodisplay.err")"
+
 "$qelmo" --content "$pack" --data "$work/data1" --seed 1 --headless \
     --drive "$source_dir/tests/game/scripts/sign-in.drive" >"$work/drive.out" 2>"$work/drive.err"
 code=$?

@@ -30,6 +30,7 @@
 #include "ui/UITheme.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 
@@ -144,6 +145,12 @@ bool GameProgram::OpenScreen() {
         if (!window->Open("Qelmo", options_.windowSize, options_.vsync)) {
             return Fail("no window could be opened (no display, or no OpenGL 3.3); try "
                         "--headless --drive SCRIPT");
+        }
+        // Without a display SDL may fall back to drawing off screen: nobody could play.
+        const std::string driver = window->Window().VideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") &&
+            std::getenv("SDL_VIDEODRIVER") == nullptr) {
+            return Fail("no display to open a window on; try --headless --drive SCRIPT");
         }
         p.backEnd = std::move(window);
         p.renderer = std::make_unique<GlRenderer>();

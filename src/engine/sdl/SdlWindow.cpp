@@ -82,6 +82,11 @@ bool SdlWindow::SetFullScreen(bool fullScreen) {
            SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
+std::string SdlWindow::VideoDriver() const {
+    const char* driver = window_ != nullptr ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver != nullptr ? driver : "";
+}
+
 bool SdlWindow::IsFullScreen() const {
     return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -31,6 +31,8 @@ public:
     /// Full screen at the desktop's size, or back to the window; false when SDL refused.
     bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
+    /// SDL's video driver in use ("x11", "wayland", "offscreen", ...), or "" when closed.
+    std::string VideoDriver() const;
 
 private:
     SDL_Window* window_ = nullptr;
