@@ -7,14 +7,17 @@
 // thin forwarders to the current owner. Main thread only, like the caches.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace qelmo {
 
+class CharacterItem;
 class GameDatabase;
 class GameInstance;
 class GamePlayManager;
@@ -32,6 +35,12 @@ class ClientState {
 public:
     /// The cache of one record kind: the record objects themselves under their ids.
     template <class Record> using Records = std::map<std::string, std::shared_ptr<Record>>;
+
+    /// Listeners kept until removed by the id they were given.
+    struct Listeners {
+        int lastId = 0;
+        std::map<int, std::function<void()>> byId;
+    };
 
     /// Becomes the current owner until it is destroyed. There is one at a time: making a
     /// second while one lives throws std::logic_error (destroy the old one first).
@@ -61,6 +70,14 @@ public:
     std::string currentPlayerId;
     /// The loot boxes the player may open, as last reported by the service.
     std::vector<std::string> availableLootBoxes;
+    /// Foe definitions the game database does not register, by id, named by the battle
+    /// for the length of a fight (see ItemWithLevel); not owned.
+    std::unordered_map<std::string, const CharacterItem*> foeDefinitions;
+    /// The battle's pause and resume listeners (GameModel).
+    Listeners pauseListeners;
+    Listeners unPauseListeners;
+    /// Set while the player entered the stage flow from the arena (GameModel); never stored.
+    bool arenaMode = false;
     /// The live game instance and battle manager, set and cleared by themselves; not owned.
     GameInstance* gameInstance = nullptr;
     GamePlayManager* gamePlayManager = nullptr;

@@ -1,6 +1,7 @@
 #include "progress/GameModel.hpp"
 
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 
 #include <map>
 #include <string>
@@ -21,40 +22,21 @@ void SetFlag(PreferencesStore& prefs, const char* key) {
     prefs.Save();
 }
 
-class Listeners {
-public:
-    int Add(std::function<void()> listener) {
-        const int id = ++lastId_;
-        listeners_.emplace(id, std::move(listener));
-        return id;
+// A listener may add or remove listeners while being called: the walk is over a copy.
+void Invoke(const ClientState::Listeners& listeners) {
+    std::vector<std::function<void()>> current;
+    for (const auto& [id, listener] : listeners.byId) {
+        current.push_back(listener);
     }
-
-    void Remove(int id) { listeners_.erase(id); }
-
-    // A listener may add or remove listeners while being called: the walk is over a copy.
-    void Invoke() const {
-        std::vector<std::function<void()>> current;
-        for (const auto& [id, listener] : listeners_) {
-            current.push_back(listener);
-        }
-        for (const auto& listener : current) {
-            listener();
-        }
+    for (const auto& listener : current) {
+        listener();
     }
-
-private:
-    int lastId_ = 0;
-    std::map<int, std::function<void()>> listeners_;
-};
-
-Listeners& PauseListeners() {
-    static Listeners listeners;
-    return listeners;
 }
 
-Listeners& UnPauseListeners() {
-    static Listeners listeners;
-    return listeners;
+int Add(ClientState::Listeners& listeners, std::function<void()> listener) {
+    const int id = ++listeners.lastId;
+    listeners.byId.emplace(id, std::move(listener));
+    return id;
 }
 
 } // namespace
@@ -103,28 +85,36 @@ void GameModel::SetFormationTutorialDDone(PreferencesStore& prefs) {
     SetFlag(prefs, KeyFormationTutorialD);
 }
 
+bool GameModel::ArenaMode() {
+    return ClientState::Current().arenaMode;
+}
+
+void GameModel::SetArenaMode(bool value) {
+    ClientState::Current().arenaMode = value;
+}
+
 int GameModel::AddOnPause(std::function<void()> listener) {
-    return PauseListeners().Add(std::move(listener));
+    return Add(ClientState::Current().pauseListeners, std::move(listener));
 }
 
 void GameModel::RemoveOnPause(int listenerId) {
-    PauseListeners().Remove(listenerId);
+    ClientState::Current().pauseListeners.byId.erase(listenerId);
 }
 
 int GameModel::AddOnUnPause(std::function<void()> listener) {
-    return UnPauseListeners().Add(std::move(listener));
+    return Add(ClientState::Current().unPauseListeners, std::move(listener));
 }
 
 void GameModel::RemoveOnUnPause(int listenerId) {
-    UnPauseListeners().Remove(listenerId);
+    ClientState::Current().unPauseListeners.byId.erase(listenerId);
 }
 
 void GameModel::OnPauseInvoke() {
-    PauseListeners().Invoke();
+    Invoke(ClientState::Current().pauseListeners);
 }
 
 void GameModel::OnUnPauseInvoke() {
-    UnPauseListeners().Invoke();
+    Invoke(ClientState::Current().unPauseListeners);
 }
 
 } // namespace qelmo

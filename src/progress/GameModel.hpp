@@ -1,7 +1,7 @@
 // Progress facts kept on the device rather than in the game service: the highest stage
-// number won and which formation tutorial pointers have been shown; plus the process-wide
-// arena flag and the battle's pause notifications. The preferences are per device, not per
-// account. The pointers and hints that read these flags live with the screens.
+// number won and which formation tutorial pointers have been shown; plus the arena flag and
+// the battle's pause notifications, both kept by the current client state. The preferences are per
+// device, not per account. The pointers and hints that read these flags live with the screens.
 #pragma once
 
 #include <functional>
@@ -21,8 +21,10 @@ public:
     /// The last unlocked level from which the formation pointers appear.
     static constexpr int FormationTutorialLevel = 4;
 
-    /// Set while the player entered the stage flow from the arena; never stored.
-    static inline bool ArenaMode = false;
+    /// Whether the player entered the stage flow from the arena; kept by the current client
+    /// state, never stored.
+    static bool ArenaMode();
+    static void SetArenaMode(bool value);
 
     /// The highest stage number won outside the arena; 0 on a fresh device.
     static int GetLastLevelUnlocked(const PreferencesStore& prefs);

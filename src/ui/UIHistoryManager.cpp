@@ -68,7 +68,7 @@ void UIHistoryManager::UpdateShowingAndHiddingObjects() {
 }
 
 void UIHistoryManager::SetArenaMode(bool isArena) {
-    GameModel::ArenaMode = isArena;
+    GameModel::SetArenaMode(isArena);
 }
 
 } // namespace qelmo

@@ -134,7 +134,7 @@ void UIStagePreparation::ShowSelectedFormation() {
 void UIStagePreparation::Show() {
     UIBase::Show();
     ShowSelectedFormation();
-    if (GameModel::ArenaMode) {
+    if (GameModel::ArenaMode()) {
         OnClickStartStage();
     }
 }

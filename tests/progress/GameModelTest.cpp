@@ -1,6 +1,7 @@
 #include "progress/GameModel.hpp"
 
 #include "platform/PreferencesStore.hpp"
+#include "player/ClientState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ TEST_F(GameModelTest, AFlagIsSetOnlyWhenItsStoredIntegerIsOne) {
 }
 
 TEST(GameModelPauseTest, ListenersHearPauseAndResumeUntilRemoved) {
+    ClientState clientState; // the listeners live with the client's state
     int paused = 0;
     int resumed = 0;
     const int pauseId = GameModel::AddOnPause([&] { ++paused; });
@@ -111,6 +113,7 @@ TEST(GameModelPauseTest, ListenersHearPauseAndResumeUntilRemoved) {
 }
 
 TEST(GameModelPauseTest, AListenerMayRemoveItselfWhileBeingCalled) {
+    ClientState clientState;
     int calls = 0;
     int otherCalls = 0;
     int selfId = 0;

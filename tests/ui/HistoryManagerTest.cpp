@@ -1,5 +1,6 @@
 #include "ScreenScene.hpp"
 
+#include "player/ClientState.hpp"
 #include "progress/GameModel.hpp"
 #include "ui/UIHistoryManager.hpp"
 
@@ -80,11 +81,12 @@ TEST(UIHistoryManager, BackOnAnEmptyStackShowsTheDefaultEntryAgain) {
 }
 
 TEST(UIHistoryManager, SetsTheArenaFlag) {
+    ClientState clientState; // the flag lives with the client's state
     HistoryScene scene;
     scene.history->SetArenaMode(true);
-    EXPECT_TRUE(GameModel::ArenaMode);
+    EXPECT_TRUE(GameModel::ArenaMode());
     scene.history->SetArenaMode(false);
-    EXPECT_FALSE(GameModel::ArenaMode);
+    EXPECT_FALSE(GameModel::ArenaMode());
 }
 
 } // namespace

@@ -168,9 +168,9 @@ TEST_F(ManageScreen, AnAutoStartCardChoosesItsStageATenthOfASecondAfterItIsDrawn
 
 TEST_F(ManageScreen, InArenaModeShowingThePreparationStartsTheStageAtOnce) {
     SignIn();
-    GameModel::ArenaMode = true;
+    GameModel::SetArenaMode(true);
     scene.Click("map.stage.STAGE_1");
-    GameModel::ArenaMode = false;
+    GameModel::SetArenaMode(false);
     scene.Frames(2);
     EXPECT_EQ(world().ActiveSceneName(), "BattleScene");
     EXPECT_EQ(PlayerStamina::StageStamina()->amount, 15);

@@ -4,6 +4,7 @@
 #include "definitions/GameDatabase.hpp"
 #include "definitions/ILevel.hpp"
 #include "definitions/ItemTier.hpp"
+#include "player/ClientState.hpp"
 #include "player/PlayerItem.hpp"
 
 #include <string>
@@ -13,10 +14,10 @@ namespace qelmo {
 
 namespace {
 
-// Foe definitions that the game database does not register, by id.
+// Foe definitions that the game database does not register, by id; the client state keeps
+// them for the length of a fight.
 std::unordered_map<std::string, const CharacterItem*>& FoeDefinitions() {
-    static std::unordered_map<std::string, const CharacterItem*> definitions;
-    return definitions;
+    return ClientState::Current().foeDefinitions;
 }
 
 const CharacterItem* FoeDefinition(const PlayerItem& item) {

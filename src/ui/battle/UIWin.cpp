@@ -205,7 +205,7 @@ void UIWin::Show() {
     if (!stage || !data || !preferences) {
         return;
     }
-    if (!GameModel::ArenaMode) {
+    if (!GameModel::ArenaMode()) {
         GameModel::SetLastLevelUnlocked(*preferences, stage->stageNumberIntA);
     }
     preferences->SetInt(Consts::KeyRatingPrefix + std::to_string(stage->stageNumberIntA),
