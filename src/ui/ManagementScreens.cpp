@@ -6,6 +6,7 @@
 #include "engine/ui/UiText.hpp"
 #include "ui/TutorialPointers.hpp"
 #include "ui/UIControls.hpp"
+#include "ui/UIEquipmentManager.hpp"
 #include "ui/UIFormationManager.hpp"
 #include "ui/UIHistoryManager.hpp"
 #include "ui/UIIcon.hpp"
@@ -27,6 +28,8 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
         UIInventoryManager::Create(screens, controls, levelUp, evolve, sell);
     UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0);
     UIFormationManager& formation = UIFormationManager::Create(screens, controls);
+    inventory.equipmentScreen =
+        Ref<UIEquipmentManager>(&UIEquipmentManager::Create(screens, controls));
 
     struct Entry {
         const char* name;

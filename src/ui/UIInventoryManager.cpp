@@ -7,6 +7,7 @@
 #include "player/OwnedItems.hpp"
 #include "texts/LanguageManager.hpp"
 #include "ui/UIControls.hpp"
+#include "ui/UIEquipmentManager.hpp"
 #include "ui/UIHistoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemEvolve.hpp"
@@ -98,6 +99,13 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
                                  [](UIInventoryManager& s) { s.Open(*s.evolveScreen.Get()); });
     screen.sellButton = action("inventory.sell", "Sell", UIControls::ButtonStyle::Danger,
                                [](UIInventoryManager& s) { s.Open(*s.sellScreen.Get()); });
+    screen.equipmentButton =
+        action("inventory.equipment", "Equipment", UIControls::ButtonStyle::Secondary,
+               [](UIInventoryManager& s) {
+                   if (UIEquipmentManager* equipment = s.equipmentScreen.Get()) {
+                       s.Open(*equipment);
+                   }
+               });
     // Back from an upgrade screen: the inventory shows the records as they are now.
     for (UIBase* sub : std::initializer_list<UIBase*>{&levelUp, &evolve, &sell}) {
         sub->eventHide.AddListener([self] {
@@ -199,6 +207,10 @@ void UIInventoryManager::ShowDetail(UIItem* card) {
     enable(levelUpButton, record && record->CanLevelUp());
     enable(evolveButton, record && record->CanEvolve());
     enable(sellButton, record && record->CanSell());
+    enable(equipmentButton, record && record->CharacterData() != nullptr);
+    if (UiButton* button = equipmentButton.Get()) {
+        button->GetGameObject().SetActive(equipmentScreen.Get() != nullptr);
+    }
 }
 
 void UIInventoryManager::Open(UIBase& screen) {
@@ -210,6 +222,9 @@ void UIInventoryManager::Open(UIBase& screen) {
     }
     if (auto* upgrade = dynamic_cast<UIItemWithMaterials*>(&screen)) {
         upgrade->SetItem(picked.front());
+    }
+    if (auto* equipment = dynamic_cast<UIEquipmentManager*>(&screen)) {
+        equipment->SetCharacter(picked.front());
     }
     if (auto* sell = dynamic_cast<UIItemSell*>(&screen)) {
         // The sale lists the kind the inventory shows, so the picked item is among them.

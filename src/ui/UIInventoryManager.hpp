@@ -14,6 +14,7 @@ namespace qelmo {
 class GameObject;
 class UIControls;
 class UIItem;
+class UIEquipmentManager;
 class UIItemEvolve;
 class UIItemLevelUp;
 class UIItemList;
@@ -33,7 +34,9 @@ public:
     Ref<UIItemList> uiItemList;
     UIItemListFilterSetting filterSetting{true, false, {}};
     Ref<UiText> textSelectedInfo;
-    Ref<UiButton> levelUpButton, evolveButton, sellButton;
+    Ref<UiButton> levelUpButton, evolveButton, sellButton, equipmentButton;
+    /// Where "Equipment" takes a selected character; the button hides without one.
+    Ref<UIEquipmentManager> equipmentScreen;
     Ref<UIItemLevelUp> levelUpScreen;
     Ref<UIItemEvolve> evolveScreen;
     Ref<UIItemSell> sellScreen;

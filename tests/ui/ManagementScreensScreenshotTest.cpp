@@ -12,6 +12,7 @@
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "texts/LanguageManager.hpp"
+#include "ui/UIEquipmentManager.hpp"
 #include "ui/UIFormationManager.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItem.hpp"
@@ -185,7 +186,7 @@ TEST_F(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
     }
 }
 
-TEST_F(ManagementScreensScreenshot, FormationScreenDrawsAtBothSizes) {
+TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -202,6 +203,15 @@ TEST_F(ManagementScreensScreenshot, FormationScreenDrawsAtBothSizes) {
         ASSERT_FALSE(path.empty());
         const UiRect rect = world.Find("formation")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GT(Picture::Load(path).Shades(rect), 20u);
+        formation.Hide();
+        auto& equipment = UIEquipmentManager::Create(canvas, controls);
+        shooter.Shoot("unused", 1);
+        equipment.SetCharacter(Owned("CHAR_KNIGHT"));
+        equipment.Show();
+        const std::string equipped = shooter.Shoot("screen-equipment");
+        ASSERT_FALSE(equipped.empty());
+        const UiRect window = world.Find("equipment")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(Picture::Load(equipped).Shades(window), 20u);
     }
 }
 

@@ -1,0 +1,51 @@
+// The equipment screen: one character with a slot per equipment position and the player's
+// equipment below. Pick a piece, then tap a slot to put it on there (what the character
+// wore there comes off); tap an occupied slot with nothing picked to take that piece off.
+// The positions are those the pack's equipment can be worn at, in the pack's order.
+#pragma once
+
+#include "engine/core/Ref.hpp"
+#include "service/GameServiceResult.hpp"
+#include "ui/UIBase.hpp"
+#include "ui/UIDataItem.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace qelmo {
+
+class GameObject;
+class UIControls;
+class UIItem;
+class UIItemList;
+struct UITheme;
+
+class UIEquipmentManager : public UIBase {
+public:
+    /// Builds the screen "equipment" (hidden) under `parent`.
+    static UIEquipmentManager& Create(GameObject& parent, const UIControls& controls);
+
+    Ref<UIItem> uiCharacterInfo;
+    Ref<UIItemList> uiEquipmentList;
+    std::map<std::string, Ref<UIItem>> UIEquipmentSlots;
+
+    const std::shared_ptr<PlayerItem>& Character() const { return character_; }
+    void SetCharacter(std::shared_ptr<PlayerItem> character);
+    UIItem* SelectedItem() const { return picked_.Get(); }
+
+    void Show() override;
+    void Hide() override;
+    /// Draws the character, its slots and the equipment list from the caches.
+    void Setup();
+    void OnClickSlot(const std::string& equipPosition);
+    void OnSetEquipmentSuccess(const ItemResult& result);
+
+private:
+    std::shared_ptr<PlayerItem> character_;
+    Ref<UIItem> picked_;
+    std::uint64_t selectListener_ = 0;
+    std::uint64_t deselectListener_ = 0;
+};
+
+} // namespace qelmo
