@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays inventory-and-shop.drive through the game as a process, headless, on a fresh data
 # directory, and checks what the screens showed at the end against the player store (read
-# back through qelmo-cli's service console): the knight's level, the gold, the one pull.
+# back through qelmo-cli's service console): the knight's level, the gold, the one pull, the
+# greatsword worn and the knight in formation B.
 set -u
 qelmo="$1"
 cli="$2"
@@ -51,6 +52,13 @@ pulls="$(console '{"op":"GetLootBoxPullList"}' | tail -1 | grep -o '"dataId":"LO
 [ "$pulls" -eq 1 ] || fail "the store keeps $pulls pulls, not one"
 evolved="$(console | tail -1 | grep -c 'EQUIP_GREATSWORD')"
 [ "$evolved" -ge 1 ] || fail "no greatsword in the store"
+
+items="$(console | tail -1)"
+grep -q "\"dataId\":\"EQUIP_GREATSWORD\",\"amount\":1,\"exp\":[0-9]*,\"equipItemId\":\"$knight\",\"equipPosition\":\"WEAPON\"" <<<"$items" ||
+    fail "the greatsword is not worn by the knight as a weapon in the store"
+formations="$(console '{"op":"GetFormationList"}' | tail -1)"
+grep -q "\"dataId\":\"STAGE_FORMATION_B\",\"position\":0,\"itemId\":\"$knight\"" <<<"$formations" ||
+    fail "the knight is not in formation B's first slot in the store"
 
 [ "$failures" -eq 0 ] && echo "inventory-and-shop.drive: passed"
 exit "$failures"
