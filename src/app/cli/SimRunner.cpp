@@ -213,6 +213,7 @@ public:
         // runs exactly as with the smallest steps: timers come due one by one, in order.
         // Positions are settled at the end of each walk, so coarse physics steps lose nothing.
         platform_.SetFrameInterval(0);
+        world.SetDrawn(false);
         world.GetTime().SetFixedDeltaTime(kPhysicsStep);
         recorder_.time = &world.GetTime();
         for (const char* scene : {"LoginSceneSQLite", "ManageScene"}) {

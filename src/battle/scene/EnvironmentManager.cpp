@@ -11,6 +11,9 @@ void EnvironmentManager::CreateObjects() {
         object->Destroy();
     }
     objects_.clear();
+    if (!GetWorld().Drawn()) {
+        return; // scenery only shows: a fight nobody sees goes without it
+    }
     rowLength_ = spacing * static_cast<float>(environmentObjects.size());
     for (float side : {-sideDistance, sideDistance}) {
         for (std::size_t i = 0; i < environmentObjects.size(); ++i) {

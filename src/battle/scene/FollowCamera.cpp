@@ -11,6 +11,9 @@
 namespace qelmo {
 
 void FollowCamera::FixedUpdate() {
+    if (!GetWorld().Drawn()) {
+        return; // a camera nobody looks through need not move
+    }
     GameObject* followed = target.Get();
     const glm::vec3 targetPoint = followed ? followed->GetTransform().Position() : glm::vec3(0);
     // The target's yaw is the heading of its forward direction: a pitch-yaw-roll split of

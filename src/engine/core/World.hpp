@@ -78,6 +78,11 @@ public:
     glm::ivec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
+    /// Whether anything shows this world's frames. A world nobody sees (a fight simulated
+    /// headless) lets components skip the work that only shows: poses, camera moves, scenery.
+    bool Drawn() const { return drawn_; }
+    void SetDrawn(bool drawn) { drawn_ = drawn; }
+
     // --- objects ---------------------------------------------------------------------------
     /// A new, active object under `parent` (nullptr: a root object of the current scene).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -172,6 +177,7 @@ private:
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     glm::ivec2 screenSize_{1280, 720};
+    bool drawn_ = true;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // every attached component, in order of attachment

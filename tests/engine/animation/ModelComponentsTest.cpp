@@ -66,6 +66,21 @@ TEST(ModelComponents, AnimationRunsOnScaledTimeSoAPauseFreezesIt) {
     EXPECT_FALSE(clips.IsPlaying());
 }
 
+TEST(ModelComponents, APoseMovesOnlyInAWorldThatIsDrawn) {
+    for (bool drawn : {true, false}) {
+        World world;
+        world.SetDrawn(drawn);
+        GameObject& object = world.CreateObject("animated");
+        AddProceduralModel(object, LookOf(AnimationStyle::Animator));
+        auto& animator = *object.GetComponent<Animator>();
+        animator.Controller().SetBool("IsDead", true);
+        for (int i = 0; i < 30; ++i) {
+            world.Step(kFrame);
+        }
+        EXPECT_EQ(animator.Motion().DeathProgress() > 0.0f, drawn) << "drawn " << drawn;
+    }
+}
+
 TEST(ModelComponents, ThePoseMovesTheDrawnParts) {
     World world;
     GameObject& object = world.CreateObject("runner");
