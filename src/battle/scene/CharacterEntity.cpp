@@ -15,6 +15,7 @@
 #include "definitions/Skill.hpp"
 #include "definitions/WeightedRandomizer.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "player/BasePlayerData.hpp"
@@ -55,7 +56,8 @@ void CharacterEntity::Update() {
     if (GameObject* bar = uiCharacterStats.Get()) {
         bar->SetActive(alive && !forceHideCharacterStats);
     }
-    if (!animator.HasController() && !animator.HasLegacy()) {
+    // Controller parameters only pose the model; in a world nobody sees they are not kept.
+    if (!animator.HasLegacy() && (!animator.HasController() || !GetWorld().Drawn())) {
         return;
     }
     const bool controller = animator.HasController();

@@ -73,4 +73,9 @@ RoutineHandle Component::InvokeRealtime(float seconds, std::function<void()> cal
     return StartRoutine(DelayedCall(seconds, true, std::move(call)));
 }
 
+void Component::SkipHook(StepHook hook) {
+    skippedHooks_ |= static_cast<std::uint8_t>(hook);
+    GetWorld().steppedDirty_ = true;
+}
+
 } // namespace qelmo

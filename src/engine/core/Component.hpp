@@ -14,6 +14,7 @@
 
 #include "engine/core/Routine.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,9 @@ class Input;
 class Time;
 class Transform;
 class World;
+
+/// The hooks the world calls on every frame or fixed step, as bits.
+enum class StepHook : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
 
 class Component {
 public:
@@ -65,9 +69,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-frame hooks as given here do nothing; the first call marks the component as one
+    // that does not override it, and the world stops calling it (see World::Step).
+    virtual void FixedUpdate() { SkipHook(StepHook::FixedUpdate); }
+    virtual void Update() { SkipHook(StepHook::Update); }
+    virtual void LateUpdate() { SkipHook(StepHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Trigger overlaps with `other` (see Collider); called on every component of both objects.
@@ -79,6 +85,11 @@ private:
     friend class World;
     friend class Physics;
 
+    void SkipHook(StepHook hook);
+    bool Skips(StepHook hook) const {
+        return (skippedHooks_ & static_cast<std::uint8_t>(hook)) != 0;
+    }
+
     GameObject* gameObject_ = nullptr;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
     bool enabled_ = true;
@@ -88,7 +99,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    bool retired_ = false; // OnDisable/OnDestroy ran; freed at the end of the frame
+    bool retired_ = false;          // OnDisable/OnDestroy ran; freed at the end of the frame
+    std::uint8_t skippedHooks_ = 0; // StepHook bits of hooks found not to be overridden
 };
 
 } // namespace qelmo

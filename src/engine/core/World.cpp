@@ -55,6 +55,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 void World::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    steppedDirty_ = true;
     if (buildDepth_ > 0) {
         unconstructed_.push_back(&component);
         return;
@@ -197,9 +198,9 @@ void World::Step(double realSeconds, bool capped) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachRunning([](Component& component) { component.Update(); });
+    ForEachRunning(StepHook::Update, [](Component& component) { component.Update(); });
     routines_.Tick();
-    ForEachRunning([](Component& component) { component.LateUpdate(); });
+    ForEachRunning(StepHook::LateUpdate, [](Component& component) { component.LateUpdate(); });
     EndFrame();
 }
 
@@ -221,21 +222,51 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
     const int steps = time_.TakeFixedSteps();
     for (int step = 0; step < steps; ++step) {
-        ForEachRunning([](Component& component) { component.FixedUpdate(); });
+        ForEachRunning(StepHook::FixedUpdate,
+                       [](Component& component) { component.FixedUpdate(); });
         for (std::size_t index = 0; index < systems_.size(); ++index) {
             systems_[index]->FixedStep(time_.FixedDeltaTime());
         }
     }
 }
 
-// Calls `hook` on every started, enabled component of an active object, in attachment order.
-// Components attached during the walk wait for their Start at the next start point.
-template <typename Hook> void World::ForEachRunning(Hook hook) {
-    const std::size_t count = components_.size();
-    for (std::size_t index = 0; index < count; ++index) {
-        Component& component = *components_[index];
-        if (component.started_ && component.enableDelivered_ && !component.destroyed_) {
-            hook(component);
+const std::vector<Component*>& World::SteppedBy(StepHook which) {
+    if (steppedDirty_) {
+        steppedDirty_ = false;
+        fixedUpdated_.clear();
+        updated_.clear();
+        lateUpdated_.clear();
+        for (Component* component : components_) {
+            if (!component->Skips(StepHook::FixedUpdate)) {
+                fixedUpdated_.push_back(component);
+            }
+            if (!component->Skips(StepHook::Update)) {
+                updated_.push_back(component);
+            }
+            if (!component->Skips(StepHook::LateUpdate)) {
+                lateUpdated_.push_back(component);
+            }
+        }
+    }
+    switch (which) {
+    case StepHook::FixedUpdate:
+        return fixedUpdated_;
+    case StepHook::Update:
+        return updated_;
+    case StepHook::LateUpdate:
+        break;
+    }
+    return lateUpdated_;
+}
+
+// Calls `hook` on every started, enabled component of an active object, in attachment order,
+// leaving out those known not to override it. Components attached during the walk wait for
+// their Start at the next start point; the list is made again only between walks.
+template <typename Hook> void World::ForEachRunning(StepHook which, Hook hook) {
+    const std::vector<Component*>& stepped = SteppedBy(which);
+    for (Component* component : stepped) {
+        if (component->started_ && component->enableDelivered_ && !component->destroyed_) {
+            hook(*component);
         }
     }
 }
@@ -331,6 +362,7 @@ void World::FreeRetired() {
     anyRetired_ = false;
     auto retired = [](const Component* component) { return component->retired_; };
     std::erase_if(components_, retired);
+    steppedDirty_ = true;
     std::erase_if(startQueue_, retired);
     for (Component* component : componentsToFree_) {
         GameObject& owner = *component->gameObject_;

@@ -13,6 +13,7 @@
 #include "engine/input/Input.hpp"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@
 namespace qelmo {
 
 class Component;
+enum class StepHook : std::uint8_t;
 
 /// Builds the objects of an authored scene into the world.
 using SceneBuilder = std::function<void(World& world)>;
@@ -163,7 +165,8 @@ private:
     void QueueDestroy(Component& component);
     void RunStarts();
     void RunFixedSteps();
-    template <typename Hook> void ForEachRunning(Hook hook);
+    template <typename Hook> void ForEachRunning(StepHook which, Hook hook);
+    const std::vector<Component*>& SteppedBy(StepHook which);
     void EndFrame();
     void ProcessDestroys();
     void Retire(Component& component);
@@ -181,6 +184,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // every attached component, in order of attachment
+    // For each per-frame hook, the components not known to leave it empty, in attachment
+    // order; made again from components_ when that or a component's skipped hooks change.
+    std::vector<Component*> fixedUpdated_;
+    std::vector<Component*> updated_;
+    std::vector<Component*> lateUpdated_;
+    bool steppedDirty_ = true;
     std::vector<Component*> startQueue_;
     std::vector<Component*> unconstructed_; // attached inside a builder, hooks not yet run
     int buildDepth_ = 0;

@@ -28,6 +28,48 @@ TEST(LifeCycle, HooksRunInDocumentedOrderOverAFrame) {
                             "hero.LateUpdate"}));
 }
 
+// Each overrides one per-frame hook and leaves the others as the base gives them.
+class UpdateOnly : public Component {
+public:
+    explicit UpdateOnly(HookLog& log) : log_(log) {}
+
+protected:
+    void Update() override { log_.push_back("plain.Update"); }
+
+private:
+    HookLog& log_;
+};
+
+class LateOnly : public Component {
+public:
+    explicit LateOnly(HookLog& log) : log_(log) {}
+
+protected:
+    void LateUpdate() override { log_.push_back("late.LateUpdate"); }
+
+private:
+    HookLog& log_;
+};
+
+TEST(LifeCycle, HooksLeftEmptyKeepTheOrderOfTheOnesThatRun) {
+    World world;
+    HookLog log;
+    world.CreateObject("late").AddComponent<LateOnly>(log);
+    auto& hero = world.CreateObject("hero").AddComponent<HookRecorder>(log, "hero");
+    world.CreateObject("plain").AddComponent<UpdateOnly>(log);
+    world.Step(kFrame);
+    hero.recordFrames = true;
+    log.clear();
+    for (int frame = 0; frame < 2; ++frame) {
+        world.Step(kFrame);
+    }
+    const HookLog oneFrame{"hero.FixedUpdate", "hero.Update", "plain.Update", "late.LateUpdate",
+                           "hero.LateUpdate"};
+    HookLog twoFrames = oneFrame;
+    twoFrames.insert(twoFrames.end(), oneFrame.begin(), oneFrame.end());
+    EXPECT_EQ(log, twoFrames);
+}
+
 TEST(LifeCycle, DisableAndEnableCallTheirHooksOnlyOnChange) {
     World world;
     HookLog log;
