@@ -55,7 +55,10 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 void World::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    steppedDirty_ = true;
+    // New components come last in every walk; the lists keep attachment order by appending.
+    for (auto* stepped : {&fixedUpdated_, &updated_, &lateUpdated_}) {
+        stepped->push_back(&component);
+    }
     if (buildDepth_ > 0) {
         unconstructed_.push_back(&component);
         return;
@@ -261,12 +264,15 @@ const std::vector<Component*>& World::SteppedBy(StepHook which) {
 
 // Calls `hook` on every started, enabled component of an active object, in attachment order,
 // leaving out those known not to override it. Components attached during the walk wait for
-// their Start at the next start point; the list is made again only between walks.
+// their Start at the next start point (they are appended past the end of the walk); the list
+// is made again only between walks.
 template <typename Hook> void World::ForEachRunning(StepHook which, Hook hook) {
     const std::vector<Component*>& stepped = SteppedBy(which);
-    for (Component* component : stepped) {
-        if (component->started_ && component->enableDelivered_ && !component->destroyed_) {
-            hook(*component);
+    const std::size_t count = stepped.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        Component& component = *stepped[index];
+        if (component.started_ && component.enableDelivered_ && !component.destroyed_) {
+            hook(component);
         }
     }
 }
@@ -362,7 +368,9 @@ void World::FreeRetired() {
     anyRetired_ = false;
     auto retired = [](const Component* component) { return component->retired_; };
     std::erase_if(components_, retired);
-    steppedDirty_ = true;
+    for (auto* stepped : {&fixedUpdated_, &updated_, &lateUpdated_}) {
+        std::erase_if(*stepped, retired);
+    }
     std::erase_if(startQueue_, retired);
     for (Component* component : componentsToFree_) {
         GameObject& owner = *component->gameObject_;

@@ -185,11 +185,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // every attached component, in order of attachment
     // For each per-frame hook, the components not known to leave it empty, in attachment
-    // order; made again from components_ when that or a component's skipped hooks change.
+    // order: kept in step with components_, made again from it when a component turns out to
+    // leave a hook empty.
     std::vector<Component*> fixedUpdated_;
     std::vector<Component*> updated_;
     std::vector<Component*> lateUpdated_;
-    bool steppedDirty_ = true;
+    bool steppedDirty_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Component*> unconstructed_; // attached inside a builder, hooks not yet run
     int buildDepth_ = 0;
