@@ -8,6 +8,7 @@
 #include "ui/UIControls.hpp"
 #include "ui/UIEquipmentManager.hpp"
 #include "ui/UIFormationManager.hpp"
+#include "ui/UIFriendManager.hpp"
 #include "ui/UIHistoryManager.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIInventoryManager.hpp"
@@ -28,6 +29,7 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
         UIInventoryManager::Create(screens, controls, levelUp, evolve, sell);
     UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0);
     UIFormationManager& formation = UIFormationManager::Create(screens, controls);
+    UIFriendManager& friends = UIFriendManager::Create(screens, controls);
     inventory.equipmentScreen =
         Ref<UIEquipmentManager>(&UIEquipmentManager::Create(screens, controls));
 
@@ -47,7 +49,8 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     Ref<UIHistoryManager> stack(&history);
     for (const Entry& entry :
          {Entry{"manage.inventory", "Inventory", &inventory}, Entry{"manage.shop", "Shop", &shop},
-          Entry{"manage.formations", "Formations", &formation}}) {
+          Entry{"manage.formations", "Formations", &formation},
+          Entry{"manage.friends", "Friends", &friends}}) {
         Ref<UIBase> screen(entry.screen);
         controls.Button(bar, entry.name, UIControls::TopLeft({x, 0}, theme.buttonSize), entry.label)
             .OnClick()

@@ -1,6 +1,7 @@
 // The management scene's own screens beyond the stage map: the inventory with its level-up,
-// evolve and sell screens, and the shop with its odds and pull history, opened from a row of
-// buttons along the bottom of the map ("manage.inventory", "manage.shop"). Each opens through
+// evolve and sell screens, the shop with its odds and pull history, the formations and the
+// friends, opened from a row of buttons along the bottom of the map ("manage.inventory",
+// "manage.shop", "manage.formations", "manage.friends"). Each opens through
 // the scene's panel history, so Escape and each screen's close button go back.
 #pragma once
 

@@ -24,6 +24,12 @@ class UILevel;
 class UIPlayerList;
 class UiText;
 
+/// Which friend buttons a player list card carries, right of the card in this order.
+struct PlayerCardButtons {
+    bool request = false, accept = false, decline = false, remove = false;
+    int Count() const { return int(request) + int(accept) + int(decline) + int(remove); }
+};
+
 class UIPlayer : public UIDataItemOf<std::shared_ptr<Player>> {
 public:
     Ref<UiText> textProfileName;
@@ -46,8 +52,12 @@ public:
     /// "<name>.level" and the main character's name "<name>.character".
     static UIPlayer& Create(GameObject& parent, const std::string& name, const RectLayout& layout,
                             const UIControls& controls);
-    /// The same card as a list entry (theme.playerCardSize).
-    static ObjectTemplate Template(const UITheme& theme = UITheme::Default());
+    /// The same card as a list entry (theme.playerCardSize), widened by the friend buttons
+    /// asked for: "player.request", "player.accept", "player.decline", "player.delete".
+    static ObjectTemplate Template(const UITheme& theme = UITheme::Default(),
+                                   PlayerCardButtons buttons = {});
+    /// The width of a list card with `buttons`.
+    static float TemplateWidth(const UITheme& theme, PlayerCardButtons buttons);
 
     void SetupInfo(const Player* record);
     void OnClickFriendRequest();

@@ -1,6 +1,9 @@
 #include "ui/UIPlayerList.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "service/BaseGameService.hpp"
+#include "shell/GameInstance.hpp"
 
 namespace qelmo {
 
@@ -24,12 +27,44 @@ UIPlayer* UIPlayerList::SetListItem(const std::shared_ptr<Player>& record) {
     if (card == nullptr) {
         return nullptr;
     }
-    if (!namePrefix.empty() && UIEntries().size() > index) {
-        card->GetGameObject().SetName(namePrefix + "." + std::to_string(index));
+    const bool made = UIEntries().size() > index;
+    if (!namePrefix.empty() && made) {
+        const std::string name = namePrefix + "." + std::to_string(index);
+        card->GetGameObject().SetName(name);
+        for (const auto& [button, suffix] : {std::pair{&card->buttonFriendRequest, ".request"},
+                                             std::pair{&card->buttonFriendAccept, ".accept"},
+                                             std::pair{&card->buttonFriendDecline, ".decline"},
+                                             std::pair{&card->buttonFriendDelete, ".delete"}}) {
+            if (UiButton* shown = button->Get()) {
+                shown->GetGameObject().SetName(name + suffix);
+            }
+        }
     }
     card->uiPlayerList = this;
     card->SetData(record);
+    if (made && onCardMade) {
+        onCardMade(*card);
+    }
     return card;
+}
+
+void UIPlayerList::RefillFrom(ListCall call) {
+    BaseGameService* service = GameInstance::GameService();
+    if (service == nullptr) {
+        return;
+    }
+    Ref<UIPlayerList> self(this);
+    (service->*call)(
+        [self](const FriendListResult& result) {
+            if (UIPlayerList* list = self.Get()) {
+                list->SetListItems(result.list);
+            }
+        },
+        [](const std::string& error) {
+            if (GameInstance* instance = GameInstance::Singleton()) {
+                instance->OnGameServiceError(error);
+            }
+        });
 }
 
 } // namespace qelmo

@@ -1,6 +1,7 @@
 // A selectable list of player cards (helpers, friends). Filling it destroys the old cards,
 // so a refill loses the selection. Each card is renamed "<namePrefix>.<index>" in list
-// order, its stable name.
+// order, its stable name, and its friend buttons "<namePrefix>.<index>.request" (".accept",
+// ".decline", ".delete").
 #pragma once
 
 #include "ui/UIDataItemList.hpp"
@@ -16,11 +17,20 @@ namespace qelmo {
 class UIPlayerList : public UIDataItemList<UIPlayer, std::shared_ptr<Player>> {
 public:
     std::string namePrefix;
+    /// Run on each card the list fills (the screen that owns the list hooks its events here).
+    std::function<void(UIPlayer&)> onCardMade;
 
     void SetListItems(const std::vector<Player>& list,
                       const std::function<void(UIPlayer&)>& onSetListItem = {});
     UIPlayer* SetListItem(const std::shared_ptr<Player>& record);
     using UIDataItemList::SetListItem;
+
+protected:
+    using ListCall = void (BaseGameService::*)(BaseGameService::SuccessCallback<FriendListResult>,
+                                               BaseGameService::ErrorCallback);
+    /// Refills the list from one of the service's player lists; a failure shows the error
+    /// and keeps the old cards.
+    void RefillFrom(ListCall call);
 };
 
 } // namespace qelmo

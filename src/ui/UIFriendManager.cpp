@@ -1,0 +1,168 @@
+#include "ui/UIFriendManager.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiScrollView.hpp"
+#include "engine/ui/UiText.hpp"
+#include "ui/UIControls.hpp"
+#include "ui/UIFriendList.hpp"
+#include "ui/UIFriendRequestList.hpp"
+#include "ui/UIHelperList.hpp"
+#include "ui/UIPlayer.hpp"
+#include "ui/UIScreenFrame.hpp"
+
+namespace qelmo {
+
+namespace {
+
+struct PageSpec {
+    const char* name;  ///< "friends.<name>" for the list, "friends.tab.<name>" for its tab
+    const char* card;  ///< cards are "friends.<card>.<index>"
+    const char* label; ///< the tab's text
+    const char* emptyText;
+    PlayerCardButtons buttons;
+};
+
+const PageSpec kPages[] = {
+    {"helpers", "helper", "Helpers", "No helpers around right now", {.request = true}},
+    {"friends", "friend", "Friends", "No friends yet: add one from the helpers", {.remove = true}},
+    {"requests", "request", "Requests", "No friend requests", {.accept = true, .decline = true}},
+};
+
+// The list component for each tab; each refreshes itself from the service when enabled.
+UIPlayerList& AddList(GameObject& object, UIFriendManager::Tab tab) {
+    switch (tab) {
+    case UIFriendManager::Tab::Helpers:
+        return object.AddComponent<UIHelperList>();
+    case UIFriendManager::Tab::Friends:
+        return object.AddComponent<UIFriendList>();
+    case UIFriendManager::Tab::Requests:
+        break;
+    }
+    return object.AddComponent<UIFriendRequestList>();
+}
+
+} // namespace
+
+UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    const UIScreenFrame frame = UIScreenFrame::Build(parent, "friends", "Friends", controls);
+    auto& screen = frame.object->AddComponent<UIFriendManager>();
+    screen.theme_ = &theme;
+    GameObject& body = *frame.body;
+    Ref<UIFriendManager> self(&screen);
+    const glm::vec2 tab = theme.smallButtonSize + glm::vec2{40.0f, 0.0f};
+    const float line = theme.bodySize * 1.5f;
+    const float statusTop = tab.y + theme.spacing;
+    const float listTop = statusTop + line + theme.spacing;
+    screen.textStatus = Ref<UiText>(
+        &controls.Label(body, "friends.status", UIControls::TopLeft({0, statusTop}, {700.0f, line}),
+                        "", theme.bodySize));
+    screen.textEmpty = Ref<UiText>(
+        &controls.Label(body, "friends.empty", UIControls::TopLeft({0, listTop}, {700.0f, line}),
+                        "", theme.bodySize));
+    screen.textEmpty->SetColor(theme.textMuted);
+    RectLayout area = RectLayout::Stretch();
+    area.anchoredPosition.y = listTop / 2;
+    area.sizeDelta.y = -listTop;
+    for (int i = 0; i < 3; ++i) {
+        const PageSpec& spec = kPages[i];
+        const auto which = static_cast<Tab>(i);
+        const std::string name = std::string("friends.") + spec.name;
+        UiButton& button =
+            controls.Button(body, std::string("friends.tab.") + spec.name,
+                            UIControls::TopLeft({i * (tab.x + theme.spacing), 0}, tab), spec.label,
+                            UIControls::ButtonStyle::Secondary);
+        button.OnClick().AddListener([self, which] {
+            if (UIFriendManager* shown = self.Get()) {
+                shown->SelectTab(which);
+            }
+        });
+        RectTransform& viewport = controls.Group(body, name + ".viewport", area);
+        const float width = UIPlayer::TemplateWidth(theme, spec.buttons);
+        RectTransform& content = controls.Group(viewport.GetGameObject(), name,
+                                                UIControls::TopLeft({0, 0}, {width, 0.0f}));
+        auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
+            glm::vec2{width, theme.playerCardSize.y}, UiGridLayout::Constraint::FixedColumnCount,
+            1);
+        grid.SetSpacing({theme.spacing, theme.spacing});
+        viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+        UIPlayerList& list = AddList(content.GetGameObject(), which);
+        list.entryTemplate = UIPlayer::Template(theme, spec.buttons);
+        list.namePrefix = std::string("friends.") + spec.card;
+        list.onCardMade = [self](UIPlayer& card) {
+            if (UIFriendManager* shown = self.Get()) {
+                shown->HookCard(card);
+            }
+        };
+        viewport.GetGameObject().SetActive(false);
+        screen.pages[i] = {Ref<GameObject>(&button.GetGameObject()),
+                           Ref<GameObject>(&viewport.GetGameObject()), Ref<UIPlayerList>(&list),
+                           spec.emptyText};
+    }
+    frame.BindClose("friends", screen);
+    screen.hideAtStartup = true;
+    frame.object->SetActive(true);
+    return screen;
+}
+
+void UIFriendManager::Show() {
+    UIBase::Show();
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetAsLastSibling();
+    }
+    SetStatus("");
+    SelectTab(selected_);
+}
+
+void UIFriendManager::SelectTab(Tab tab) {
+    selected_ = tab;
+    for (int i = 0; i < 3; ++i) {
+        const bool shown = static_cast<Tab>(i) == tab;
+        if (GameObject* button = pages[i].tab.Get(); button != nullptr && theme_ != nullptr) {
+            button->GetComponent<UiImage>()->SetColor(shown ? theme_->accent : theme_->secondary);
+        }
+        if (GameObject* viewport = pages[i].viewport.Get()) {
+            // Switched off and on again, so the list reads the service anew.
+            viewport->SetActive(false);
+            viewport->SetActive(shown);
+        }
+    }
+}
+
+void UIFriendManager::Update() {
+    UIBase::Update();
+    UiText* empty = textEmpty.Get();
+    const Page& page = pages[static_cast<int>(selected_)];
+    UIPlayerList* list = page.list.Get();
+    if (empty != nullptr) {
+        empty->SetText(list != nullptr && list->UIEntries().empty() ? page.emptyText : "");
+    }
+}
+
+void UIFriendManager::HookCard(UIPlayer& card) {
+    Ref<UIFriendManager> self(this);
+    const std::string name = card.data ? card.data->profileName : std::string();
+    const auto say = [self](std::string text) {
+        return [self, text] {
+            if (UIFriendManager* shown = self.Get()) {
+                shown->SetStatus(text);
+            }
+        };
+    };
+    card.eventFriendRequestSuccess.AddListener(say("Friend request sent to " + name));
+    card.eventFriendAcceptSuccess.AddListener(say(name + " is now a friend"));
+    card.eventFriendDeclineSuccess.AddListener(say("Declined the request from " + name));
+    card.eventFriendDeleteSuccess.AddListener(say(name + " is no longer a friend"));
+}
+
+void UIFriendManager::SetStatus(const std::string& text) {
+    if (UiText* status = textStatus.Get()) {
+        status->SetText(text);
+    }
+}
+
+} // namespace qelmo

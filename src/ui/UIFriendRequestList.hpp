@@ -1,0 +1,17 @@
+// The friend requests other players sent the player: refilled from the service each time the list
+// is switched on; a failed refresh shows the error and keeps the old cards.
+#pragma once
+
+#include "ui/UIPlayerList.hpp"
+
+namespace qelmo {
+
+class UIFriendRequestList : public UIPlayerList {
+public:
+    void RefreshList();
+
+protected:
+    void OnEnable() override { RefreshList(); }
+};
+
+} // namespace qelmo
