@@ -14,6 +14,7 @@
 #include "texts/LanguageManager.hpp"
 #include "ui/UIEquipmentManager.hpp"
 #include "ui/UIFormationManager.hpp"
+#include "ui/UIFriendManager.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemEvolve.hpp"
@@ -24,6 +25,7 @@
 #include "ui/UILootBoxManager.hpp"
 #include "ui/UILootBoxOdds.hpp"
 #include "ui/UILootBoxPullHistory.hpp"
+#include "ui/UIPlayerList.hpp"
 #include "ui/UISharedDialogs.hpp"
 
 #include <gtest/gtest.h>
@@ -212,6 +214,40 @@ TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         ASSERT_FALSE(equipped.empty());
         const UiRect window = world.Find("equipment")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GT(Picture::Load(equipped).Shades(window), 20u);
+    }
+}
+
+TEST_F(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
+    ASSERT_TRUE(pack.Ok());
+    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+        ScreenShooter shooter(size);
+        ASSERT_TRUE(shooter.Ready());
+        World& world = shooter.GetWorld();
+        const UIControls controls;
+        GameObject& canvas = StartGame(world, controls);
+        BasePlayerData::SetGameDatabase(pack.database.get());
+        auto& friends = UIFriendManager::Create(canvas, controls);
+        shooter.Shoot("unused", 1);
+        friends.Show();
+        const auto shoot = [&](const char* name) {
+            const std::string path = shooter.Shoot(std::string("screen-") + name);
+            ASSERT_FALSE(path.empty()) << name;
+            const UiRect rect = world.Find("friends")->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << name;
+        };
+        shoot("friends-helpers");
+        friends.SelectTab(UIFriendManager::Tab::Friends);
+        shoot("friends-empty");
+        // The offline store sends no requests; two drawn as the service would give them.
+        friends.SelectTab(UIFriendManager::Tab::Requests);
+        std::vector<Player> requests(2);
+        requests[0].id = "p-1";
+        requests[0].profileName = "Dana";
+        requests[0].mainCharacter = "CHAR_MAGE";
+        requests[1].id = "p-2";
+        requests[1].profileName = "Eli";
+        friends.List(UIFriendManager::Tab::Requests)->SetListItems(requests);
+        shoot("friends-requests");
     }
 }
 

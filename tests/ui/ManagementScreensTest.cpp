@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(ManagementScreensTest, EachEntryOpensItsScreenOverTheMapAndCloseReturns) {
-    for (const std::string screen : {"inventory", "shop"}) {
+    for (const std::string screen : {"inventory", "shop", "friends"}) {
         SCOPED_TRACE(screen);
         ASSERT_TRUE(scene.Shown("manage." + screen));
 
