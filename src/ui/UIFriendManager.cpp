@@ -134,7 +134,6 @@ void UIFriendManager::SelectTab(Tab tab) {
 }
 
 void UIFriendManager::Update() {
-    UIBase::Update();
     UiText* empty = textEmpty.Get();
     const Page& page = pages[static_cast<int>(selected_)];
     UIPlayerList* list = page.list.Get();
