@@ -18,9 +18,12 @@ constexpr int kPointsPerKind = 3;
 class ServiceIoFaultTest : public ::testing::Test {
 protected:
     std::vector<std::string> Environment(const std::string& kind, long failAt, bool persist) const {
+        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
         return {std::string("LD_PRELOAD=") + QELMO_FAULT_SHIM_PATH,
                 // A sanitized console does not need its runtime first in the preload list.
-                "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
+                "ASAN_OPTIONS=" +
+                    (sanitizerOptions != nullptr ? std::string(sanitizerOptions) + ":" : "") +
+                    "verify_asan_link_order=0",
                 "QELMO_FAULT_PATH=" + harness.Directory().string() + "/",
                 "QELMO_FAULT_KIND=" + kind, "QELMO_FAULT_AT=" + std::to_string(failAt),
                 std::string("QELMO_FAULT_PERSIST=") + (persist ? "1" : "0"),
