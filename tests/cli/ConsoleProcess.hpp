@@ -37,9 +37,18 @@ public:
         posix_spawn_file_actions_adddup2(&actions, output[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
+        // A variable given here replaces the inherited one (the loader would take the last).
         std::vector<std::string> variables = environment;
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            variables.emplace_back(*variable);
+            const std::string inherited = *variable;
+            const std::string name = inherited.substr(0, inherited.find('=') + 1);
+            bool replaced = false;
+            for (const std::string& given : environment) {
+                replaced = replaced || given.starts_with(name);
+            }
+            if (!replaced) {
+                variables.push_back(inherited);
+            }
         }
         std::vector<char*> argv;
         for (const std::string& argument : arguments) {

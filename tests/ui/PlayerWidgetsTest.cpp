@@ -136,14 +136,18 @@ TEST_F(PlayerWidgets, FriendActionsCallTheServiceAndTakeAnsweredCardsOffTheirLis
         {&UIPlayer::OnClickFriendDecline, &UIPlayer::eventFriendDeclineSuccess, true},
         {&UIPlayer::OnClickFriendDelete, &UIPlayer::eventFriendDeleteSuccess, true},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    // A range loop: GCC 12 with both sanitizers miscompiles the indexed one (it reads the
+    // index as uninitialised).
+    std::size_t i = 0;
+    for (const auto& c : cases) {
         UIPlayer* card = list.Find(players[i].id);
         ASSERT_NE(card, nullptr);
         int succeeded = 0;
-        (card->*cases[i].success).AddListener([&] { ++succeeded; });
-        (card->*cases[i].click)();
+        (card->*c.success).AddListener([&] { ++succeeded; });
+        (card->*c.click)();
         EXPECT_EQ(succeeded, 1) << i;
-        EXPECT_EQ(list.Find(players[i].id) == nullptr, cases[i].removed) << i;
+        EXPECT_EQ(list.Find(players[i].id) == nullptr, c.removed) << i;
+        ++i;
     }
 }
 
