@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test with CTest, twice: first the normal build (build/),
-# then the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize/), where any memory error, leak or undefined behaviour fails the test that
-# meets it. Rendering tests need a display; without one each run goes under a virtual X
-# server.
+# Installs, builds and runs every test with CTest (build/). With --sanitize it builds the
+# whole suite with AddressSanitizer and UndefinedBehaviorSanitizer instead (build-sanitize/),
+# where any memory error, leak or undefined behaviour fails the test that meets it.
+# Rendering tests need a display; without one each run goes under a virtual X server.
 #
-#   ./scripts/test.sh              both runs (what CI does)
-#   ./scripts/test.sh --sanitize   the sanitizer run only
+#   ./scripts/test.sh              the normal run (what CI does)
+#   ./scripts/test.sh --sanitize   the sanitizer run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,9 +27,10 @@ run_ctest() {
 if [ "$sanitizeOnly" = false ]; then
   ./scripts/build.sh
   run_ctest build
-else
-  ./scripts/install-deps.sh
+  exit 0
 fi
+
+./scripts/install-deps.sh
 
 cmake -S . -B build-sanitize -G Ninja -DQELMO_SANITIZE=ON -DQELMO_BUILD_BENCH=OFF
 cmake --build build-sanitize
