@@ -15,6 +15,7 @@ void AddAll(AudioSystem& audio) {
                    Synthesize({Waveform::Square, 220.0f, 90.0f, 0.25f, 0.5f}, 7));
     audio.AddSound(Miss, "Battle", Synthesize({Waveform::Sine, 700.0f, 400.0f, 0.15f, 0.3f}));
     audio.AddSound(Heal, "Battle", Synthesize({Waveform::Sine, 440.0f, 880.0f, 0.3f, 0.4f}));
+    audio.AddSound(Death, "Battle", Synthesize({Waveform::Square, 180.0f, 45.0f, 0.45f, 0.4f}));
     audio.AddSound(Win, "Battle",
                    SynthesizeTune({523, 659, 784, 1047, 0}, 0.18f, Waveform::Triangle, 0.5f));
     audio.AddSound(Lose, "Battle",

@@ -14,6 +14,7 @@ inline constexpr const char* Hit = "battle.hit";
 inline constexpr const char* Critical = "battle.critical";
 inline constexpr const char* Miss = "battle.miss";
 inline constexpr const char* Heal = "battle.heal";
+inline constexpr const char* Death = "battle.death";
 inline constexpr const char* Win = "battle.win";
 inline constexpr const char* Lose = "battle.lose";
 inline constexpr const char* MenuMusic = "music.menu";

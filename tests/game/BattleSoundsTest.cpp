@@ -1,4 +1,4 @@
-// The fight's sound effects in the running game: a won stage plays hits and the win by name
+// The fight's sound effects in the running game: a won stage plays hits, deaths and the win by name
 // in the effects group, and the screens' summary still hears every event.
 #include "GameRun.hpp"
 
@@ -10,7 +10,7 @@
 namespace qelmo::testing {
 namespace {
 
-TEST(BattleSoundsTest, AWonStagePlaysItsHitsAndTheWin) {
+TEST(BattleSoundsTest, AWonStagePlaysItsHitsDeathsAndTheWin) {
     GameRun run;
     ASSERT_TRUE(run.Play(R"(
 click privacy.agree
@@ -34,6 +34,7 @@ until win.title 300
         return std::count(played.begin(), played.end(), sound);
     };
     EXPECT_GT(count(GameSounds::Hit) + count(GameSounds::Critical), 0);
+    EXPECT_GT(count(GameSounds::Death), 0) << "every foe of the stage falls";
     EXPECT_EQ(count(GameSounds::Win), 1);
     EXPECT_EQ(count(GameSounds::Lose), 0);
     EXPECT_NE(run.Text("win.summary.0.1"), "0") << "the summary still counts the damage dealt";

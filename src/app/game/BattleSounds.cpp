@@ -72,6 +72,7 @@ void BattleSounds::OnBuffEnd(const CharacterEntity& unit, std::string_view id) {
 }
 
 void BattleSounds::OnDeath(const CharacterEntity& unit) {
+    Play(GameSounds::Death);
     if (next) {
         next->OnDeath(unit);
     }

@@ -1,4 +1,4 @@
-// The fight's sound effects: a hit, a critical hit, a miss, a heal, the win and the loss,
+// The fight's sound effects: a hit, a critical hit, a miss, a heal, a death, the win and the loss,
 // played by name in the effects group as the fight reports them. It listens in the battle
 // manager's observer slot and hands every event on to the listener that was there (the
 // screens' summary), so both hear the whole fight.
