@@ -16,6 +16,7 @@
 #include "ui/battle/UICharacterActionManager.hpp"
 #include "ui/battle/UICharacterStatsLayer.hpp"
 #include "ui/battle/UICombatText.hpp"
+#include "ui/battle/UIFriendRequestOffer.hpp"
 #include "ui/battle/UIGamePlay.hpp"
 #include "ui/battle/UILose.hpp"
 #include "ui/battle/UIPauseGame.hpp"
@@ -100,6 +101,7 @@ UIBattleScreens& UIBattleScreens::Attach(World& world, GamePlayManager& manager,
     screens.win = &UIWin::Create(root, controls);
     screens.lose = &UILose::Create(root, controls, database ? database->revivePrice : 0);
     screens.pause = &UIPauseGame::Create(root, controls, settings.openSettings);
+    screens.friendRequest = &UIFriendRequestOffer::Create(root, controls);
     for (UIBattleSummary* table : {screens.win->uiSummary, screens.lose->uiSummary}) {
         table->summary = &screens.summary;
     }
@@ -114,6 +116,7 @@ UIBattleScreens& UIBattleScreens::Attach(World& world, GamePlayManager& manager,
     manager.uiWin = screens.win;
     manager.uiLose = screens.lose;
     manager.uiPauseGame = screens.pause;
+    manager.uiFriendRequest = screens.friendRequest;
     manager.uiCharacterActionManager = screens.actionMenu;
     manager.observer = &screens.summary;
     return screens;
@@ -128,6 +131,7 @@ void UIBattleScreens::OnDestroy() {
         manager->uiWin = nullptr;
         manager->uiLose = nullptr;
         manager->uiPauseGame = nullptr;
+        manager->uiFriendRequest = nullptr;
         manager->uiCharacterActionManager = nullptr;
         manager->combatTextContainer = nullptr;
     }

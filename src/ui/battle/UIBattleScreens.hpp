@@ -10,7 +10,7 @@
 //     }});
 //
 // The screens take the manager's observer slot (the summary listens there). The chat
-// window and the friend-request offer are not part of it.
+// window is not part of it.
 #pragma once
 
 #include "battle/scene/BattleSummary.hpp"
@@ -23,6 +23,7 @@ namespace qelmo {
 
 class GamePlayManager;
 class UICharacterActionManager;
+class UIFriendRequestOffer;
 class UIGamePlay;
 class UILose;
 class UIPauseGame;
@@ -53,6 +54,7 @@ public:
     UIWin* win = nullptr;
     UILose* lose = nullptr;
     UIPauseGame* pause = nullptr;
+    UIFriendRequestOffer* friendRequest = nullptr;
 
     /// Builds the screens on a canvas of their own in `world` (the battle scene being
     /// built) and sets `manager`'s screens, combat texts and observer.

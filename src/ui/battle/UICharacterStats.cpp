@@ -94,6 +94,7 @@ UICharacterStats& UICharacterStats::Create(GameObject& parent, CharacterEntity& 
     }
     auto& follower = object.AddComponent<UIFollowWorldObject>();
     follower.keepOnScreen = true;
+    follower.sideOverhang = std::max(0.0f, (row - size.x) / 2);
     bar.follower_ = &follower;
     return bar;
 }

@@ -12,11 +12,11 @@ namespace qelmo {
 
 namespace {
 
-// Moves `rect` by the least that brings it inside a screen of `size` pixels (its top-left
-// corner wins when it is larger than the screen).
-void KeepInside(RectTransform& rect, glm::vec2 size) {
+// Moves `rect`, widened by `overhang` on both sides, by the least that brings it inside a
+// screen of `size` pixels (its top-left corner wins when it is larger than the screen).
+void KeepInside(RectTransform& rect, glm::vec2 size, float overhang) {
     const UiRect placed = rect.ScreenRect();
-    const glm::vec2 corner{std::max(0.0f, std::min(placed.x, size.x - placed.width)),
+    const glm::vec2 corner{std::max(overhang, std::min(placed.x, size.x - placed.width - overhang)),
                            std::max(0.0f, std::min(placed.y, size.y - placed.height))};
     if (corner != placed.Position()) {
         rect.SetScreenPosition(rect.ScreenPosition() + corner - placed.Position());
@@ -47,7 +47,7 @@ void UIFollowWorldPosition::LateUpdate() {
     }
     rect->SetScreenPosition({screen.x, screen.y});
     if (keepOnScreen) {
-        KeepInside(*rect, glm::vec2(GetWorld().ScreenSize()));
+        KeepInside(*rect, glm::vec2(GetWorld().ScreenSize()), sideOverhang);
     }
     alreadyShown = true;
     opacity_->SetAlpha(1.0f);

@@ -18,6 +18,9 @@ public:
     bool alreadyShown = false;
     /// Slides the control back inside the screen where the point lies near an edge.
     bool keepOnScreen = false;
+    /// How far parts of the control stand out left and right of its own rectangle; kept on
+    /// screen too.
+    float sideOverhang = 0.0f;
 
 protected:
     void Awake() override;

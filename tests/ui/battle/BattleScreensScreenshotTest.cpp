@@ -1,8 +1,8 @@
 // The battle's screens drawn for real in a window under a virtual X server, at the
 // reference size and at 800x600: a fight waiting for the player's orders, the pause screen,
-// the win screen and the lose screen. Each frame is saved as a PNG for people to look at,
-// and checked: every visible text fits its box on one line and lies on the screen, and the
-// buttons of each screen do not overlap.
+// the win screen, the friend-request offer and the lose screen. Each frame is saved as a PNG for
+// people to look at, and checked: every visible text fits its box on one line and lies on the
+// screen, and the buttons of each screen do not overlap.
 #include "BattleScreensFixture.hpp"
 
 #include "engine/render/FrameCollector.hpp"
@@ -12,7 +12,9 @@
 #include "engine/sdl/SdlPlatform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvasGroup.hpp"
+#include "player/Player.hpp"
 #include "service/Consts.hpp"
+#include "ui/battle/UIFriendRequestOffer.hpp"
 #include "ui/battle/UILose.hpp"
 #include "ui/battle/UIWin.hpp"
 
@@ -143,6 +145,23 @@ TEST_P(BattleScreensScreenshotTest, WinScreen) {
     engine->RunFrames(2);
     Shot("win");
     ExpectButtonsApart({"win.restart", "win.continue", "win.next"});
+}
+
+TEST_P(BattleScreensScreenshotTest, FriendRequestOffer) {
+    hero->title = "Hero";
+    SignIn();
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
+    auto helper = std::make_shared<Player>();
+    helper->id = "fake_Aria";
+    helper->profileName = "Aria";
+    helper->mainCharacter = hero->Id();
+    BaseGamePlayManager::StartStage(BattleRun{buffedStage, helper, 3, {}});
+    engine->RunFrame();
+    ASSERT_TRUE(RunUntil([&] { return screens->friendRequest->IsVisible() || FightEnded(); }));
+    ASSERT_TRUE(screens->friendRequest->IsVisible());
+    engine->RunFrames(2);
+    Shot("friendrequest");
+    ExpectButtonsApart({"friendrequest.send", "friendrequest.skip"});
 }
 
 TEST_P(BattleScreensScreenshotTest, LoseScreen) {
