@@ -141,16 +141,13 @@ bool GameProgram::OpenScreen() {
     if (options_.headless) {
         p.backEnd = std::make_unique<HeadlessPlatform>(options_.windowSize);
     } else {
+        // Without a display SDL would fall back to drawing off screen, where nobody could
+        // play (and the off-screen GL driver it loads and unloads again leaves memory behind).
         auto window = std::make_unique<SdlPlatform>();
+        window->Window().onScreenOnly = true;
         if (!window->Open("Qelmo", options_.windowSize, options_.vsync)) {
             return Fail("no window could be opened (no display, or no OpenGL 3.3); try "
                         "--headless --drive SCRIPT");
-        }
-        // Without a display SDL may fall back to drawing off screen: nobody could play.
-        const std::string driver = window->Window().VideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") &&
-            std::getenv("SDL_VIDEODRIVER") == nullptr) {
-            return Fail("no display to open a window on; try --headless --drive SCRIPT");
         }
         p.backEnd = std::move(window);
         p.renderer = std::make_unique<GlRenderer>();

@@ -4,13 +4,40 @@
 
 #include "platform/Log.hpp"
 
+#include <cstdlib>
+
 namespace qelmo {
+namespace {
+
+// SDL tries its video drivers in its own order unless told otherwise. Wayland clients find
+// their compositor's socket under XDG_RUNTIME_DIR: without it the Wayland probe can only
+// fail, and the client library SDL loads for it and unloads again leaves memory behind, so
+// it is skipped then. A driver the user names in SDL_VIDEODRIVER is always left alone.
+void ChooseVideoDrivers(bool onScreenOnly) {
+    const bool skipWayland = std::getenv("XDG_RUNTIME_DIR") == nullptr;
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr || (!onScreenOnly && !skipWayland)) {
+        return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        const bool offScreen = driver == "offscreen" || driver == "dummy";
+        if ((onScreenOnly && offScreen) || (skipWayland && driver == "wayland")) {
+            continue;
+        }
+        drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+} // namespace
 
 SdlWindow::~SdlWindow() {
     Close();
 }
 
 bool SdlWindow::Open(const std::string& title, glm::ivec2 size, bool vsync) {
+    ChooseVideoDrivers(onScreenOnly);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Window: SDL video does not start: ") + SDL_GetError());
         return false;
@@ -80,11 +107,6 @@ void SdlWindow::Present() {
 bool SdlWindow::SetFullScreen(bool fullScreen) {
     return window_ != nullptr &&
            SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
-}
-
-std::string SdlWindow::VideoDriver() const {
-    const char* driver = window_ != nullptr ? SDL_GetCurrentVideoDriver() : nullptr;
-    return driver != nullptr ? driver : "";
 }
 
 bool SdlWindow::IsFullScreen() const {

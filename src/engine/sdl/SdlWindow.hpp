@@ -17,6 +17,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    /// When set before Open, SDL's off-screen and dummy drivers are not tried (unless the user
+    /// names a driver in SDL_VIDEODRIVER): a window nobody sees is then no window at all.
+    bool onScreenOnly = false;
+
     /// Opens a resizable window of `size` pixels and makes its GL context current; false
     /// (with a log line) when SDL video or the GL 3.3 core context is not available.
     bool Open(const std::string& title, glm::ivec2 size, bool vsync);
@@ -31,8 +35,6 @@ public:
     /// Full screen at the desktop's size, or back to the window; false when SDL refused.
     bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
-    /// SDL's video driver in use ("x11", "wayland", "offscreen", ...), or "" when closed.
-    std::string VideoDriver() const;
 
 private:
     SDL_Window* window_ = nullptr;
