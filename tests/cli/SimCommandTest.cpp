@@ -1,15 +1,15 @@
 // `qelmo-cli sim` as a process: bad input ends with exit 1 and one line on stderr, a seed
 // may be any whole number from 0 to 2^64 - 1, as with the service console, and a fixed
 // pack, stage, team and seed fight the same fight in every build.
+#include "TempDirectory.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace qelmo::cli {
 namespace {
@@ -21,12 +21,9 @@ struct Outcome {
 };
 
 Outcome RunSim(const std::string& arguments) {
-    // Tests run in parallel processes, so each run gets a stderr file of its own.
-    std::string errFile = ::testing::TempDir() + "qelmo-sim-err-XXXXXX";
-    const int errFd = ::mkstemp(errFile.data());
-    if (errFd >= 0) {
-        ::close(errFd);
-    }
+    // Tests run in parallel processes, so each run keeps its stderr in a directory of its own.
+    const qelmo::testing::TempDirectory directory;
+    const std::string errFile = directory.File("sim.err");
     const std::string command = std::string(QELMO_CLI_PATH) + " sim " + arguments + " 2>" +
                                 errFile + " </dev/null; echo \"exit $?\"";
     Outcome outcome;
@@ -45,7 +42,6 @@ Outcome RunSim(const std::string& arguments) {
         }
         std::fclose(file);
     }
-    std::remove(errFile.c_str());
     return outcome;
 }
 
