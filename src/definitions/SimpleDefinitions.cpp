@@ -23,4 +23,18 @@ std::string Formation::ToJson() const {
     return JsonText::ObjectWriter().Text("id", id).Finish();
 }
 
+std::int64_t UnitMilliseconds(StaminaUnit unit) {
+    switch (unit) {
+    case StaminaUnit::Seconds:
+        return 1000;
+    case StaminaUnit::Minutes:
+        return 60000;
+    case StaminaUnit::Hours:
+        return 3600000;
+    case StaminaUnit::Days:
+        return 86400000;
+    }
+    return 1;
+}
+
 } // namespace qelmo

@@ -22,4 +22,7 @@ struct Stamina {
     std::string ToJson() const;
 };
 
+/// Milliseconds in one recovery unit (1 for a unit outside the list, so nothing divides by 0).
+std::int64_t UnitMilliseconds(StaminaUnit unit);
+
 } // namespace qelmo

@@ -18,7 +18,7 @@ namespace qelmo {
 
 namespace {
 
-struct PageSpec {
+struct PageLayout {
     const char* name;  ///< "friends.<name>" for the list, "friends.tab.<name>" for its tab
     const char* card;  ///< cards are "friends.<card>.<index>"
     const char* label; ///< the tab's text
@@ -26,7 +26,7 @@ struct PageSpec {
     PlayerCardButtons buttons;
 };
 
-const PageSpec kPages[] = {
+const PageLayout kPages[] = {
     {"helpers", "helper", "Helpers", "No helpers around right now", {.request = true}},
     {"friends", "friend", "Friends", "No friends yet: add one from the helpers", {.remove = true}},
     {"requests", "request", "Requests", "No friend requests", {.accept = true, .decline = true}},
@@ -69,12 +69,12 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
     area.anchoredPosition.y = listTop / 2;
     area.sizeDelta.y = -listTop;
     for (int i = 0; i < 3; ++i) {
-        const PageSpec& spec = kPages[i];
+        const PageLayout& page = kPages[i];
         const auto which = static_cast<Tab>(i);
-        const std::string name = std::string("friends.") + spec.name;
+        const std::string name = std::string("friends.") + page.name;
         UiButton& button =
-            controls.Button(body, std::string("friends.tab.") + spec.name,
-                            UIControls::TopLeft({i * (tab.x + theme.spacing), 0}, tab), spec.label,
+            controls.Button(body, std::string("friends.tab.") + page.name,
+                            UIControls::TopLeft({i * (tab.x + theme.spacing), 0}, tab), page.label,
                             UIControls::ButtonStyle::Secondary);
         button.OnClick().AddListener([self, which] {
             if (UIFriendManager* shown = self.Get()) {
@@ -82,7 +82,7 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
             }
         });
         RectTransform& viewport = controls.Group(body, name + ".viewport", area);
-        const float width = UIPlayer::TemplateWidth(theme, spec.buttons);
+        const float width = UIPlayer::TemplateWidth(theme, page.buttons);
         RectTransform& content = controls.Group(viewport.GetGameObject(), name,
                                                 UIControls::TopLeft({0, 0}, {width, 0.0f}));
         auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
@@ -91,8 +91,8 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
         grid.SetSpacing({theme.spacing, theme.spacing});
         viewport.GetGameObject().AddComponent<UiScrollView>(&content);
         UIPlayerList& list = AddList(content.GetGameObject(), which);
-        list.entryTemplate = UIPlayer::Template(theme, spec.buttons);
-        list.namePrefix = std::string("friends.") + spec.card;
+        list.entryTemplate = UIPlayer::Template(theme, page.buttons);
+        list.namePrefix = std::string("friends.") + page.card;
         list.onCardMade = [self](UIPlayer& card) {
             if (UIFriendManager* shown = self.Get()) {
                 shown->HookCard(card);
@@ -101,7 +101,7 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
         viewport.GetGameObject().SetActive(false);
         screen.pages[i] = {Ref<GameObject>(&button.GetGameObject()),
                            Ref<GameObject>(&viewport.GetGameObject()), Ref<UIPlayerList>(&list),
-                           spec.emptyText};
+                           page.emptyText};
     }
     frame.BindClose("friends", screen);
     screen.hideAtStartup = true;

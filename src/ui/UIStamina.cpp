@@ -36,20 +36,6 @@ UIStamina& UIStamina::Create(GameObject& parent, const std::string& name, const 
     return widget;
 }
 
-std::int64_t UIStamina::UnitMilliseconds(std::int16_t unit) {
-    switch (static_cast<StaminaUnit>(unit)) {
-    case StaminaUnit::Seconds:
-        return 1000;
-    case StaminaUnit::Minutes:
-        return 60000;
-    case StaminaUnit::Hours:
-        return 3600000;
-    case StaminaUnit::Days:
-        return 86400000;
-    }
-    return 1;
-}
-
 std::string UIStamina::FormatCountdown(std::int64_t milliseconds) {
     const std::int64_t seconds = std::max<std::int64_t>(0, milliseconds / 1000);
     char text[16];
@@ -98,7 +84,7 @@ void UIStamina::CountRecovery() {
     }
     const std::int64_t now = service->DeviceServiceTime() + service->ServiceTimeOffset();
     const std::int64_t elapsed = now - data->recoveredTime;
-    const std::int64_t unit = UnitMilliseconds(static_cast<std::int16_t>(definition->recoverUnit));
+    const std::int64_t unit = UnitMilliseconds(definition->recoverUnit);
     const std::int64_t duration = definition->recoverDuration;
     const std::int64_t gained = duration == 0 ? 0 : elapsed / unit / duration;
     if (gained > 0) {

@@ -36,8 +36,6 @@ public:
     static UIStamina& Create(GameObject& parent, const std::string& name, const RectLayout& layout,
                              const UIControls& controls);
 
-    /// Milliseconds of one stamina unit (1 for an unknown unit).
-    static std::int64_t UnitMilliseconds(std::int16_t unit);
     /// "mm:ss" of the minutes (0 to 59) and seconds of a span of milliseconds.
     static std::string FormatCountdown(std::int64_t milliseconds);
 

@@ -81,7 +81,7 @@ TEST_F(PlayerWidgets, TheCountdownShowsMinutesAndSecondsOnly) {
     scene.Frame();
     EXPECT_EQ(scene.Text("stamina.countdown"), "30:00"); // 1:30:00 left, hours not shown
 
-    EXPECT_EQ(UIStamina::UnitMilliseconds(9), 1);
+    EXPECT_EQ(UnitMilliseconds(static_cast<StaminaUnit>(9)), 1);
     EXPECT_EQ(UIStamina::FormatCountdown(59999), "00:59");
     EXPECT_EQ(UIStamina::FormatCountdown(-5), "00:00");
 }

@@ -3,30 +3,13 @@
 // when an account is made, never on a timer.
 #include "definitions/GameDatabase.hpp"
 #include "definitions/ILevel.hpp"
+#include "definitions/Stamina.hpp"
 #include "platform/SaturatedInt64.hpp"
 #include "service/SQLiteGameService.hpp"
 
 #include <algorithm>
 
 namespace qelmo {
-
-namespace {
-
-std::int64_t UnitMilliseconds(StaminaUnit unit) {
-    switch (unit) {
-    case StaminaUnit::Seconds:
-        return 1000;
-    case StaminaUnit::Minutes:
-        return 60000;
-    case StaminaUnit::Hours:
-        return 3600000;
-    case StaminaUnit::Days:
-        return 86400000;
-    }
-    return 1;
-}
-
-} // namespace
 
 int SQLiteGameService::StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const {
     const GameDatabase& database = Database();
