@@ -19,11 +19,13 @@ TEST(DriverScriptTest, ReadsEveryVerbAndSkipsBlankAndCommentLines) {
                                             "until battle.win 90\n"
                                             "until map.start\n"
                                             "expect topbar.gold 1,200 gold\n"
+                                            "selected Iron Sword\n"
+                                            "absent win.title\n"
                                             "shot map.png\n"
                                             "dump");
     ASSERT_TRUE(std::holds_alternative<DriverScript>(parsed)) << std::get<std::string>(parsed);
     const std::vector<DriverStep>& steps = std::get<DriverScript>(parsed).steps;
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[0].verb, Verb::Click);
     EXPECT_EQ(steps[0].name, "map.stage.STAGE_1");
     EXPECT_EQ(steps[0].line, 2);
@@ -36,8 +38,12 @@ TEST(DriverScriptTest, ReadsEveryVerbAndSkipsBlankAndCommentLines) {
     EXPECT_DOUBLE_EQ(steps[5].seconds, 60.0) << "the default timeout";
     EXPECT_EQ(steps[6].name, "topbar.gold");
     EXPECT_EQ(steps[6].value, "1,200 gold");
-    EXPECT_EQ(steps[7].name, "map.png");
-    EXPECT_EQ(steps[8].verb, Verb::Dump);
+    EXPECT_EQ(steps[7].verb, Verb::Selected);
+    EXPECT_EQ(steps[7].name, "Iron Sword") << "a control may be named by its visible text";
+    EXPECT_EQ(steps[8].verb, Verb::Absent);
+    EXPECT_EQ(steps[8].name, "win.title");
+    EXPECT_EQ(steps[9].name, "map.png");
+    EXPECT_EQ(steps[10].verb, Verb::Dump);
 }
 
 TEST(DriverScriptTest, BadLinesAreNamedWithTheirNumber) {
@@ -56,6 +62,8 @@ TEST(DriverScriptTest, BadLinesAreNamedWithTheirNumber) {
         {"until", "line 1: until needs a control's name"},
         {"until map.start later", "line 1: until's timeout must be seconds (0 to 3600)"},
         {"expect map.start", "line 1: expect needs a control's name and a text"},
+        {"selected", "line 1: selected needs a control's name"},
+        {"absent", "line 1: absent needs a control's name"},
         {"shot ../escape.png", "line 1: shot needs a file name"},
         {"shot", "line 1: shot needs a file name"},
         {"dump now", "line 1: dump takes no arguments"},

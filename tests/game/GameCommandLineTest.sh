@@ -66,5 +66,18 @@ line="$(grep 'drive:' "$work/fails.err")"
 [[ "$line" == "qelmo: drive: line 3: click no.such.button: no such control on screen; on screen: "* ]] ||
     fail "failing script: $line"
 
+# The checks that only look: each fails at its line with what it saw.
+while IFS='|' read -r step message; do
+    printf 'until login.start 2\n%s\n' "$step" >"$work/check.drive"
+    "$qelmo" --content "$pack" --data "$work/data1" --headless --drive "$work/check.drive" \
+        >/dev/null 2>"$work/check.err"
+    line="$(grep 'drive:' "$work/check.err")"
+    [[ "$line" == "qelmo: drive: line 2: $step: $message; on screen: "* ]] || fail "$step: $line"
+done <<'EOF'
+absent login.start|the control is on screen
+selected login.start|the control is not picked
+selected no.such.card|no such control on screen
+EOF
+
 [ "$failures" -eq 0 ] && echo "all qelmo command-line cases passed"
 exit "$failures"

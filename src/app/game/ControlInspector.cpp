@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/Utf8.hpp"
+#include "ui/UIDataItem.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,8 @@ ControlState ControlInspector::StateOf(const GameObject& object) const {
     }
     if (const auto* toggle = object.GetComponent<UiToggle>()) {
         state.selected = toggle->IsOn();
+    } else if (const auto* entry = object.GetComponent<UIDataItem>()) {
+        state.selected = entry->Selected(); // a card picked in a list
     }
     state.screenRect = object.GetComponent<RectTransform>()->ScreenRect();
     return state;

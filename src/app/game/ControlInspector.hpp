@@ -20,7 +20,7 @@ struct ControlState {
     std::string name;
     std::string text;
     bool enabled = true;
-    bool selected = false;
+    bool selected = false; ///< a switch that is on, or a card picked in its list
     UiRect screenRect;
 };
 

@@ -46,13 +46,15 @@ std::optional<double> Seconds(std::string_view text) {
     return value;
 }
 
-constexpr std::array<std::pair<const char*, DriverStep::Verb>, 8> kVerbs{{
+constexpr std::array<std::pair<const char*, DriverStep::Verb>, 10> kVerbs{{
     {"click", DriverStep::Verb::Click},
     {"type", DriverStep::Verb::Type},
     {"key", DriverStep::Verb::Key},
     {"wait", DriverStep::Verb::Wait},
     {"until", DriverStep::Verb::Until},
     {"expect", DriverStep::Verb::Expect},
+    {"selected", DriverStep::Verb::Selected},
+    {"absent", DriverStep::Verb::Absent},
     {"shot", DriverStep::Verb::Shot},
     {"dump", DriverStep::Verb::Dump},
 }};
@@ -106,6 +108,14 @@ std::optional<std::string> ReadArguments(DriverStep& step, std::string_view argu
         }
         step.name = first;
         step.value = rest;
+        return std::nullopt;
+    case Verb::Selected:
+    case Verb::Absent:
+        if (arguments.empty()) {
+            return std::string(step.verb == Verb::Selected ? "selected" : "absent") +
+                   " needs a control's name";
+        }
+        step.name = arguments;
         return std::nullopt;
     case Verb::Shot:
         if (arguments.empty() || arguments.find('/') != std::string_view::npos ||

@@ -5,6 +5,8 @@
 //   wait SECONDS            let game time pass
 //   until NAME [TIMEOUT]    wait until the control is visible (default 60 s of game time)
 //   expect NAME TEXT        the control's visible text contains TEXT (the rest of the line)
+//   selected NAME           the control is picked (a switch that is on, a chosen list card)
+//   absent NAME             the control is not on screen
 //   shot FILE               save the screen as a PNG in the screenshots directory
 //   dump                    print every visible control as one JSON line
 // Blank lines and lines starting with '#' are skipped.
@@ -22,11 +24,11 @@
 namespace qelmo {
 
 struct DriverStep {
-    enum class Verb { Click, Type, Key, Wait, Until, Expect, Shot, Dump };
+    enum class Verb { Click, Type, Key, Wait, Until, Expect, Selected, Absent, Shot, Dump };
     Verb verb = Verb::Dump;
     int line = 0;      ///< 1-based line number in the script
     std::string text;  ///< the line as written, for messages
-    std::string name;  ///< click, until, expect: the control; shot: the file
+    std::string name;  ///< click, until, expect, selected, absent: the control; shot: the file
     std::string value; ///< type, expect: the text
     Key key = Key::Unknown;
     double seconds = 0.0; ///< wait: how long; until: the timeout

@@ -80,7 +80,7 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
                   "no window, no GL, no sound device; a simulated clock");
     app->add_option("--drive", drive,
                     "play the screens from a script (click, type, key, wait, until, expect, "
-                    "shot, dump; see docs/screens.md)");
+                    "selected, absent, shot, dump; see docs/screens.md)");
     app->add_option("--screenshots", screenshots,
                     "the directory the script's shot files go to (default: the current one)");
     app->add_option("--window", window, "the window's size, WIDTHxHEIGHT (default 1280x720)");

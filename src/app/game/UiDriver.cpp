@@ -80,6 +80,10 @@ std::optional<std::string> UiDriver::Do(const DriverStep& step) {
         return Until(step);
     case Verb::Expect:
         return Expect(step);
+    case Verb::Selected:
+        return Selected(step);
+    case Verb::Absent:
+        return Absent(step);
     case Verb::Shot:
         return Shot(step);
     case Verb::Dump:
@@ -185,6 +189,28 @@ std::optional<std::string> UiDriver::Expect(const DriverStep& step) {
         return std::string("no such control on screen");
     }
     return "its text is '" + ControlInspector::VisibleText(*control) + "'";
+}
+
+std::optional<std::string> UiDriver::Selected(const DriverStep& step) {
+    const auto picked = [this, &step] {
+        GameObject* control = Visible(step.name);
+        return control != nullptr &&
+               ControlInspector(program_.GetWorld()).StateOf(*control).selected;
+    };
+    if (WaitFor(picked, kSettleSeconds)) {
+        return std::nullopt;
+    }
+    return std::string(Visible(step.name) != nullptr ? "the control is not picked"
+                                                     : "no such control on screen");
+}
+
+// Waits a moment like the other checks, so a screen on its way out is not taken for one that
+// stays.
+std::optional<std::string> UiDriver::Absent(const DriverStep& step) {
+    if (WaitFor([this, &step] { return Visible(step.name) == nullptr; }, kSettleSeconds)) {
+        return std::nullopt;
+    }
+    return std::string("the control is on screen");
 }
 
 std::optional<std::string> UiDriver::Shot(const DriverStep& step) {

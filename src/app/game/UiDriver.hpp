@@ -31,6 +31,8 @@ private:
     std::optional<std::string> PressKey(const DriverStep& step);
     std::optional<std::string> Until(const DriverStep& step);
     std::optional<std::string> Expect(const DriverStep& step);
+    std::optional<std::string> Selected(const DriverStep& step);
+    std::optional<std::string> Absent(const DriverStep& step);
     std::optional<std::string> Shot(const DriverStep& step);
     void Dump();
 
