@@ -44,16 +44,21 @@ ObjectTemplate UILootBox::Template(const UITheme& theme) {
                 UIControls::TopLeft({theme.padding, y}, {inner, theme.headingSize * 1.3f}), "",
                 theme.headingSize);
             y += theme.headingSize * 1.3f;
-            card.textDescription = controls.Label(
-                root, "box.description",
-                UIControls::TopLeft({theme.padding, y}, {inner, theme.smallSize * 2.8f}), "",
-                theme.smallSize);
-            y += theme.smallSize * 2.8f;
+            // Room for four lines of description, read from the top, so a long one never
+            // climbs into the title.
+            const float descriptionHeight = theme.smallSize * 4.8f;
+            UiText& description =
+                controls.Label(root, "box.description",
+                               UIControls::TopLeft({theme.padding, y}, {inner, descriptionHeight}),
+                               "", theme.smallSize);
+            description.SetVerticalAlignment(UiVerticalAlignment::Top);
+            card.textDescription = description;
+            y += descriptionHeight;
             card.textIcon = controls.Icon(
                 root, "box.icon",
-                UIControls::TopLeft({theme.padding, y}, {inner, 2.4f * theme.iconSize}),
-                UIIcon::Reward, theme.gold, 2.2f * theme.iconSize);
-            y += 2.4f * theme.iconSize + theme.spacing;
+                UIControls::TopLeft({theme.padding, y}, {inner, 2.0f * theme.iconSize}),
+                UIIcon::Reward, theme.gold, 2.0f * theme.iconSize);
+            y += 2.0f * theme.iconSize + theme.spacing;
             const float half = (inner - theme.spacing) / 2;
             for (int pack = 0; pack < kPackRows; ++pack) {
                 const std::string index = std::to_string(pack);

@@ -63,7 +63,7 @@ struct UITheme {
     glm::vec2 stageCardSize{290.0f, 160.0f};
     glm::vec2 playerCardSize{260.0f, 84.0f};
     glm::vec2 chatWindowSize{560.0f, 104.0f};
-    glm::vec2 lootBoxCardSize{300.0f, 360.0f};
+    glm::vec2 lootBoxCardSize{330.0f, 384.0f};
 
     // Battle screens, canvas units and colours.
     glm::vec2 unitBarSize{180.0f, 78.0f};      ///< the bar that follows each unit
