@@ -56,43 +56,44 @@ UIPlayer& UIPlayer::Create(GameObject& parent, const std::string& name, const Re
 }
 
 float UIPlayer::TemplateWidth(const UITheme& theme, PlayerCardButtons buttons) {
-    return theme.playerCardSize.x + buttons.Count() * (theme.smallButtonSize.x + theme.spacing);
+    return theme.playerCardSize.x +
+           buttons.Count() * (theme.playerCardButtonSize.x + theme.spacing);
 }
 
 ObjectTemplate UIPlayer::Template(const UITheme& theme, PlayerCardButtons buttons) {
-    return {
-        "player", [&theme, buttons](GameObject& root) {
-            const UIControls controls(theme);
-            const glm::vec2 size = theme.playerCardSize;
-            root.AddComponent<RectTransform>(
-                UIControls::TopLeft({0.0f, 0.0f}, {TemplateWidth(theme, buttons), size.y}));
-            root.AddComponent<UiImage>(theme.panelRaised);
-            UiImage& selected =
-                controls.Panel(root, "player.selected", RectLayout::Stretch(), theme.panelSelected);
-            selected.SetRaycastTarget(false);
-            UIPlayer& card = BuildCard(root, "player", size, controls);
-            card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
-            card.BindClick(root.AddComponent<UiButton>());
-            float x = size.x;
-            const float y = (size.y - theme.smallButtonSize.y) * 0.5f;
-            const auto add = [&](bool wanted, const char* name, const char* label,
-                                 UIControls::ButtonStyle style, Ref<UiButton>& field) {
-                if (!wanted) {
-                    return;
-                }
-                field = Ref<UiButton>(&controls.Button(
-                    root, name, UIControls::TopLeft({x, y}, theme.smallButtonSize), label, style));
-                x += theme.smallButtonSize.x + theme.spacing;
-            };
-            add(buttons.request, "player.request", "Add friend", UIControls::ButtonStyle::Primary,
-                card.buttonFriendRequest);
-            add(buttons.accept, "player.accept", "Accept", UIControls::ButtonStyle::Primary,
-                card.buttonFriendAccept);
-            add(buttons.decline, "player.decline", "Decline", UIControls::ButtonStyle::Secondary,
-                card.buttonFriendDecline);
-            add(buttons.remove, "player.delete", "Remove", UIControls::ButtonStyle::Secondary,
-                card.buttonFriendDelete);
-        }};
+    return {"player", [&theme, buttons](GameObject& root) {
+                const UIControls controls(theme);
+                const glm::vec2 size = theme.playerCardSize;
+                root.AddComponent<RectTransform>(
+                    UIControls::TopLeft({0.0f, 0.0f}, {TemplateWidth(theme, buttons), size.y}));
+                root.AddComponent<UiImage>(theme.panelRaised);
+                UiImage& selected = controls.Panel(root, "player.selected", RectLayout::Stretch(),
+                                                   theme.panelSelected);
+                selected.SetRaycastTarget(false);
+                UIPlayer& card = BuildCard(root, "player", size, controls);
+                card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
+                card.BindClick(root.AddComponent<UiButton>());
+                float x = size.x;
+                const float y = (size.y - theme.playerCardButtonSize.y) * 0.5f;
+                const auto add = [&](bool wanted, const char* name, const char* label,
+                                     UIControls::ButtonStyle style, Ref<UiButton>& field) {
+                    if (!wanted) {
+                        return;
+                    }
+                    field = Ref<UiButton>(&controls.Button(
+                        root, name, UIControls::TopLeft({x, y}, theme.playerCardButtonSize), label,
+                        style));
+                    x += theme.playerCardButtonSize.x + theme.spacing;
+                };
+                add(buttons.request, "player.request", "Add friend",
+                    UIControls::ButtonStyle::Primary, card.buttonFriendRequest);
+                add(buttons.accept, "player.accept", "Accept", UIControls::ButtonStyle::Primary,
+                    card.buttonFriendAccept);
+                add(buttons.decline, "player.decline", "Decline",
+                    UIControls::ButtonStyle::Secondary, card.buttonFriendDecline);
+                add(buttons.remove, "player.delete", "Remove", UIControls::ButtonStyle::Secondary,
+                    card.buttonFriendDelete);
+            }};
 }
 
 // The buttons are bound once; each is shown only while the card holds a player.

@@ -62,6 +62,7 @@ struct UITheme {
     glm::vec2 itemCardSize{190.0f, 128.0f};
     glm::vec2 stageCardSize{290.0f, 160.0f};
     glm::vec2 playerCardSize{260.0f, 84.0f};
+    glm::vec2 playerCardButtonSize{140.0f, 44.0f}; ///< wide enough for "Add friend"
     glm::vec2 chatWindowSize{560.0f, 104.0f};
     glm::vec2 lootBoxCardSize{330.0f, 384.0f};
 

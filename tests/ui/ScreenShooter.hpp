@@ -4,6 +4,7 @@
 // size, so the same screen can be shot at several sizes.
 #pragma once
 
+#include "ReadableTexts.hpp"
 #include "ScreenAccess.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/FrameCollector.hpp"
@@ -79,6 +80,7 @@ public:
     void Frame() override { engine_->RunFrame(); }
     Engine& GetEngine() { return *engine_; }
     glm::ivec2 Size() const { return platform_.ScreenSize(); }
+    const TextMeasurer& Measurer() const { return renderer_->Measurer(); }
 
     /// Runs `frames` frames and saves the last one as build/screenshots/<name>-<w>x<h>.png;
     /// returns the file's path (empty when it could not be written).
@@ -91,6 +93,7 @@ public:
             capture_ = i == frames - 1;
             engine_->RunFrame();
         }
+        ExpectTextsReadable(GetWorld(), glm::vec2(size), renderer_->Measurer());
         return written_ ? capturePath_ : std::string();
     }
 

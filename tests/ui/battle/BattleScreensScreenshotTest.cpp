@@ -4,6 +4,7 @@
 // people to look at, and checked: every visible text fits its box on one line and lies on the
 // screen, and the buttons of each screen do not overlap.
 #include "BattleScreensFixture.hpp"
+#include "ReadableTexts.hpp"
 
 #include "engine/render/FrameCollector.hpp"
 #include "engine/render/RenderFrame.hpp"
@@ -56,29 +57,7 @@ protected:
             std::string(QELMO_SCREENSHOT_DIR) + "/battle-" + what + "-" + GetParam().name + ".png";
         ASSERT_TRUE(WritePng(path, renderer_->ReadPixels(size.x, size.y))) << path;
         window_.Present();
-        CheckTexts(world, glm::vec2(size));
-    }
-
-    void CheckTexts(const World& world, glm::vec2 screen) {
-        const float scale = UiCanvas::Scaling(world).scale;
-        for (const UiText* text : world.FindObjectsOfType<UiText>()) {
-            const GameObject& object = text->GetGameObject();
-            const auto* group = object.GetComponentInParent<UiCanvasGroup>();
-            if (!object.ActiveInHierarchy() || text->Text().empty() ||
-                (group && group->Alpha() == 0)) {
-                continue;
-            }
-            SCOPED_TRACE(object.Name() + ": " + text->Text());
-            const UiRect box = object.GetComponent<RectTransform>()->ScreenRect();
-            EXPECT_GE(box.x, -0.5f);
-            EXPECT_GE(box.y, -0.5f);
-            EXPECT_LE(box.Right(), screen.x + 0.5f);
-            EXPECT_LE(box.Bottom(), screen.y + 0.5f);
-            const float width = renderer_->Measurer().Width(text->Text(), text->FontSize() * scale);
-            EXPECT_LE(width, box.width + 1) << "the text is cut off";
-            EXPECT_LE(renderer_->Measurer().LineHeight(text->FontSize() * scale), box.height * 1.6f)
-                << "the box is much lower than a line";
-        }
+        ExpectTextsReadable(world, glm::vec2(size), renderer_->Measurer());
     }
 
     void ExpectButtonsApart(const std::vector<std::string>& names) {
