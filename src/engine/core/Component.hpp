@@ -20,7 +20,6 @@
 
 namespace qelmo {
 
-class Collider;
 class GameObject;
 class Input;
 class Time;
@@ -48,6 +47,8 @@ public:
     bool IsActiveAndEnabled() const;
     /// True from the moment Destroy was asked for this component or its object.
     bool IsDestroyed() const { return destroyed_; }
+    /// It is a TriggerListener (told of its object's trigger overlaps).
+    bool ListensForTriggers() const { return listensForTriggers_; }
 
     /// Starts a routine owned by this component; it runs at once until its first wait. A
     /// component that is not active and enabled cannot start routines (an empty handle).
@@ -76,14 +77,11 @@ protected:
     virtual void LateUpdate() { SkipHook(StepHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    /// Trigger overlaps with `other` (see Collider); called on every component of both objects.
-    virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
 private:
     friend class GameObject;
+    friend class TriggerListener;
     friend class World;
-    friend class Physics;
 
     void SkipHook(StepHook hook);
     bool Skips(StepHook hook) const {
@@ -99,8 +97,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    bool retired_ = false;          // OnDisable/OnDestroy ran; freed at the end of the frame
-    std::uint8_t skippedHooks_ = 0; // StepHook bits of hooks found not to be overridden
+    bool retired_ = false;            // OnDisable/OnDestroy ran; freed at the end of the frame
+    std::uint8_t skippedHooks_ = 0;   // StepHook bits of hooks found not to be overridden
+    bool listensForTriggers_ = false; // it is a TriggerListener
 };
 
 } // namespace qelmo

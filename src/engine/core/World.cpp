@@ -55,6 +55,9 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 void World::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    if (component.ListensForTriggers()) {
+        ++triggerListeners_;
+    }
     // New components come last in every walk; the lists keep attachment order by appending.
     for (auto* stepped : {&fixedUpdated_, &updated_, &lateUpdated_}) {
         stepped->push_back(&component);
@@ -329,6 +332,9 @@ void World::ProcessDestroys() {
 void World::Retire(Component& component) {
     component.retired_ = true;
     anyRetired_ = true;
+    if (component.ListensForTriggers()) {
+        --triggerListeners_;
+    }
     routines_.StopAll(component);
     if (component.enableDelivered_) {
         component.enableDelivered_ = false;

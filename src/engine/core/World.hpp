@@ -116,6 +116,9 @@ public:
         }
         return found;
     }
+    /// Attached components that take trigger reports (TriggerListener), destroyed ones until
+    /// the end of their frame included.
+    std::size_t TriggerListenerCount() const { return triggerListeners_; }
     /// Live objects in creation order (including ones destroyed this frame).
     std::vector<GameObject*> Objects() const;
     std::size_t ObjectCount() const { return objects_.size(); }
@@ -199,6 +202,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Component*> componentsToFree_;
     bool anyRetired_ = false;
+    std::size_t triggerListeners_ = 0;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::map<std::string, ObjectBuilder, std::less<>> templates_;

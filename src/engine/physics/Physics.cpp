@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/TriggerListener.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -85,6 +86,11 @@ void Physics::MoveBodies(float seconds) {
 }
 
 void Physics::ReportTriggers() {
+    if (world_.TriggerListenerCount() == 0) {
+        // Nobody to tell: a listener that comes later hears of the overlaps of its time.
+        touching_.clear();
+        return;
+    }
     struct Report {
         Collider* first;
         Collider* second;
@@ -152,13 +158,14 @@ void Physics::ReportTriggers() {
             return;
         }
         for (Component* component : to.GetGameObject().GetComponents<Component>()) {
-            if (!component->IsActiveAndEnabled()) {
+            if (!component->ListensForTriggers() || !component->IsActiveAndEnabled()) {
                 continue;
             }
+            auto* listener = static_cast<TriggerListener*>(component);
             if (entered) {
-                component->OnTriggerEnter(other);
+                listener->OnTriggerEnter(other);
             } else {
-                component->OnTriggerExit(other);
+                listener->OnTriggerExit(other);
             }
         }
     };

@@ -1,7 +1,8 @@
 // Physics-lite: moves rigid bodies by their velocity on the fixed step, reports trigger
-// overlaps to components and answers ray casts. Colliders and bodies sign themselves in while
-// enabled on an active object. Overlap pairs that end because a collider went away (disabled or
-// destroyed) end quietly, with no exit report.
+// overlaps to the components that listen for them (TriggerListener) and answers ray casts.
+// Colliders and bodies sign themselves in while enabled on an active object. Overlap pairs that
+// end because a collider went away (disabled or destroyed) end quietly, with no exit report;
+// while the world holds no listener no overlap is tested, and known ones end quietly too.
 #pragma once
 
 #include "engine/core/WorldSystem.hpp"
@@ -20,6 +21,8 @@ class World;
 
 class Physics : public WorldSystem {
 public:
+    explicit Physics(World& world) : world_(world) {}
+
     /// The physics of `world` (made on first use).
     static Physics& Of(World& world);
 
@@ -47,6 +50,7 @@ private:
     void MoveBodies(float seconds);
     void ReportTriggers();
 
+    World& world_;
     std::vector<Collider*> colliders_;
     std::vector<RigidBody*> bodies_;
     std::vector<Pair> touching_; ///< sorted

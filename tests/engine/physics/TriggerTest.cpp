@@ -1,3 +1,4 @@
+#include "engine/core/TriggerListener.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -15,11 +16,10 @@ namespace {
 constexpr double kFixedFrame = 0.02; // one fixed step per frame
 
 // Writes "enter other" / "exit other" for every trigger report its object receives.
-class TriggerLog : public Component {
+class TriggerLog : public TriggerListener {
 public:
     explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
 
-protected:
     void OnTriggerEnter(Collider& other) override { Note("enter", other); }
     void OnTriggerExit(Collider& other) override { Note("exit", other); }
 
@@ -98,6 +98,28 @@ TEST_F(Triggers, AColliderThatGoesAwayEndsItsOverlapsQuietly) {
     world.Step(kFixedFrame);
     world.Step(kFixedFrame);
     EXPECT_TRUE(log.empty());
+}
+
+// Overlaps are only tested while something listens; a listener that joins later hears of the
+// overlaps under way at its first step, and one whose partner left while nobody listened hears
+// no stale exit.
+TEST_F(Triggers, OnlyListenersAreToldAndALateListenerHearsOfOverlapsUnderWay) {
+    for (GameObject* object : {&mover, &zone}) {
+        world.Destroy(*object->GetComponent<TriggerLog>());
+    }
+    StepUntilMoverAt(2.0f);
+    EXPECT_EQ(world.TriggerListenerCount(), 0u);
+
+    zone.AddComponent<TriggerLog>(log);
+    world.Step(kFixedFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone enter mover"})) << "only a listener is told";
+
+    log.clear();
+    world.Destroy(*zone.GetComponent<TriggerLog>());
+    StepUntilMoverAt(3.4f);
+    zone.AddComponent<TriggerLog>(log);
+    world.Step(kFixedFrame);
+    EXPECT_TRUE(log.empty()) << "the overlap ended while nobody listened";
 }
 
 TEST(RigidBodyMotion, MovesByVelocityOnFixedStepsOnlyAndFreezesWithTimeScaleZero) {
