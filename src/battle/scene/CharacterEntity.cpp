@@ -470,7 +470,9 @@ Routine CharacterEntity::Walk() {
     const glm::vec3 direction = glm::length(way) > 0 ? glm::normalize(way) : glm::vec3(0);
     TargetingRigidbody* mover = Mover();
     if (length > 0 && moveSpeed_ > 0) {
-        if (mover) {
+        // The walk is timed; the body only shows the way, so where nobody watches it stays put
+        // until the walk puts it at its end.
+        if (mover && GetWorld().Drawn()) {
             mover->StartMove(start + direction * length, moveSpeed_);
         }
         co_await WaitForSeconds{length / moveSpeed_};

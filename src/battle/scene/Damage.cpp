@@ -48,7 +48,9 @@ void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, flo
         if (data_.missileSpeed > 0) {
             seconds = glm::distance(GetTransform().Position(), end) / data_.missileSpeed;
         }
-        if (auto* mover = GetGameObject().GetComponent<TargetingRigidbody>()) {
+        // The flight is timed; only a watched carrier needs to be seen on its way.
+        auto* mover = GetGameObject().GetComponent<TargetingRigidbody>();
+        if (mover && GetWorld().Drawn()) {
             mover->StartMove(end, data_.missileSpeed);
         }
     } else {

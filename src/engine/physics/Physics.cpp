@@ -70,7 +70,8 @@ void Physics::FixedStep(float seconds) {
 
 void Physics::MoveBodies(float seconds) {
     for (RigidBody* body : bodies_) {
-        if (body->isKinematic || body->IsDestroyed()) {
+        // A body at rest is left alone: setting it where it is would only round its place.
+        if (body->isKinematic || body->IsDestroyed() || body->AtRest()) {
             continue;
         }
         if (body->useGravity) {

@@ -19,6 +19,11 @@ public:
     /// A kinematic body is moved only by code; its velocity is ignored.
     bool isKinematic = false;
 
+    /// No velocity, no turning and no gravity: a physics step leaves it where it is.
+    bool AtRest() const {
+        return !useGravity && velocity == glm::vec3(0) && angularVelocity == glm::vec3(0);
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +146,25 @@ TEST(RigidBodyMotion, MovesByVelocityOnFixedStepsOnlyAndFreezesWithTimeScaleZero
     body.velocity = {};
     world.Step(0.02);
     EXPECT_NEAR(body.velocity.y, -9.81f * 0.02f, 1e-5);
+}
+
+// A body at rest under a turned and scaled parent stays exactly where it was put: physics
+// steps must not round its place (a timed walk's end point is kept to the bit).
+TEST(RigidBodyMotion, ABodyAtRestKeepsItsPlaceToTheBit) {
+    World world;
+    GameObject& holder = world.CreateObject("holder");
+    holder.GetTransform().SetPosition({0.3f, 0, 7.1f});
+    holder.GetTransform().SetRotation(glm::angleAxis(glm::radians(33.0f), glm::vec3(0, 1, 0)));
+    holder.GetTransform().SetLocalScale({1.7f, 1.7f, 1.7f});
+    GameObject& unit = world.CreateObject("unit", &holder);
+    unit.AddComponent<RigidBody>();
+    unit.GetTransform().SetLocalPosition({0.1f, 0, -2.9f});
+    const std::uint64_t version = unit.GetTransform().Version();
+    for (int step = 0; step < 50; ++step) {
+        world.Step(kFixedFrame);
+    }
+    EXPECT_EQ(unit.GetTransform().LocalPosition(), glm::vec3(0.1f, 0, -2.9f));
+    EXPECT_EQ(unit.GetTransform().Version(), version);
 }
 
 // A capsule keeps its world shape between checks; moving it, its parent, or changing its
