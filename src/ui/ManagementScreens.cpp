@@ -28,7 +28,7 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     UIInventoryManager& inventory =
         UIInventoryManager::Create(screens, controls, levelUp, evolve, sell);
     UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0);
-    UIFormationManager& formation = UIFormationManager::Create(screens, controls);
+    UIFormationManager& formation = UIFormationManager::Create(screens, controls, preferences);
     UIFriendManager& friends = UIFriendManager::Create(screens, controls);
     inventory.equipmentScreen =
         Ref<UIEquipmentManager>(&UIEquipmentManager::Create(screens, controls));
@@ -90,6 +90,23 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
              .GetGameObject());
     hint.arrow->SetActive(false);
     hintObject.SetActive(true);
+    // Over the formations entry, once the player reaches the formation level: pointer A. It
+    // shares the story pointer's row, which is gone by then.
+    GameObject& formationObject =
+        controls.Group(bar, "manage.formations.pointer", RectLayout::Stretch()).GetGameObject();
+    formationObject.SetActive(false);
+    auto& pointerA = formationObject.AddComponent<FormationTutorialArrow>();
+    pointerA.preferences = preferences;
+    pointerA.arrow = Ref<GameObject>(
+        &controls
+             .Label(formationObject, "manage.formations.arrow",
+                    UIControls::TopLeft(
+                        {2 * (theme.buttonSize.x + theme.spacing), -theme.bodySize * 1.6f},
+                        {1.5f * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                    std::string(UIIcon::PointDown) + " Arrange your team", theme.bodySize)
+             .GetGameObject());
+    pointerA.arrow->SetActive(false);
+    formationObject.SetActive(true);
     // The row belongs to the map: it goes while another screen is open.
     history.showingObjectsWhenStayAtDefaultEntry.emplace_back(&bar);
     history.UpdateShowingAndHiddingObjects();

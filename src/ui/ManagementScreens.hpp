@@ -16,8 +16,10 @@ struct ManagementScreens {
     /// Builds the screens and the entry buttons under `screens` (the history's object). The shop's
     /// lucky shelf draws from a fixed seed: which boxes it shows is a shop window, not a reward, so
     /// it needs no secret randomness.
-    /// The story pointer (until the first win) and the hint after a lost fight (at the
-    /// inventory) go with the row; `preferences` holds the progress flags (may be none).
+    /// The story pointer (until the first win), the hint after a lost fight (at the
+    /// inventory) and the formation pointer (at the formations entry, once, from the
+    /// formation level on) go with the row; `preferences` holds the progress flags (may be
+    /// none).
     static void Add(GameObject& screens, UIHistoryManager& history, const UIControls& controls,
                     PreferencesStore* preferences);
 };

@@ -75,6 +75,10 @@ void FormationTutorialArrowB::OnEnable() {
     });
 }
 
+void FormationTutorialArrowB::SetArrowOff() {
+    SetArrow(arrow, false);
+}
+
 void FormationTutorialArrowC::OnEnable() {
     Showing = false;
     SetArrow(arrow, false);

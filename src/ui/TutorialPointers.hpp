@@ -54,6 +54,10 @@ public:
     Ref<GameObject> arrow;
     PreferencesStore* preferences = nullptr;
 
+    /// Switches the arrow off once the player has done what it asked (its flag was stored
+    /// when it showed).
+    void SetArrowOff();
+
 protected:
     void OnEnable() override;
 };

@@ -11,10 +11,13 @@
 #include "player/OwnedItems.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerFormation.hpp"
+#include "progress/GameModel.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "ui/TutorialPointers.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFormation.hpp"
+#include "ui/UIIcon.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
@@ -29,16 +32,22 @@ void ShowError(const std::string& error) {
     }
 }
 
+glm::vec2 TabSize(const UITheme& theme) {
+    return theme.smallButtonSize + glm::vec2{60.0f, 0.0f};
+}
+
 } // namespace
 
-UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIControls& controls) {
+UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIControls& controls,
+                                               PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame = UIScreenFrame::Build(parent, "formation", "Formations", controls);
     auto& screen = frame.object->AddComponent<UIFormationManager>();
     screen.theme_ = &theme;
+    screen.preferences = preferences;
     GameObject& body = *frame.body;
     Ref<UIFormationManager> self(&screen);
-    const glm::vec2 tab = theme.smallButtonSize + glm::vec2{60.0f, 0.0f};
+    const glm::vec2 tab = TabSize(theme);
     const float rowTop = tab.y + theme.spacing;
     const GameDatabase* database = BasePlayerData::GameDatabase();
     float x = 0;
@@ -86,14 +95,81 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
     list.sizeDelta.y = -listTop;
     screen.uiCharacterList =
         UIScreenFrame::CardGrid(body, "formation.character", list, 5, controls);
+    screen.BuildPointers(body, guideTop, controls);
     frame.BindClose("formation", screen);
     screen.hideAtStartup = true;
     frame.object->SetActive(true);
     return screen;
 }
 
+// Each pointer is a label in the free room beside what it points at, so none covers a
+// control: B in the guide's row (empty until a character is picked, when B goes), C right
+// of the slots, D right of the tabs.
+void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
+                                       const UIControls& controls) {
+    const UITheme& theme = controls.Theme();
+    const glm::vec2 tab = TabSize(theme);
+    const float rowTop = tab.y + theme.spacing;
+    const float line = theme.bodySize * 1.5f;
+    const float besideSlots = kBattleSlotCount * (theme.itemCardSize.x + theme.spacing);
+    const float besideTabs = static_cast<float>(tabs.size()) * (tab.x + theme.spacing);
+    const auto arrow = [&](GameObject& holder, const std::string& name, const RectLayout& layout,
+                           const char* icon, const std::string& text) {
+        GameObject& label =
+            controls.Label(holder, name, layout, std::string(icon) + " " + text, theme.bodySize)
+                .GetGameObject();
+        label.SetActive(false);
+        return Ref<GameObject>(&label);
+    };
+
+    GameObject& pick =
+        controls.Group(body, "formation.pointer.pick", RectLayout::Stretch()).GetGameObject();
+    auto& pointerB = pick.AddComponent<FormationTutorialArrowB>();
+    pointerB.preferences = preferences;
+    pointerB.arrow =
+        arrow(pick, "formation.arrow.pick", UIControls::TopLeft({0, guideTop}, {600, line}),
+              UIIcon::PointDown, "Pick a hero to place");
+    pickPointer = Ref<FormationTutorialArrowB>(&pointerB);
+
+    GameObject& picked =
+        controls.Group(body, "formation.picked", RectLayout::Stretch()).GetGameObject();
+    picked.SetActive(false);
+    auto& pointerC = picked.AddComponent<FormationTutorialArrowC>();
+    pointerC.preferences = preferences;
+    pointerC.arrow = arrow(
+        picked, "formation.arrow.slot",
+        UIControls::TopLeft({besideSlots, rowTop + (theme.itemCardSize.y - line) / 2}, {600, line}),
+        UIIcon::PointLeft, "Tap one of these slots");
+    pickedObject = Ref<GameObject>(&picked);
+
+    GameObject& placed =
+        controls.Group(body, "formation.placed", RectLayout::Stretch()).GetGameObject();
+    placed.SetActive(false);
+    auto& pointerD = placed.AddComponent<FormationTutorialArrowD>();
+    pointerD.preferences = preferences;
+    pointerD.arrow = arrow(placed, "formation.arrow.tabs",
+                           UIControls::TopLeft({besideTabs, (tab.y - line) / 2}, {620, line}),
+                           UIIcon::PointLeft, "The tab left open is the team that fights");
+    placedObject = Ref<GameObject>(&placed);
+}
+
+void UIFormationManager::SetPicked(bool picked) {
+    if (GameObject* holder = pickedObject.Get()) {
+        holder->SetActive(picked);
+    }
+    if (picked) {
+        if (FormationTutorialArrowB* pointer = pickPointer.Get()) {
+            pointer->SetArrowOff(); // done what it asked
+        }
+    }
+}
+
 void UIFormationManager::Show() {
     UIBase::Show();
+    // Pointer A on the way here has done its work.
+    if (FormationTutorialArrow::Showing && preferences != nullptr) {
+        GameModel::SetFormationTutorialDone(*preferences);
+    }
     if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
         rect->SetAsLastSibling();
     }
@@ -132,6 +208,14 @@ void UIFormationManager::Show() {
 void UIFormationManager::Hide() {
     UIBase::Hide();
     picked_ = Ref<UIItem>();
+    // A pointer belongs to one visit: the next one starts with every arrow off.
+    SetPicked(false);
+    if (FormationTutorialArrowB* pointer = pickPointer.Get()) {
+        pointer->SetArrowOff();
+    }
+    if (GameObject* holder = placedObject.Get()) {
+        holder->SetActive(false);
+    }
     if (UIItemList* list = uiCharacterList.Get()) {
         list->ClearListItems();
     }
@@ -168,6 +252,7 @@ void UIFormationManager::SelectFormation(const std::string& formationName) {
 
 void UIFormationManager::SelectItem(UIDataItem& ui) {
     picked_ = Ref<UIItem>(dynamic_cast<UIItem*>(&ui));
+    SetPicked(true);
     if (UiText* guide = textGuide.Get(); guide != nullptr && picked_ && picked_->data) {
         guide->SetText("Tap a slot to place " + picked_->data->ItemData()->title);
     }
@@ -175,6 +260,7 @@ void UIFormationManager::SelectItem(UIDataItem& ui) {
 
 void UIFormationManager::DeselectItem(UIDataItem&) {
     picked_ = Ref<UIItem>();
+    SetPicked(false);
     if (UiText* guide = textGuide.Get()) {
         guide->SetText("");
     }
@@ -185,6 +271,7 @@ void UIFormationManager::ClearSelectedItem() {
         card->Deselect(true);
     }
     picked_ = Ref<UIItem>();
+    SetPicked(false);
     if (UiText* guide = textGuide.Get()) {
         guide->SetText("");
     }
@@ -221,6 +308,9 @@ void UIFormationManager::OnSetFormationSuccess(const std::string& formationName,
                                                const FormationListResult& result) {
     GameInstance::OnGameServiceFormationListResult(result);
     Redraw(formationName);
+    if (GameObject* holder = placedObject.Get()) {
+        holder->SetActive(true);
+    }
 }
 
 void UIFormationManager::Redraw(const std::string& formationName) {

@@ -3,6 +3,9 @@
 // place it there (the service moves whoever stood there to the slot the character left);
 // tap an occupied slot with nothing picked to empty it. Showing a formation's tab makes it
 // the one used in battle. Every change is the service's; the screen redraws from its answer.
+// Three tutorial pointers lead a player who has just reached the formation level through it,
+// each once (see TutorialPointers.hpp): B at the characters when the screen opens, C at the
+// slots while a character is picked, D at the tabs once a character was placed.
 #pragma once
 
 #include "engine/core/Ref.hpp"
@@ -15,7 +18,9 @@
 
 namespace qelmo {
 
+class FormationTutorialArrowB;
 class GameObject;
+class PreferencesStore;
 class UIControls;
 class UIFormation;
 class UIItem;
@@ -25,11 +30,20 @@ struct UITheme;
 
 class UIFormationManager : public UIBase {
 public:
-    /// Builds the screen "formation" (hidden) under `parent`.
-    static UIFormationManager& Create(GameObject& parent, const UIControls& controls);
+    /// Builds the screen "formation" (hidden) under `parent`; `preferences` holds the
+    /// progress flags the tutorial pointers read and store (may be none: no pointers show).
+    static UIFormationManager& Create(GameObject& parent, const UIControls& controls,
+                                      PreferencesStore* preferences = nullptr);
 
     Ref<UIItemList> uiCharacterList;
     Ref<UiText> textGuide;
+    /// Pointer B, at the characters.
+    Ref<FormationTutorialArrowB> pickPointer;
+    /// Shown while a character is picked; holds pointer C.
+    Ref<GameObject> pickedObject;
+    /// Shown from the first placement of a visit on; holds pointer D.
+    Ref<GameObject> placedObject;
+    PreferencesStore* preferences = nullptr;
     std::map<std::string, Ref<UIFormation>> formations;
     std::map<std::string, Ref<GameObject>> tabs;
     /// The formation shown; the last one built when none is (read by the tutorial).
@@ -50,6 +64,8 @@ public:
 
 private:
     void Redraw(const std::string& formationName);
+    void BuildPointers(GameObject& body, float guideTop, const UIControls& controls);
+    void SetPicked(bool picked);
 
     std::string selected_;
     Ref<UIItem> picked_;

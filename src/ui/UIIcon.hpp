@@ -29,5 +29,7 @@ inline constexpr const char* Reward = "\uf06b";  // gift
 inline constexpr const char* Trophy = "\uf091";
 inline constexpr const char* LevelUp = "\uf148";
 inline constexpr const char* Map = "\uf279";
+inline constexpr const char* PointDown = "\uf0a7"; // hand-o-down: a tutorial pointer
+inline constexpr const char* PointLeft = "\uf0a5"; // hand-o-left
 
 } // namespace qelmo::UIIcon
