@@ -65,14 +65,16 @@ void ExpectClearOfTheScreen(ScreenShooter& shooter, const std::string& arrowName
     }
 }
 
-// The window runs on the real clock: half a second, whatever the frame rate, lets every
-// pointer decide.
+// The window runs on the real clock: half a second of game time, whatever the frame rate,
+// lets every pointer decide (played ten times as fast: nothing on these screens moves).
 void LetPointersDecide(ScreenShooter& shooter) {
-    const Time& time = shooter.GetWorld().GetTime();
+    Time& time = shooter.GetWorld().GetTime();
+    time.SetTimeScale(10.0f);
     const double end = time.ScaledTime() + 0.5;
     while (time.ScaledTime() < end) {
         shooter.Frame();
     }
+    time.SetTimeScale(1.0f);
 }
 
 TEST(FormationTutorialScreenshot, EachPointerStandsClearAtBothSizes) {
