@@ -15,7 +15,7 @@ ModelRenderer::ModelRenderer(ModelLook look) : look_(std::move(look)) {
     }
 }
 
-void ModelRenderer::AppendDraws(RenderFrame& frame) const {
+void ModelRenderer::AppendDraws(SceneDraws& draws) const {
     if (opacity <= 0.0f) {
         return;
     }
@@ -33,7 +33,7 @@ void ModelRenderer::AppendDraws(RenderFrame& frame) const {
         glm::vec4 color =
             glm::mix(part.color, glm::vec4(1.0f, 0.95f, 0.6f, part.color.a), glow * 0.5f);
         color.a *= opacity;
-        frame.meshes.push_back(
+        draws.meshes.push_back(
             {part.shape, part.size, world * parts[i], color, std::max(part.emissive, glow * 0.6f)});
     }
 }

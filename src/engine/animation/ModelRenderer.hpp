@@ -18,7 +18,7 @@ public:
     float opacity = 1.0f;   ///< 0 invisible .. 1 as coloured
     float highlight = 0.0f; ///< 0 none .. 1 glowing
 
-    void AppendDraws(RenderFrame& frame) const override;
+    void AppendDraws(SceneDraws& draws) const override;
 
 private:
     ModelLook look_;

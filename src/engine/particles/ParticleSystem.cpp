@@ -30,10 +30,10 @@ void ParticleSystem::Update() {
     emitter_.Update(dt, GetTransform().Position());
 }
 
-void ParticleSystem::AppendDraws(RenderFrame& frame) const {
+void ParticleSystem::AppendDraws(SceneDraws& draws) const {
     const float size = emitter_.Look().size;
     for (const Particle& particle : emitter_.Particles()) {
-        frame.particles.push_back({particle.position, size, emitter_.ColorOf(particle)});
+        draws.particles.push_back({particle.position, size, emitter_.ColorOf(particle)});
     }
 }
 

@@ -29,7 +29,7 @@ public:
     bool IsAlive() const { return emitter_.IsAlive(); }
     const ParticleEmitter& Emitter() const { return emitter_; }
 
-    void AppendDraws(RenderFrame& frame) const override;
+    void AppendDraws(SceneDraws& draws) const override;
 
 protected:
     void Start() override;

@@ -4,7 +4,7 @@
 
 namespace qelmo {
 
-void MeshRenderer::AppendDraws(RenderFrame& frame) const {
+void MeshRenderer::AppendDraws(SceneDraws& draws) const {
     if (opacity <= 0.0f) {
         return;
     }
@@ -12,7 +12,7 @@ void MeshRenderer::AppendDraws(RenderFrame& frame) const {
     for (const MeshPart& part : parts) {
         glm::vec4 color = part.color;
         color.a *= opacity;
-        frame.meshes.push_back({part.shape, part.size, world * part.local, color, part.emissive});
+        draws.meshes.push_back({part.shape, part.size, world * part.local, color, part.emissive});
     }
 }
 

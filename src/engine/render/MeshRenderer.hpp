@@ -23,7 +23,7 @@ public:
     std::vector<MeshPart> parts;
     float opacity = 1.0f; ///< 0 invisible .. 1 as coloured
 
-    void AppendDraws(RenderFrame& frame) const override;
+    void AppendDraws(SceneDraws& draws) const override;
 };
 
 } // namespace qelmo

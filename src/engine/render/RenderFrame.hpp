@@ -1,8 +1,10 @@
 // Everything one frame draws, gathered by the scene's components and handed to a renderer:
-// lit primitive meshes, camera-facing particle quads and the UI's draw list on top. It is
-// plain data, so headless runs can build and inspect it without any GPU.
+// lit primitive meshes, camera-facing particle quads and the UI's draw list on top, with the
+// little scenes that UI rectangles show through cameras of their own (a character on a menu).
+// It is plain data, so headless runs can build and inspect it without any GPU.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -30,17 +32,29 @@ struct ParticleDraw {
     glm::vec4 color{1.0f};
 };
 
-struct RenderFrame {
+/// What one camera sees: the view, its light and the draws of the renderables it shows.
+struct SceneDraws {
     CameraView camera;
     SceneLighting lighting;
     std::vector<MeshDraw> meshes;
     std::vector<ParticleDraw> particles;
+};
+
+/// A scene shown inside a UI rectangle; the UI's `UiSceneView` item with the same `id` says
+/// where in the UI's drawing order and in which rectangle it goes.
+struct ViewportDraws : SceneDraws {
+    std::uint64_t id = 0;
+};
+
+struct RenderFrame : SceneDraws {
     UiDrawList ui; ///< screen-space controls, drawn over the scene
+    std::vector<ViewportDraws> viewports;
 
     void Clear() {
         meshes.clear();
         particles.clear();
         ui.Clear();
+        viewports.clear();
     }
 };
 

@@ -1,5 +1,6 @@
 // A component that shows something in the 3D scene. Each frame the frame collector asks every
-// running one to add its meshes or particles to the draw list.
+// running one to add its meshes or particles to the draws of the camera that shows it (the
+// main one, or the viewport it stands under).
 #pragma once
 
 #include "engine/core/Component.hpp"
@@ -9,8 +10,8 @@ namespace qelmo {
 
 class Renderable : public Component {
 public:
-    /// Adds this frame's draws; `frame.camera` already holds the view being drawn.
-    virtual void AppendDraws(RenderFrame& frame) const = 0;
+    /// Adds this frame's draws; `draws.camera` already holds the view being drawn.
+    virtual void AppendDraws(SceneDraws& draws) const = 0;
 };
 
 } // namespace qelmo

@@ -301,7 +301,7 @@ struct GlRenderer::State {
         }
     }
 
-    void SetFog(GLuint program, const RenderFrame& frame) {
+    void SetFog(GLuint program, const SceneDraws& frame) {
         const LinearFog& fog = frame.lighting.fog;
         glUniform3fv(glGetUniformLocation(program, "uEye"), 1,
                      glm::value_ptr(frame.camera.position));
@@ -311,7 +311,7 @@ struct GlRenderer::State {
         glUniform2f(glGetUniformLocation(program, "uFogRange"), fog.startDistance, fog.endDistance);
     }
 
-    void DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProjection) {
+    void DrawMeshes(const SceneDraws& frame, const glm::mat4& viewProjection) {
         glUseProgram(meshProgram);
         glUniformMatrix4fv(glGetUniformLocation(meshProgram, "uViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(viewProjection));
@@ -382,7 +382,7 @@ struct GlRenderer::State {
         glDepthMask(GL_TRUE);
     }
 
-    void DrawParticles(const RenderFrame& frame, const glm::mat4& viewProjection) {
+    void DrawParticles(const SceneDraws& frame, const glm::mat4& viewProjection) {
         if (frame.particles.empty()) {
             return;
         }
@@ -415,9 +415,32 @@ struct GlRenderer::State {
         glDepthMask(GL_TRUE);
     }
 
+    void DrawScene(const SceneDraws& scene, float aspect) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE); // planes and open shapes are seen from both sides
+        // Meshes wind counter-clockwise about their outward normals, and the world is
+        // left-handed (+z into the screen), so faces that look at the camera come out clockwise.
+        glFrontFace(GL_CW);
+        const glm::mat4 viewProjection =
+            scene.camera.ProjectionMatrix(aspect) * scene.camera.ViewMatrix();
+        DrawMeshes(scene, viewProjection);
+        DrawParticles(scene, viewProjection);
+    }
+
     struct UiUniforms {
         GLint rect, color, textured, fillMethod, fillAmount;
     };
+
+    void UseUiState(int width, int height) {
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(uiProgram);
+        glBindVertexArray(quadArray);
+        glActiveTexture(GL_TEXTURE0);
+    }
 
     static void SetClip(const std::optional<UiRect>& clip, int height) {
         if (!clip) {
@@ -457,14 +480,31 @@ struct GlRenderer::State {
         }
     }
 
+    // A viewport's scene in its rectangle, over whatever the UI drew there before (its
+    // backdrop), with a depth buffer of its own: only that part of it is cleared.
+    void DrawViewport(const UiSceneView& view, const RenderFrame& frame, int width, int height) {
+        const auto scene =
+            std::find_if(frame.viewports.begin(), frame.viewports.end(),
+                         [&](const ViewportDraws& draws) { return draws.id == view.view; });
+        const UiRect shown = view.clip ? view.clip->Intersection(view.rect) : view.rect;
+        if (scene == frame.viewports.end() || shown.width < 1.0f || shown.height < 1.0f) {
+            return;
+        }
+        glViewport(static_cast<GLint>(std::lround(view.rect.x)),
+                   static_cast<GLint>(std::lround(height - view.rect.Bottom())),
+                   static_cast<GLsizei>(std::lround(view.rect.width)),
+                   static_cast<GLsizei>(std::lround(view.rect.height)));
+        SetClip(shown, height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawScene(*scene, view.rect.width / view.rect.height);
+        UseUiState(width, height);
+    }
+
     void DrawUi(const RenderFrame& frame, int width, int height) {
         if (frame.ui.items.empty()) {
             return;
         }
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(uiProgram);
+        UseUiState(width, height);
         glUniform2f(glGetUniformLocation(uiProgram, "uScreen"), static_cast<float>(width),
                     static_cast<float>(height));
         glUniform1i(glGetUniformLocation(uiProgram, "uTexture"), 0);
@@ -473,8 +513,6 @@ struct GlRenderer::State {
                             glGetUniformLocation(uiProgram, "uTextured"),
                             glGetUniformLocation(uiProgram, "uFillMethod"),
                             glGetUniformLocation(uiProgram, "uFillAmount")};
-        glBindVertexArray(quadArray);
-        glActiveTexture(GL_TEXTURE0);
         for (const UiDrawItem& item : frame.ui.items) {
             if (const auto* quad = std::get_if<UiQuad>(&item)) {
                 SetClip(quad->clip, height);
@@ -482,6 +520,8 @@ struct GlRenderer::State {
             } else if (const auto* run = std::get_if<UiTextRun>(&item)) {
                 SetClip(run->clip, height);
                 DrawText(*run, at);
+            } else if (const auto* view = std::get_if<UiSceneView>(&item)) {
+                DrawViewport(*view, frame, width, height);
             }
         }
         glDisable(GL_SCISSOR_TEST);
@@ -540,17 +580,7 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     if (!IsReady()) {
         return;
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE); // planes and open shapes are seen from both sides
-    // Meshes wind counter-clockwise about their outward normals, and the world is
-    // left-handed (+z into the screen), so faces that look at the camera come out clockwise.
-    glFrontFace(GL_CW);
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    const glm::mat4 viewProjection =
-        frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
-    state_->DrawMeshes(frame, viewProjection);
-    state_->DrawParticles(frame, viewProjection);
+    state_->DrawScene(frame, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     state_->DrawUi(frame, width, height);
     state_->DropUnusedText();
     glBindVertexArray(0);

@@ -1,6 +1,7 @@
 // Draws a RenderFrame with OpenGL 3.3 core: lit, fogged primitive meshes (opaque first,
 // then see-through ones far to near), soft round particle quads, then the UI draw list
-// (quads, partial fills, TrueType text).
+// (quads, partial fills, TrueType text, and the viewports' scenes drawn the same way inside
+// their rectangles).
 // Needs a current GL context (the SDL window back-end makes one); headless runs never
 // create it. The only place outside the window back-end that calls GL.
 #pragma once

@@ -1,5 +1,6 @@
 // What the UI asks a renderer to draw in one frame: coloured (optionally image-filled and
-// partly filled) quads and runs of text, in drawing order, later items on top. Everything is
+// partly filled) quads, runs of text and rectangles that show a 3D scene of their own, in
+// drawing order, later items on top. Everything is
 // in window pixels with the origin at the top-left, y down. It is plain data so headless runs
 // and tests can build and read it without a GPU; the renderer decides how images are found
 // and how glyphs are rasterised (text lines are placed with LayoutText so both agree).
@@ -7,6 +8,7 @@
 
 #include "engine/ui/UiRect.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -52,13 +54,22 @@ struct UiTextRun {
     std::optional<UiRect> clip;
 };
 
-using UiDrawItem = std::variant<UiQuad, UiTextRun>;
+/// A rectangle that shows the scene the frame gathered under `view` (the renderer's list of
+/// viewport scenes), seen by that scene's camera; nothing when the frame has no such scene.
+struct UiSceneView {
+    UiRect rect;
+    std::uint64_t view = 0;
+    std::optional<UiRect> clip;
+};
+
+using UiDrawItem = std::variant<UiQuad, UiTextRun, UiSceneView>;
 
 struct UiDrawList {
     std::vector<UiDrawItem> items;
 
     void Add(UiQuad quad) { items.emplace_back(std::move(quad)); }
     void Add(UiTextRun run) { items.emplace_back(std::move(run)); }
+    void Add(UiSceneView view) { items.emplace_back(view); }
     void Clear() { items.clear(); }
 };
 

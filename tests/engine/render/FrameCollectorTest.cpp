@@ -10,6 +10,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/render/UiViewport.hpp"
+#include "engine/ui/FixedWidthTextMeasurer.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiCanvas.hpp"
+#include "engine/ui/UiCanvasGroup.hpp"
 
 namespace qelmo {
 namespace {
@@ -97,6 +102,59 @@ TEST_F(SceneFrame, PointerRayFromTheMainCameraPicksWhatIsUnderThePointer) {
     const auto miss = Physics::Of(world).Raycast(
         camera->ScreenPointToRay(glm::vec2(onScreen) + glm::vec2(0.0f, -120.0f)));
     EXPECT_FALSE(miss.has_value());
+}
+
+TEST_F(SceneFrame, WhatStandsBelowAViewportIsItsSceneAndNotTheMainViews) {
+    GameObject& panel = world.CreateObject("panel");
+    panel.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    auto& viewport = panel.AddComponent<UiViewport>();
+    viewport.camera.position = {0.0f, 1.0f, -4.0f};
+    viewport.lighting.ambientColor = glm::vec3(0.9f);
+    MeshRenderer& figure = AddBox("figure", {0.0f, 0.0f, 0.0f});
+    figure.GetGameObject().SetParent(&panel, false);
+    AddBox("ground", {0.0f, -1.0f, 0.0f});
+    world.Step(kFrame);
+
+    CollectRenderFrame(world, frame);
+    ASSERT_EQ(frame.meshes.size(), 1u); // the ground only
+    ASSERT_EQ(frame.viewports.size(), 1u);
+    const ViewportDraws& inset = frame.viewports[0];
+    EXPECT_EQ(inset.id, viewport.Id());
+    ASSERT_EQ(inset.meshes.size(), 1u);
+    EXPECT_EQ(glm::vec3(glm::column(inset.meshes[0].world, 3)), glm::vec3(10.0f, 0.0f, 0.0f));
+    // The viewport's camera moves with its object, as what it shows does.
+    EXPECT_EQ(inset.camera.position, glm::vec3(10.0f, 1.0f, -4.0f));
+    EXPECT_EQ(inset.lighting.ambientColor, glm::vec3(0.9f));
+
+    // Switched off, the viewport shows nothing, and the main view still leaves its objects out.
+    viewport.SetEnabled(false);
+    CollectRenderFrame(world, frame);
+    EXPECT_TRUE(frame.viewports.empty());
+    EXPECT_EQ(frame.meshes.size(), 1u);
+}
+
+TEST_F(SceneFrame, AViewportDrawsItsBackdropAndThenItsSceneInItsRectangle) {
+    world.SetScreenSize({1280, 720});
+    GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
+    RectTransform& panel = RectTransform::Create(
+        world, "panel", &canvas, RectLayout::Fixed({0, 0}, {0, 0}, {100, 50}, {200, 300}));
+    auto& viewport = panel.GetGameObject().AddComponent<UiViewport>(UiColor{0.2f, 0.2f, 0.2f, 1});
+    auto& group = panel.GetGameObject().AddComponent<UiCanvasGroup>();
+    world.Step(kFrame);
+    const FixedWidthTextMeasurer measurer;
+
+    UiCanvas::BuildDrawList(world, frame.ui, measurer);
+    ASSERT_EQ(frame.ui.items.size(), 2u);
+    EXPECT_EQ(std::get<UiQuad>(frame.ui.items[0]).color, (UiColor{0.2f, 0.2f, 0.2f, 1}));
+    const auto& view = std::get<UiSceneView>(frame.ui.items[1]);
+    EXPECT_EQ(view.view, viewport.Id());
+    EXPECT_EQ(view.rect.x, 100.0f);
+    EXPECT_EQ(view.rect.height, 300.0f);
+
+    group.SetAlpha(0.0f); // a panel faded out shows neither
+    frame.ui.Clear();
+    UiCanvas::BuildDrawList(world, frame.ui, measurer);
+    EXPECT_TRUE(frame.ui.items.empty());
 }
 
 TEST_F(SceneFrame, WithoutACameraTheDefaultViewIsUsed) {

@@ -127,6 +127,45 @@ TEST_F(GlRendererTest, UiQuadsFillPartlyAndCoverTheScene) {
     EXPECT_EQ(Draw({100, 120}).r, 0); // cut off by the clip
 }
 
+TEST_F(GlRendererTest, AViewportDrawsItsSceneInItsRectangleInTheUisOrder) {
+    // The main view sees a red box at the centre; the viewport's scene a green one, seen by
+    // its own camera, in the left half of the window.
+    frame.meshes.push_back(Box({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+    ViewportDraws& inset = frame.viewports.emplace_back();
+    inset.id = 7;
+    inset.camera.position = {0.0f, 0.0f, -3.0f};
+    inset.lighting = frame.lighting;
+    inset.meshes.push_back(Box({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f}));
+    UiQuad backdrop;
+    backdrop.rect = {0.0f, 0.0f, 160.0f, 240.0f};
+    backdrop.color = {0.3f, 0.3f, 0.3f, 1.0f};
+    frame.ui.Add(backdrop);
+    frame.ui.Add(UiSceneView{backdrop.rect, 7, std::nullopt});
+    UiQuad cover; // drawn after the viewport: on top of its scene
+    cover.rect = {70.0f, 110.0f, 20.0f, 20.0f};
+    cover.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    frame.ui.Add(cover);
+
+    const Pixel insetCentre = Draw({60, 120});
+    EXPECT_GT(insetCentre.g, 200);
+    EXPECT_LT(insetCentre.r, 30);
+    const Pixel insetEdge = Draw({5, 5}); // the backdrop around the box
+    EXPECT_NEAR(insetEdge.r, 77, 3);
+    EXPECT_NEAR(insetEdge.b, 77, 3);
+    const Pixel covered = Draw({80, 120});
+    EXPECT_EQ(covered.r, 255);
+    EXPECT_EQ(covered.g, 255);
+    const Pixel mainCentre = DrawCentre(); // the main view beside it is as before
+    EXPECT_GT(mainCentre.r, 200);
+    EXPECT_LT(mainCentre.g, 30);
+
+    // A scene the frame did not gather leaves the backdrop alone, and a clip cuts the scene.
+    frame.ui.items[1] = UiSceneView{backdrop.rect, 8, std::nullopt};
+    EXPECT_NEAR(Draw({60, 120}).g, 77, 3);
+    frame.ui.items[1] = UiSceneView{backdrop.rect, 7, UiRect{0.0f, 0.0f, 160.0f, 100.0f}};
+    EXPECT_NEAR(Draw({60, 120}).g, 77, 3);
+}
+
 TEST_F(GlRendererTest, RadialFillShowsASliceClockwiseFromTwelve) {
     frame.camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
     UiQuad dial;
