@@ -8,6 +8,7 @@
 #include "player/OwnedItems.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "ui/UICharacterPreview.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
@@ -57,9 +58,19 @@ UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIContr
     GameObject& body = *frame.body;
     const glm::vec2 card = theme.itemCardSize;
     const float label = theme.smallSize * 1.6f;
-    screen.uiCharacterInfo = UIScreenFrame::Card(body, "equipment.character",
-                                                 UIControls::TopLeft({0, label}, card), controls);
-    float x = card.x + 2 * theme.padding;
+    // The left column: the character's card over its figure, which takes the rest of the
+    // height; the slots and the equipment list fill the width beside it.
+    const float column = theme.characterPreviewWidth;
+    screen.uiCharacterInfo =
+        UIScreenFrame::Card(body, "equipment.character",
+                            UIControls::TopLeft({(column - card.x) / 2, label}, card), controls);
+    const float previewTop = label + card.y + theme.spacing;
+    RectLayout preview = RectLayout::Fixed({0, 0}, {0, 0}, {0, previewTop}, {column, -previewTop});
+    preview.anchorMax.y = 1;
+    screen.uiCharacterPreview =
+        &UICharacterPreview::Create(body, "equipment.preview", preview, controls);
+    const float left = column + 2 * theme.padding;
+    float x = left;
     Ref<UIEquipmentManager> self(&screen);
     for (const std::string& position : EquipPositions()) {
         controls.Label(body, "equipment.slot." + position + ".label",
@@ -85,9 +96,10 @@ UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIContr
     }
     const float listTop = label + card.y + 2 * theme.spacing;
     RectLayout list = RectLayout::Stretch();
-    list.anchoredPosition.y = listTop / 2;
-    list.sizeDelta.y = -listTop;
-    screen.uiEquipmentList = UIScreenFrame::CardGrid(body, "equipment.item", list, 5, controls);
+    list.pivot = {0, 0};
+    list.anchoredPosition = {left, listTop};
+    list.sizeDelta = {-left, -listTop};
+    screen.uiEquipmentList = UIScreenFrame::CardGrid(body, "equipment.item", list, 4, controls);
     frame.BindClose("equipment", screen);
     screen.hideAtStartup = true;
     frame.object->SetActive(true);
@@ -116,6 +128,9 @@ void UIEquipmentManager::Hide() {
     if (UIItem* card = uiCharacterInfo.Get()) {
         card->SetData(nullptr);
     }
+    if (UICharacterPreview* preview = uiCharacterPreview.Get()) {
+        preview->Show(nullptr);
+    }
     if (UIItemList* list = uiEquipmentList.Get()) {
         list->ClearListItems();
     }
@@ -131,6 +146,9 @@ void UIEquipmentManager::Setup() {
     if (UIItem* card = uiCharacterInfo.Get()) {
         card->SetData(character_);
         card->ForceUpdate();
+    }
+    if (UICharacterPreview* preview = uiCharacterPreview.Get()) {
+        preview->Show(character_ ? character_->CharacterData() : nullptr);
     }
     const auto worn = character_ ? character_->EquippedItems()
                                  : std::map<std::string, std::shared_ptr<PlayerItem>>{};

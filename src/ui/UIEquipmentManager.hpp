@@ -1,7 +1,8 @@
 // The equipment screen: one character with a slot per equipment position and the player's
 // equipment below. Pick a piece, then tap a slot to put it on there (what the character
 // wore there comes off); tap an occupied slot with nothing picked to take that piece off.
-// The positions are those the pack's equipment can be worn at, in the pack's order.
+// The positions are those the pack's equipment can be worn at, in the pack's order. Beside
+// them the character's figure turns on a plinth.
 #pragma once
 
 #include "engine/core/Ref.hpp"
@@ -16,6 +17,7 @@
 namespace qelmo {
 
 class GameObject;
+class UICharacterPreview;
 class UIControls;
 class UIItem;
 class UIItemList;
@@ -27,6 +29,7 @@ public:
     static UIEquipmentManager& Create(GameObject& parent, const UIControls& controls);
 
     Ref<UIItem> uiCharacterInfo;
+    Ref<UICharacterPreview> uiCharacterPreview;
     Ref<UIItemList> uiEquipmentList;
     std::map<std::string, Ref<UIItem>> UIEquipmentSlots;
 

@@ -214,6 +214,22 @@ TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         ASSERT_FALSE(equipped.empty());
         const UiRect window = world.Find("equipment")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GT(Picture::Load(equipped).Shades(window), 20u);
+        // The knight's figure, lit and turning, fills its panel with shades of its own.
+        const UiRect preview =
+            world.Find("equipment.preview")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(Picture::Load(equipped).Shades(preview), 20u);
+        const int figureLight = Picture::Load(equipped).Brightest(preview);
+
+        // A refused piece brings up the error dialog, which dims the figure with the rest.
+        world.Find("equipment.item." + Owned("EQUIP_SWORD")->id)
+            ->GetComponent<UIItem>()
+            ->Select(1, true);
+        equipment.OnClickSlot("ARMOR");
+        const std::string refused = shooter.Shoot("screen-equipment-refused");
+        ASSERT_FALSE(refused.empty());
+        ASSERT_TRUE(world.Find("dialog.window") != nullptr);
+        EXPECT_LT(Picture::Load(refused).Brightest(preview), figureLight / 2);
+        GameInstance::Singleton()->HideMessageDialog();
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,6 +57,19 @@ struct Picture {
             }
         }
         return shades.size();
+    }
+    /// The largest sum of red, green and blue of a pixel in `rect`.
+    int Brightest(const UiRect& rect) const {
+        int brightest = 0;
+        for (int y = std::max(static_cast<int>(rect.y), 0);
+             y < std::min(static_cast<int>(rect.Bottom()), height); ++y) {
+            for (int x = std::max(static_cast<int>(rect.x), 0);
+                 x < std::min(static_cast<int>(rect.Right()), width); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+                brightest = std::max(brightest, rgba[i] + rgba[i + 1] + rgba[i + 2]);
+            }
+        }
+        return brightest;
     }
 };
 
