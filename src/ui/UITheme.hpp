@@ -65,7 +65,7 @@ struct UITheme {
     glm::vec2 playerCardButtonSize{140.0f, 44.0f}; ///< wide enough for "Add friend"
     glm::vec2 chatWindowSize{560.0f, 104.0f};
     glm::vec2 lootBoxCardSize{330.0f, 384.0f};
-    float characterPreviewWidth = 300.0f; ///< a character's 3D figure beside a screen's lists
+    float characterPreviewWidth = 360.0f; ///< a character's 3D figure beside a screen's lists
 
     // Battle screens, canvas units and colours.
     glm::vec2 unitBarSize{180.0f, 78.0f};      ///< the bar that follows each unit
