@@ -75,7 +75,7 @@ RoutineHandle Component::InvokeRealtime(float seconds, std::function<void()> cal
 
 void Component::SkipHook(StepHook hook) {
     skippedHooks_ |= static_cast<std::uint8_t>(hook);
-    GetWorld().steppedDirty_ = true;
+    GetWorld().steppedDirty_ |= static_cast<std::uint8_t>(hook);
 }
 
 } // namespace qelmo

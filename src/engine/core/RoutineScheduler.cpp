@@ -32,7 +32,13 @@ RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
     if (!routine.Valid()) {
         return {};
     }
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spare_.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spare_.back());
+        spare_.pop_back();
+    }
     task->id = nextId_++;
     task->owner = &owner;
     task->scheduler = this;
@@ -120,14 +126,27 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Sweep() {
-    // Freeing a frame may run destructors that stop other routines; those are freed next sweep.
-    std::vector<std::unique_ptr<RoutineTask>> ended;
-    auto kept = std::stable_partition(tasks_.begin(), tasks_.end(), [](const auto& task) {
-        return !task->finished && !task->stopped;
-    });
-    std::move(kept, tasks_.end(), std::back_inserter(ended));
+    // One pass takes the ended tasks out and keeps the others in order; nothing runs meanwhile.
+    auto kept = tasks_.begin();
+    for (auto& task : tasks_) {
+        if (task->finished || task->stopped) {
+            ended_.push_back(std::move(task));
+        } else {
+            if (&*kept != &task) {
+                *kept = std::move(task);
+            }
+            ++kept;
+        }
+    }
     tasks_.erase(kept, tasks_.end());
-    ended.clear();
+    // Freeing a frame may run destructors that start routines or stop others (those are freed
+    // next sweep). The tasks are kept for reuse, so starting a routine rarely allocates one.
+    for (auto& task : ended_) {
+        task->root = Routine();
+        *task = RoutineTask{};
+        spare_.push_back(std::move(task));
+    }
+    ended_.clear();
 }
 
 std::optional<double> RoutineScheduler::NextWakeDelay() const {

@@ -61,6 +61,8 @@ private:
 
     const Time& time_;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<std::unique_ptr<RoutineTask>> ended_; // used by Sweep, empty between sweeps
+    std::vector<std::unique_ptr<RoutineTask>> spare_; // freed tasks, ready for reuse
     std::uint64_t nextId_ = 1;
 };
 

@@ -15,8 +15,9 @@ struct World::BuildScope {
         if (--world_.buildDepth_ > 0) {
             return;
         }
-        std::vector<Component*> built;
-        built.swap(world_.unconstructed_);
+        // Copied rather than swapped, so the list keeps its room for the next build.
+        std::vector<Component*> built(world_.unconstructed_.begin(), world_.unconstructed_.end());
+        world_.unconstructed_.clear();
         for (Component* component : built) {
             component->constructed_ = true;
         }
@@ -115,7 +116,8 @@ void World::QueueDestroy(GameObject& object) {
         return;
     }
     // Mark the whole tree now so nothing in it runs again this frame; hooks run at frame end.
-    std::vector<GameObject*> pending{&object};
+    std::vector<GameObject*>& pending = treeWalk_;
+    pending.assign(1, &object);
     while (!pending.empty()) {
         GameObject* current = pending.back();
         pending.pop_back();
@@ -211,8 +213,10 @@ void World::Step(double realSeconds, bool capped) {
 }
 
 void World::RunStarts() {
+    // Start hooks may enable more components; those queue up for the next round. The two
+    // lists trade places, so neither gives up its room.
     while (!startQueue_.empty()) {
-        std::vector<Component*> queued;
+        std::vector<Component*>& queued = startsRunning_;
         queued.swap(startQueue_);
         for (Component* component : queued) {
             component->startQueued_ = false;
@@ -222,6 +226,7 @@ void World::RunStarts() {
             component->started_ = true;
             component->Start();
         }
+        queued.clear();
     }
 }
 
@@ -236,33 +241,25 @@ void World::RunFixedSteps() {
     }
 }
 
-const std::vector<Component*>& World::SteppedBy(StepHook which) {
-    if (steppedDirty_) {
-        steppedDirty_ = false;
-        fixedUpdated_.clear();
-        updated_.clear();
-        lateUpdated_.clear();
-        for (Component* component : components_) {
-            if (!component->Skips(StepHook::FixedUpdate)) {
-                fixedUpdated_.push_back(component);
-            }
-            if (!component->Skips(StepHook::Update)) {
-                updated_.push_back(component);
-            }
-            if (!component->Skips(StepHook::LateUpdate)) {
-                lateUpdated_.push_back(component);
-            }
-        }
-    }
+std::vector<Component*>& World::SteppedBy(StepHook which) {
+    std::vector<Component*>* stepped = &lateUpdated_;
     switch (which) {
     case StepHook::FixedUpdate:
-        return fixedUpdated_;
+        stepped = &fixedUpdated_;
+        break;
     case StepHook::Update:
-        return updated_;
+        stepped = &updated_;
+        break;
     case StepHook::LateUpdate:
         break;
     }
-    return lateUpdated_;
+    const auto bit = static_cast<std::uint8_t>(which);
+    if ((steppedDirty_ & bit) != 0) {
+        steppedDirty_ = static_cast<std::uint8_t>(steppedDirty_ & ~bit);
+        std::erase_if(*stepped,
+                      [which](const Component* component) { return component->Skips(which); });
+    }
+    return *stepped;
 }
 
 // Calls `hook` on every started, enabled component of an active object, in attachment order,
@@ -310,15 +307,17 @@ void World::ApplySceneLoad() {
 
 void World::ProcessDestroys() {
     // Hooks may destroy more; keep going until nothing is left.
+    // The queues trade places with lists of their own, so neither gives up its room.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<GameObject*> objects;
+        std::vector<GameObject*>& objects = objectsRetiring_;
         objects.swap(destroyQueue_);
         for (GameObject* object : objects) {
             if (!object->retired_) {
                 RetireTree(*object);
             }
         }
-        std::vector<Component*> components;
+        objects.clear();
+        std::vector<Component*>& components = componentsRetiring_;
         components.swap(componentDestroyQueue_);
         for (Component* component : components) {
             if (!component->retired_) {
@@ -326,6 +325,7 @@ void World::ProcessDestroys() {
                 componentsToFree_.push_back(component);
             }
         }
+        components.clear();
     }
 }
 
@@ -350,6 +350,8 @@ void World::Retire(Component& component) {
 // Hooks may hang new children or components on the tree while it goes; they go with it.
 void World::RetireTree(GameObject& object) {
     object.retired_ = true;
+    anyRetired_ = true;
+    retiredObjects_.push_back(&object);
     for (bool retiredAny = true; retiredAny;) {
         retiredAny = false;
         for (std::size_t index = object.children_.size(); index-- > 0;) {
@@ -386,18 +388,17 @@ void World::FreeRetired() {
         }
     }
     componentsToFree_.clear();
-    for (const auto& object : objects_) {
-        if (object->retired_ && object->parent_ && !object->parent_->retired_) {
-            std::erase(object->parent_->children_, object.get());
+    for (GameObject* object : retiredObjects_) {
+        if (object->parent_ && !object->parent_->retired_) {
+            std::erase(object->parent_->children_, object);
         }
     }
     // A retired object's children are retired too; unlink them so freeing order is free.
-    for (const auto& object : objects_) {
-        if (object->retired_) {
-            object->parent_ = nullptr;
-            object->children_.clear();
-        }
+    for (GameObject* object : retiredObjects_) {
+        object->parent_ = nullptr;
+        object->children_.clear();
     }
+    retiredObjects_.clear();
     std::erase_if(objects_, [](const auto& object) { return object->retired_; });
 }
 

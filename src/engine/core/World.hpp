@@ -169,7 +169,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <typename Hook> void ForEachRunning(StepHook which, Hook hook);
-    const std::vector<Component*>& SteppedBy(StepHook which);
+    std::vector<Component*>& SteppedBy(StepHook which);
     void EndFrame();
     void ProcessDestroys();
     void Retire(Component& component);
@@ -188,18 +188,24 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // every attached component, in order of attachment
     // For each per-frame hook, the components not known to leave it empty, in attachment
-    // order: kept in step with components_, made again from it when a component turns out to
-    // leave a hook empty.
+    // order: kept in step with components_; a component that turns out to leave a hook empty
+    // leaves that hook's list before its next walk.
     std::vector<Component*> fixedUpdated_;
     std::vector<Component*> updated_;
     std::vector<Component*> lateUpdated_;
-    bool steppedDirty_ = false;
+    std::uint8_t steppedDirty_ = 0; // StepHook bits of lists holding a component to drop
     std::vector<Component*> startQueue_;
     std::vector<Component*> unconstructed_; // attached inside a builder, hooks not yet run
     int buildDepth_ = 0;
 
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Lists the frame's fixed points work through, kept so they need no room made each time.
+    std::vector<Component*> startsRunning_;
+    std::vector<GameObject*> objectsRetiring_;
+    std::vector<Component*> componentsRetiring_;
+    std::vector<GameObject*> treeWalk_;
+    std::vector<GameObject*> retiredObjects_; // retired this frame, freed at its end
     std::vector<Component*> componentsToFree_;
     bool anyRetired_ = false;
     std::size_t triggerListeners_ = 0;
