@@ -39,9 +39,15 @@ public:
     /// Each entry of positive weight comes with probability weight / total. Over an empty
     /// table, or on a roll that lands in `noResultWeight`, the result is `T{}` (nothing).
     T TakeOne(RandomSource& random) const {
-        std::vector<std::pair<T, int>> ordered = weights_;
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        auto lighter = [](const auto& a, const auto& b) { return a.second < b.second; };
+        // Entries count from the lightest; a table already in that order (all weights equal,
+        // as in the automatic choice of action) is read as it stands, without a sorted copy.
+        std::vector<std::pair<T, int>> sorted;
+        if (!std::is_sorted(weights_.begin(), weights_.end(), lighter)) {
+            sorted = weights_;
+            std::stable_sort(sorted.begin(), sorted.end(), lighter);
+        }
+        const std::vector<std::pair<T, int>>& ordered = sorted.empty() ? weights_ : sorted;
         long long sum = 0;
         for (const auto& entry : ordered) {
             sum += entry.second;

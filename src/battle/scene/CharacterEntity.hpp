@@ -127,10 +127,9 @@ private:
     Routine SkillAttackRoutine(const Skill& skill, int level);
     void StartMove(const glm::vec3& position, float speed);
     Routine Walk();
-    /// Waits while a walk is under way (not at all when none is).
-    Routine WaitForMove();
     /// Waits while carriers of this unit are in flight (not at all when none are).
     Routine WaitForDamages();
+    Routine WaitForFlights();
     /// Starts an action's animation; `attackClipsForLegacy` makes a legacy model play one of
     /// its two attack clips instead of the animation's own clip.
     void PlayActionAnimation(const AnimationData* animation, bool attackClipsForLegacy);

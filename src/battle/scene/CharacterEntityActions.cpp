@@ -18,11 +18,14 @@ namespace {
 constexpr float kZoomDrawAbove = 0.8f;
 } // namespace
 
-Routine CharacterEntity::WaitForMove() {
-    co_await WaitForRoutine{CurrentMove()};
+Routine CharacterEntity::WaitForDamages() {
+    if (damages.empty()) {
+        return {}; // nothing in flight: awaiting an empty routine goes on at once
+    }
+    return WaitForFlights();
 }
 
-Routine CharacterEntity::WaitForDamages() {
+Routine CharacterEntity::WaitForFlights() {
     // Each carrier leaves the list when it lands; wait on the flights one after another.
     while (true) {
         std::erase_if(damages, [](const Ref<Damage>& carrier) { return !carrier.Get(); });
@@ -73,7 +76,7 @@ Routine CharacterEntity::AttackRoutine() {
     CharacterEntity* target = actionTarget.Get();
     if (!GetIsRangeAttack(animation) && target && manager) {
         MoveTo(*target, manager->doActionMoveSpeed);
-        co_await WaitForMove();
+        co_await WaitForRoutine{CurrentMove()};
     }
     PlayActionAnimation(animation, true);
     const float hitDuration = GetHitDuration(animation);
@@ -87,7 +90,7 @@ Routine CharacterEntity::AttackRoutine() {
     ClearActionState();
     if (manager) {
         MoveTo(Container()->GetTransform().Position(), manager->actionDoneMoveSpeed);
-        co_await WaitForMove();
+        co_await WaitForRoutine{CurrentMove()};
     }
     isDoingAction = false;
     NotifyEndAction();
@@ -100,7 +103,7 @@ Routine CharacterEntity::SkillRoutine() {
     const SkillCastAnimationData* cast = skill ? skill->castAnimation : nullptr;
     if (GetCastAtMapCenter(cast) && manager) {
         MoveTo(manager->MapCenterPosition(), manager->doActionMoveSpeed);
-        co_await WaitForMove();
+        co_await WaitForRoutine{CurrentMove()};
     }
     std::vector<Ref<GameEffect>> castEffects;
     if (const CharacterEffectData* effects = GetCastEffects(cast)) {
@@ -117,7 +120,7 @@ Routine CharacterEntity::SkillRoutine() {
     }
     if (manager) {
         MoveTo(Container()->GetTransform().Position(), manager->actionDoneMoveSpeed);
-        co_await WaitForMove();
+        co_await WaitForRoutine{CurrentMove()};
     }
     isDoingAction = false;
     NotifyEndAction();
@@ -157,7 +160,7 @@ Routine CharacterEntity::SkillAttackRoutine(const Skill& skill, int level) {
         if (!GetIsRangeAttack(animation) && !ranToTarget && actionTarget.Get()) {
             MoveTo(*actionTarget.Get(), manager->doActionMoveSpeed);
             ranToTarget = true;
-            co_await WaitForMove();
+            co_await WaitForRoutine{CurrentMove()};
         }
         PlayActionAnimation(animation, false);
         const float hitDuration = GetHitDuration(animation);

@@ -168,9 +168,11 @@ void GamePlayManager::NewTurn() {
     if (!playerFormation || !foeFormation) {
         return;
     }
-    const std::vector<CharacterEntity*> units = TurnCandidates();
-    std::vector<TurnCandidate> candidates;
-    candidates.reserve(units.size());
+    // Kept lists: a fight takes many turns. Nothing below reads them after the turn is given.
+    std::vector<CharacterEntity*>& units = turnUnits_;
+    CollectTurnCandidates(units);
+    std::vector<TurnCandidate>& candidates = turnCandidates_;
+    candidates.clear();
     for (CharacterEntity* unit : units) {
         const bool alive = unit->hp > 0;
         candidates.push_back(
@@ -206,6 +208,12 @@ void GamePlayManager::NewTurn() {
 
 std::vector<CharacterEntity*> GamePlayManager::TurnCandidates() const {
     std::vector<CharacterEntity*> units;
+    CollectTurnCandidates(units);
+    return units;
+}
+
+void GamePlayManager::CollectTurnCandidates(std::vector<CharacterEntity*>& units) const {
+    units.clear();
     for (const GamePlayFormation* side : {playerFormation, foeFormation}) {
         if (!side) {
             continue;
@@ -214,7 +222,6 @@ std::vector<CharacterEntity*> GamePlayManager::TurnCandidates() const {
             units.push_back(unit);
         }
     }
-    return units;
 }
 
 void GamePlayManager::NotifyEndAction(CharacterEntity& unit) {
@@ -336,6 +343,7 @@ std::vector<CharacterEntity*> LivingUnits(const GamePlayFormation* formation) {
     if (!formation) {
         return living;
     }
+    living.reserve(formation->characters.size());
     for (const auto& [position, unit] : formation->characters) {
         if (unit->hp > 0) {
             living.push_back(unit);
@@ -362,7 +370,9 @@ void GamePlayManager::Update() {
         GetTime().SetTimeScale(0);
         return;
     }
-    RunCameraAction();
+    if (GetWorld().Drawn()) {
+        RunCameraAction(); // camera moves only show
+    }
     const bool autoPlay = IsAutoPlay();
     if (autoPlay != isAutoPlayDirty) {
         if (autoPlay) {

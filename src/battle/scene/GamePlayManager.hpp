@@ -6,6 +6,7 @@
 // (`Singleton`).
 #pragma once
 
+#include "battle/rules/TurnOrder.hpp"
 #include "battle/scene/BaseGamePlayManager.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -99,6 +100,7 @@ private:
     void ApplyEnvironment();
     void PauseScenery(bool paused);
     void NextWave();
+    void CollectTurnCandidates(std::vector<CharacterEntity*>& units) const;
     void LateShowTaunt();
     void PickTargetWithPointer();
     void RunCameraAction();
@@ -107,6 +109,9 @@ private:
 
     CameraAction cameraAction_ = CameraAction::NoCameraAction;
     bool giveUpStarted_ = false;
+    // The turn walk's lists, kept between turns.
+    std::vector<CharacterEntity*> turnUnits_;
+    std::vector<TurnCandidate> turnCandidates_;
 };
 
 } // namespace qelmo
