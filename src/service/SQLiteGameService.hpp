@@ -163,14 +163,22 @@ protected:
     std::optional<PlayerItem> GetPlayerItemByEquipper(const std::string& playerId,
                                                       const std::string& equipItemId,
                                                       const std::string& equipPosition);
-    /// The player's battle of that session, if it is still open (not finished).
-    std::optional<PlayerBattle> GetOpenPlayerBattle(const std::string& playerId,
-                                                    const std::string& session);
+    /// Stores the result and rating of the player's battle of that session, if it is still
+    /// open (not finished); the stage it was fought on, or none when there is no such
+    /// battle.
+    std::optional<std::string> CloseOpenPlayerBattle(const std::string& playerId,
+                                                     const std::string& session,
+                                                     std::uint32_t battleResult,
+                                                     std::int32_t rating);
     /// The token check: the player whose id and login token both match.
     std::optional<Player> GetPlayerByLoginToken(const std::string& playerId,
                                                 const std::string& loginToken);
     /// Writes a balance's `amount`.
     void UpdateCurrencyAmount(const PlayerCurrency& currency);
+    /// Adds to the player's balance of a currency (made with 0 when missing), saturating at
+    /// the 32-bit limits, and returns the balance as stored.
+    PlayerCurrency AddToCurrency(const std::string& playerId, const std::string& currencyId,
+                                 std::int32_t amount);
     /// Writes a stamina balance's `amount` and `recoveredTime`.
     void UpdateStaminaAmount(const PlayerStamina& stamina);
     void InsertPlayerItem(const PlayerItem& item);
@@ -194,8 +202,8 @@ protected:
     bool AddItems(const std::string& playerId, const std::string& dataId, std::int32_t amount,
                   std::vector<PlayerItem>& createItems, std::vector<PlayerItem>& updateItems);
     /// Writes a planned grant: gives each created record its id (in place), inserts it,
-    /// records its kind as unlocked and hands it to `onCreated`; then writes each updated
-    /// record.
+    /// records its kind as unlocked and hands it to `onCreated`; then writes the amount of
+    /// each updated record (the one field a plan changes).
     void WriteGrant(std::vector<PlayerItem>& createItems,
                     const std::vector<PlayerItem>& updateItems,
                     const std::function<void(const PlayerItem&)>& onCreated = {});
@@ -212,8 +220,9 @@ protected:
     /// Applies the recovery of any stamina: whole periods elapsed since `recoveredTime` add
     /// a point each, up to the cap.
     void UpdatePlayerStamina(const Player& player, const Stamina& staminaTable);
-    /// The recovery on a balance in hand, without writing it; true when it changed.
-    bool Recover(const Player& player, const Stamina& staminaTable, PlayerStamina& stamina) const;
+    /// The recovery on a balance in hand, up to `maxAmount` (the cap at the player's level),
+    /// without writing it; true when it changed.
+    bool Recover(int maxAmount, const Stamina& staminaTable, PlayerStamina& stamina) const;
     /// Charges stamina from the stored balance, then applies the recovery, and returns the
     /// balance as stored. None, writing nothing, when the balance is too low.
     std::optional<PlayerStamina> DecreasePlayerStamina(const Player& player,

@@ -1,7 +1,7 @@
 // The sim on the starter pack: the starter team wins the first stage, a seed replays its
 // fights line for line, its lines carry the fields the command's users read, its
 // throw-away guest is not hashed at the cost that guards real accounts, and a long sim does
-// not pile the rewards of its runs up in the client caches.
+// not pile the rewards of its runs up in the client caches, nor its battles in the store.
 #include "app/cli/SimRunner.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -105,23 +105,28 @@ TEST_F(SimRunnerTest, TheLogChangesNoFight) {
     EXPECT_EQ(summaries, quiet);
 }
 
-TEST_F(SimRunnerTest, RewardsOfEarlierRunsLeaveTheItemCache) {
+TEST_F(SimRunnerTest, EarlierRunsLeaveNeitherRewardsInTheItemCacheNorBattlesInTheStore) {
     ASSERT_TRUE(pack.Ok());
     SimSettings settings;
     settings.team = {{"CHAR_KNIGHT", 5}, {"CHAR_MAGE", 5}, {"CHAR_ARCHER", 5}};
     const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_3"));
     ASSERT_NE(stage, nullptr);
-    SimRunner sim(settings, *pack.database, directory);
-    ASSERT_EQ(sim.SignIn(), std::nullopt);
-    std::string out;
-    ASSERT_EQ(sim.Run(0, *stage, out), std::nullopt);
-    const std::size_t cached = PlayerItem::DataMap().size();
-    // Ore and rings drop on most wins; each run would otherwise add to the cache.
-    for (int run = 1; run < 40; ++run) {
-        ASSERT_EQ(sim.Run(run, *stage, out), std::nullopt);
+    {
+        SimRunner sim(settings, *pack.database, directory);
+        ASSERT_EQ(sim.SignIn(), std::nullopt);
+        std::string out;
+        ASSERT_EQ(sim.Run(0, *stage, out), std::nullopt);
+        const std::size_t cached = PlayerItem::DataMap().size();
+        // Ore and rings drop on most wins; each run would otherwise add to the cache.
+        for (int run = 1; run < 40; ++run) {
+            ASSERT_EQ(sim.Run(run, *stage, out), std::nullopt);
+        }
+        EXPECT_EQ(sim.Wins(), 40);
+        EXPECT_LE(PlayerItem::DataMap().size(), cached + 1);
     }
-    EXPECT_EQ(sim.Wins(), 40);
-    EXPECT_LE(PlayerItem::DataMap().size(), cached + 1);
+    // Only the last run's battle record is left; each run would otherwise add one.
+    SqliteDatabase store((directory / "qelmoDb.sqlite3").string());
+    EXPECT_EQ(store.ExecuteScalar("SELECT COUNT(*) FROM playerBattle"), 1);
 }
 
 TEST_F(SimRunnerTest, TheThrowAwayGuestIsHashedAtTheLowestCost) {

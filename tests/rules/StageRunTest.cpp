@@ -4,6 +4,7 @@
 #include "RulesFixture.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace qelmo::testing {
@@ -146,6 +147,43 @@ TEST_F(StageRunTest, CharacterExperienceStopsAtTheLargestStoredNumber) {
     EXPECT_EQ(paid->exp, 2147483647);
     EXPECT_EQ(paid->dataId, "hero");
     EXPECT_EQ(Item(StartCharacter(1))->exp, 50);
+}
+
+TEST_F(StageRunTest, AWinsGoldIsAddedToTheStoredBalanceWithinTheLargestStoredNumber) {
+    content.meadow.randomSoftCurrencyMinAmount = 10;
+    content.meadow.randomSoftCurrencyMaxAmount = 10;
+    const struct {
+        const char* name;
+        std::optional<std::int32_t> stored; // none: the balance row is missing
+        std::int32_t expected;
+    } cases[] = {
+        {"an existing balance", 1000, 1010},
+        {"a balance near the limit", 2147483640, 2147483647},
+        {"a missing balance, made on first use", std::nullopt, 10},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.stored) {
+            SetBalance("GOLD", *each.stored);
+        } else {
+            store.ExecuteNonQuery(
+                "DELETE FROM playerCurrency WHERE playerId=@playerId AND dataId='GOLD'",
+                {{"@playerId", player.id}});
+        }
+
+        const FinishStageResult won = Win("meadow");
+
+        EXPECT_EQ(won.rewardSoftCurrency, 10);
+        EXPECT_EQ(Balance("GOLD"), each.expected);
+        ASSERT_EQ(won.updateCurrencies.size(), 1u);
+        EXPECT_EQ(won.updateCurrencies[0].amount, each.expected);
+        EXPECT_EQ(won.updateCurrencies[0].Id(), player.id + "_GOLD");
+        EXPECT_EQ(
+            store.ExecuteScalar("SELECT COUNT(*) FROM playerCurrency WHERE playerId=@playerId AND "
+                                "dataId='GOLD'",
+                                {{"@playerId", player.id}}),
+            1);
+    }
 }
 
 TEST_F(StageRunTest, ASessionPaysOnce) {

@@ -167,19 +167,28 @@ private:
     }
 };
 
-// The real service, plus one thing a player cannot do: topping up the stage stamina before
-// a run, because stamina does not limit simulated fights (a day of recovery is not always
-// enough, and a stage may cost more than the largest balance).
+// The real service, plus what a player cannot do, in one transaction before each run:
+// topping up the stage stamina, because stamina does not limit simulated fights (a day of
+// recovery is not always enough, and a stage may cost more than the largest balance), and
+// forgetting the runs already finished. No rule reads a finished battle record again, and
+// keeping one per run would make the store, and every search of it, grow with the sim.
 class SimGameService : public SQLiteGameService {
 public:
     using SQLiteGameService::SQLiteGameService;
 
-    void AffordStage(const std::string& playerId, const BaseStage& stage) {
-        PlayerStamina stamina = GetStamina(playerId, Database().stageStamina.id);
-        if (stamina.amount < stage.requireStamina) {
-            stamina.amount = stage.requireStamina;
-            UpdateStaminaAmount(stamina);
-        }
+    void PrepareRun(const std::string& playerId, const BaseStage& stage) {
+        RunOperation([&] {
+            PlayerStamina stamina;
+            stamina.playerId = playerId;
+            stamina.dataId = Database().stageStamina.id;
+            Store().ExecuteNonQuery("UPDATE playerStamina SET amount=@amount "
+                                    "WHERE id=@id AND amount<@amount",
+                                    {{"@amount", stage.requireStamina}, {"@id", stamina.Id()}});
+            static_assert(BATTLE_RESULT_NONE == 0);
+            Store().ExecuteNonQuery(
+                "DELETE FROM playerBattle WHERE playerId=@playerId AND battleResult<>0",
+                {{"@playerId", playerId}});
+        });
     }
 };
 
@@ -267,7 +276,7 @@ public:
         const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(index);
         clock_.Advance(kDayMilliseconds);
         service_->Seed(seed);
-        service_->AffordStage(Player::CurrentPlayer()->id, stage);
+        service_->PrepareRun(Player::CurrentPlayer()->id, stage);
         PlaceTeam();
         recorder_.Reset();
         recorder_.waves = 0;

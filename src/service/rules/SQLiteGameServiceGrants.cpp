@@ -89,8 +89,11 @@ void SQLiteGameService::WriteGrant(std::vector<PlayerItem>& createItems,
             onCreated(item);
         }
     }
+    // A planned stack differs from its stored record in `amount` alone, so only that is
+    // written: the item's other indexes stay untouched.
     for (const PlayerItem& item : updateItems) {
-        UpdatePlayerItem(item);
+        Store().ExecuteNonQuery("UPDATE playerItem SET amount=@amount WHERE id=@id",
+                                {{"@amount", item.amount}, {"@id", item.id}});
     }
 }
 

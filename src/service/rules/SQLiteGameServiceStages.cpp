@@ -85,22 +85,17 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
         onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
-    auto battle = GetOpenPlayerBattle(player->id, session);
-    if (!battle) {
+    FinishStageResult result;
+    result.rating = RatingOf(battleResult, deadCharacters);
+    // Found and closed in one statement; the stage it names comes back with it.
+    const std::optional<std::string> stageId =
+        CloseOpenPlayerBattle(player->id, session, battleResult, result.rating);
+    if (!stageId) {
         onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_BATTLE_SESSION));
         return;
     }
-    FinishStageResult result;
-    result.rating = RatingOf(battleResult, deadCharacters);
-    battle->battleResult = battleResult;
-    battle->rating = result.rating;
-    Store().ExecuteNonQuery(
-        "UPDATE playerBattle SET battleResult=@battleResult, rating=@rating WHERE id=@id",
-        {{"@battleResult", battle->battleResult},
-         {"@rating", battle->rating},
-         {"@id", battle->id}});
     // A stage removed from the content since the start pays nothing but keeps its result.
-    const BaseStage* stage = Database().stagesById.Find(battle->dataId);
+    const BaseStage* stage = Database().stagesById.Find(*stageId);
     if (battleResult != BATTLE_RESULT_WIN || stage == nullptr) {
         onFinish(result);
         return;
@@ -139,14 +134,14 @@ void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& s
         if (characterId.empty()) {
             continue;
         }
-        auto character = GetPlayerItemById(characterId);
-        if (!character) {
-            continue;
+        // Read and written in one statement; a slot whose item is gone pays nothing.
+        auto paid = Store().ExecuteReader(
+            "UPDATE playerItem SET exp=MAX(MIN(exp+@share, 2147483647), -2147483648) "
+            "WHERE id=@id RETURNING *",
+            {{"@share", share}, {"@id", characterId}});
+        if (paid.Read()) {
+            result.updateItems.push_back(DbRecords::ToPlayerItem(paid));
         }
-        character->exp = SaturatedInt32(std::int64_t{character->exp} + share);
-        Store().ExecuteNonQuery("UPDATE playerItem SET exp=@exp WHERE id=@id",
-                                {{"@exp", character->exp}, {"@id", character->id}});
-        result.updateItems.push_back(*character);
     }
 }
 
@@ -154,11 +149,8 @@ void SQLiteGameService::PaySoftCurrency(const Player& player, const BaseStage& s
                                         FinishStageResult& result) {
     const int reward = softCurrencyRandom.Range(stage.randomSoftCurrencyMinAmount,
                                                 stage.randomSoftCurrencyMaxAmount);
-    PlayerCurrency balance = GetCurrency(player.id, Database().softCurrency.id);
-    balance.amount = SaturatedInt32(std::int64_t{balance.amount} + reward);
-    UpdateCurrencyAmount(balance);
     result.rewardSoftCurrency = reward;
-    result.updateCurrencies.push_back(balance);
+    result.updateCurrencies.push_back(AddToCurrency(player.id, Database().softCurrency.id, reward));
 }
 
 void SQLiteGameService::PayItemDrops(const Player& player, const BaseStage& stage,

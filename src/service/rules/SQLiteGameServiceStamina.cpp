@@ -24,14 +24,13 @@ void SQLiteGameService::UpdatePlayerStamina(const Player& player) {
 
 void SQLiteGameService::UpdatePlayerStamina(const Player& player, const Stamina& staminaTable) {
     PlayerStamina stamina = GetStamina(player.id, staminaTable.id);
-    if (Recover(player, staminaTable, stamina)) {
+    if (Recover(StaminaMaxAmount(player, staminaTable), staminaTable, stamina)) {
         UpdateStaminaAmount(stamina);
     }
 }
 
-bool SQLiteGameService::Recover(const Player& player, const Stamina& staminaTable,
+bool SQLiteGameService::Recover(int maxAmount, const Stamina& staminaTable,
                                 PlayerStamina& stamina) const {
-    const int maxAmount = StaminaMaxAmount(player, staminaTable);
     if (stamina.amount >= maxAmount) {
         return false;
     }
@@ -65,7 +64,7 @@ std::optional<PlayerStamina> SQLiteGameService::DecreasePlayerStamina(const Play
     }
     stamina.amount -= decreaseAmount;
     // The charge and the recovery after it reach the store in one write.
-    Recover(player, staminaTable, stamina);
+    Recover(maxAmount, staminaTable, stamina);
     UpdateStaminaAmount(stamina);
     return stamina;
 }

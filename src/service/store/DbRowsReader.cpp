@@ -1,8 +1,27 @@
 #include "service/store/DbRowsReader.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qelmo {
+
+DbRowsReader::DbRowsReader(int fieldCount, const std::vector<Row>& rows)
+    : fieldCount_(fieldCount), rowCount_(static_cast<int>(rows.size())) {
+    values_.resize(rows.size() * static_cast<std::size_t>(std::max(fieldCount, 0)));
+    auto next = values_.begin();
+    for (const Row& row : rows) {
+        std::copy_n(row.begin(), std::min<std::size_t>(row.size(), fieldCount), next);
+        next += fieldCount;
+    }
+}
+
+DbRowsReader DbRowsReader::FromValues(int fieldCount, std::vector<Value> values) {
+    DbRowsReader reader;
+    reader.fieldCount_ = fieldCount;
+    reader.rowCount_ = fieldCount > 0 ? static_cast<int>(values.size()) / fieldCount : 0;
+    reader.values_ = std::move(values);
+    return reader;
+}
 
 bool DbRowsReader::Read() {
     if (cursor_ + 1 >= RowCount()) {
@@ -17,11 +36,11 @@ const DbRowsReader::Value& DbRowsReader::At(int column) const {
     if (cursor_ < 0 || cursor_ >= RowCount()) {
         throw std::out_of_range("DbRowsReader: no current row");
     }
-    const Row& row = rows_[static_cast<std::size_t>(cursor_)];
-    if (column < 0 || column >= static_cast<int>(row.size())) {
+    if (column < 0 || column >= fieldCount_) {
         throw std::out_of_range("DbRowsReader: no column " + std::to_string(column));
     }
-    return row[static_cast<std::size_t>(column)];
+    return values_[static_cast<std::size_t>(cursor_) * static_cast<std::size_t>(fieldCount_) +
+                   static_cast<std::size_t>(column)];
 }
 
 std::string DbRowsReader::GetString(int column) const {

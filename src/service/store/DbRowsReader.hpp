@@ -16,13 +16,16 @@ public:
     using Row = std::vector<Value>;
 
     DbRowsReader() = default;
-    DbRowsReader(int fieldCount, std::vector<Row> rows)
-        : fieldCount_(fieldCount), rows_(std::move(rows)) {}
+    /// Rows as lists of values; a row shorter than `fieldCount` reads its missing columns
+    /// as NULL.
+    DbRowsReader(int fieldCount, const std::vector<Row>& rows);
+    /// `values` holds the rows one after the other, `fieldCount` values each.
+    static DbRowsReader FromValues(int fieldCount, std::vector<Value> values);
 
     int FieldCount() const { return fieldCount_; }
     int VisibleFieldCount() const { return fieldCount_; }
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    bool HasRows() const { return !rows_.empty(); }
+    int RowCount() const { return rowCount_; }
+    bool HasRows() const { return rowCount_ > 0; }
 
     /// Moves to the next row; false when no row is left.
     bool Read();
@@ -44,7 +47,9 @@ private:
     const Value& At(int column) const;
 
     int fieldCount_ = 0;
-    std::vector<Row> rows_;
+    int rowCount_ = 0;
+    // Row after row in one list: one allocation for the whole result, not one per row.
+    std::vector<Value> values_;
     int cursor_ = -1;
 };
 

@@ -5,7 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -99,14 +100,19 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
     // instead of failing at once.
     sqlite3_busy_timeout(connection_, 5000);
     try {
-        // WAL with synchronous=NORMAL: one sync per checkpoint instead of per commit, and a
-        // crash can lose only the latest commits, never corrupt the file.
         if (use == StoreUse::Scratch) {
-            // Set before the log is first touched, so no shared lock file is made at all.
+            // Locked once for the connection's life. The undo journal stays in memory and a
+            // commit writes each changed page once, straight into the file: half the writes
+            // of a log, and no checkpoints. A crash may break the file, which nobody keeps.
             Exec("PRAGMA locking_mode=EXCLUSIVE");
+            Exec("PRAGMA journal_mode=MEMORY");
+            Exec("PRAGMA synchronous=OFF");
+        } else {
+            // WAL with synchronous=NORMAL: one sync per checkpoint instead of per commit, and
+            // a crash can lose only the latest commits, never corrupt the file.
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=NORMAL");
         }
-        Exec("PRAGMA journal_mode=WAL");
-        Exec(use == StoreUse::Scratch ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
     } catch (...) {
         sqlite3_close(connection_);
         connection_ = nullptr;
@@ -144,38 +150,55 @@ sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql, DbParameters paramet
         found = statements_.emplace(std::string(sql), Statement(raw)).first;
     }
     sqlite3_stmt* statement = found->second.get();
+    try {
+        Bind(statement, sql, parameters);
+    } catch (...) {
+        // Text is bound without a copy, so nothing of this call may stay bound.
+        sqlite3_clear_bindings(statement);
+        throw;
+    }
+    return statement;
+}
 
-    std::vector<int> bound;
-    bound.reserve(parameters.size());
-    std::string name;
+void SqliteDatabase::Bind(sqlite3_stmt* statement, std::string_view sql, DbParameters parameters) {
+    // The positions bound by this call, one bit each: a statement of the store has a few
+    // parameters, so this needs no list of its own.
+    std::uint64_t bound = 0;
+    std::array<char, 64> name{};
     for (const DbParameter& parameter : parameters) {
-        name.assign(parameter.name);
-        const int index = sqlite3_bind_parameter_index(statement, name.c_str());
+        if (parameter.name.size() >= name.size()) {
+            throw StoreError("Statement \"" + std::string(sql) + "\" names a parameter too long");
+        }
+        std::memcpy(name.data(), parameter.name.data(), parameter.name.size());
+        name[parameter.name.size()] = '\0';
+        const int index = sqlite3_bind_parameter_index(statement, name.data());
         if (index == 0) {
-            throw StoreError("Statement \"" + std::string(sql) + "\" has no parameter " + name);
+            throw StoreError("Statement \"" + std::string(sql) + "\" has no parameter " +
+                             std::string(parameter.name));
+        }
+        if (index > 64) {
+            throw StoreError("Statement \"" + std::string(sql) + "\" has too many parameters");
         }
         int status = SQLITE_OK;
         if (const auto* number = std::get_if<std::int64_t>(&parameter.value)) {
             status = sqlite3_bind_int64(statement, index, *number);
         } else {
             const std::string_view text = std::get<std::string_view>(parameter.value);
-            status = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                                       SQLITE_TRANSIENT);
+            // The text outlives the run (the caller holds it for the call, and the run's end
+            // clears the bindings), so SQLite need not copy it. An empty view may have no
+            // address, which SQLite would bind as NULL.
+            status = sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(),
+                                       static_cast<int>(text.size()), SQLITE_STATIC);
         }
         if (status != SQLITE_OK) {
-            sqlite3_clear_bindings(statement);
             Fail("Bind", sql);
         }
-        bound.push_back(index);
+        bound |= std::uint64_t{1} << (index - 1);
     }
-    std::sort(bound.begin(), bound.end());
-    bound.erase(std::unique(bound.begin(), bound.end()), bound.end());
-    if (static_cast<int>(bound.size()) != sqlite3_bind_parameter_count(statement)) {
+    if (std::popcount(bound) != sqlite3_bind_parameter_count(statement)) {
         // A parameter left unbound would silently read as NULL and break NOT NULL rows.
-        sqlite3_clear_bindings(statement);
         throw StoreError("Statement \"" + std::string(sql) + "\" has unbound parameters");
     }
-    return statement;
 }
 
 void SqliteDatabase::ExecuteNonQuery(std::string_view sql, DbParameters parameters) {
@@ -207,21 +230,21 @@ DbRowsReader SqliteDatabase::ExecuteReader(std::string_view sql, DbParameters pa
     sqlite3_stmt* statement = Prepare(sql, parameters);
     ResetOnExit reset(statement);
     const int fieldCount = sqlite3_column_count(statement);
-    std::vector<DbRowsReader::Row> rows;
+    std::vector<DbRowsReader::Value> values;
     int status = sqlite3_step(statement);
+    if (status == SQLITE_ROW) {
+        values.reserve(static_cast<std::size_t>(fieldCount));
+    }
     while (status == SQLITE_ROW) {
-        DbRowsReader::Row row;
-        row.reserve(static_cast<std::size_t>(fieldCount));
         for (int column = 0; column < fieldCount; ++column) {
-            row.push_back(ColumnValue(statement, column));
+            values.push_back(ColumnValue(statement, column));
         }
-        rows.push_back(std::move(row));
         status = sqlite3_step(statement);
     }
     if (status != SQLITE_DONE) {
         Fail("Query", sql);
     }
-    return DbRowsReader(fieldCount, std::move(rows));
+    return DbRowsReader::FromValues(fieldCount, std::move(values));
 }
 
 // Kept prepared like every other statement: parsing them anew took a tenth of a short

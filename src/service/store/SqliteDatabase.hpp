@@ -47,8 +47,8 @@ using DbParameters = std::initializer_list<DbParameter>;
 
 /// How a database file is used. A player's store may be opened by a second process meanwhile
 /// (another console) and must outlive a crash. A scratch store (the sim's) belongs to one
-/// connection for its whole life and is thrown away after, so it is locked once and never
-/// synced to disk.
+/// connection for its whole life and is thrown away after, so it is locked once, keeps its
+/// undo journal in memory and is never synced to disk.
 enum class StoreUse { Player, Scratch };
 
 class SqliteDatabase {
@@ -83,6 +83,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     sqlite3_stmt* Prepare(std::string_view sql, DbParameters parameters);
+    void Bind(sqlite3_stmt* statement, std::string_view sql, DbParameters parameters);
     void Step(sqlite3_stmt* statement, std::string_view sql);
     void Exec(const char* sql);
     [[noreturn]] void Fail(std::string_view what, std::string_view sql) const;
