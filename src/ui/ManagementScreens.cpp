@@ -71,9 +71,8 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     auto& story = storyObject.AddComponent<StoryTutorialArrow>();
     story.preferences = preferences;
     story.arrow = Ref<GameObject>(&controls
-                                       .Label(storyObject, "manage.story.arrow", above,
-                                              std::string(UIIcon::Play) + " Tap a stage to start",
-                                              theme.bodySize)
+                                       .Pointer(storyObject, "manage.story.arrow", above,
+                                                UIIcon::Play, "Tap a stage to start")
                                        .GetGameObject());
     storyObject.SetActive(true);
     GameObject& hintObject =
@@ -82,11 +81,10 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     auto& hint = hintObject.AddComponent<LooseHint>();
     hint.arrow = Ref<GameObject>(
         &controls
-             .Label(hintObject, "manage.hint.arrow",
-                    UIControls::TopLeft({0, -2 * theme.bodySize * 1.6f},
-                                        {3 * theme.buttonSize.x, theme.bodySize * 1.5f}),
-                    std::string(UIIcon::LevelUp) + " Level your heroes up in the inventory",
-                    theme.bodySize)
+             .Pointer(hintObject, "manage.hint.arrow",
+                      UIControls::TopLeft({0, -2 * theme.bodySize * 1.6f},
+                                          {3 * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                      UIIcon::LevelUp, "Level your heroes up in the inventory")
              .GetGameObject());
     hint.arrow->SetActive(false);
     hintObject.SetActive(true);
@@ -99,11 +97,11 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     pointerA.preferences = preferences;
     pointerA.arrow = Ref<GameObject>(
         &controls
-             .Label(formationObject, "manage.formations.arrow",
-                    UIControls::TopLeft(
-                        {2 * (theme.buttonSize.x + theme.spacing), -theme.bodySize * 1.6f},
-                        {1.5f * theme.buttonSize.x, theme.bodySize * 1.5f}),
-                    std::string(UIIcon::PointDown) + " Arrange your team", theme.bodySize)
+             .Pointer(formationObject, "manage.formations.arrow",
+                      UIControls::TopLeft(
+                          {2 * (theme.buttonSize.x + theme.spacing), -theme.bodySize * 1.6f},
+                          {1.5f * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                      UIIcon::PointDown, "Arrange your team")
              .GetGameObject());
     pointerA.arrow->SetActive(false);
     formationObject.SetActive(true);

@@ -38,6 +38,13 @@ UiText& UIControls::Label(GameObject& parent, std::string name, const RectLayout
     return label;
 }
 
+UiText& UIControls::Pointer(GameObject& parent, std::string name, const RectLayout& layout,
+                            const char* icon, const std::string& text) const {
+    return Group(parent, std::move(name), layout)
+        .GetGameObject()
+        .AddComponent<UiText>(std::string(icon) + " " + text, theme_.bodySize, theme_.pointer);
+}
+
 UiText& UIControls::Icon(GameObject& parent, std::string name, const RectLayout& layout,
                          const char* icon, const UiColor& color, float size) const {
     auto& glyph = Group(parent, std::move(name), layout)

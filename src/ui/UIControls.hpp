@@ -36,6 +36,10 @@ public:
     /// A text in the theme's text colour.
     UiText& Label(GameObject& parent, std::string name, const RectLayout& layout, std::string text,
                   float size, UiTextAlignment alignment = UiTextAlignment::Left) const;
+    /// A tutorial pointer or hint: `icon` then `text`, in the pointer colour so it stands out
+    /// from the screen's own labels.
+    UiText& Pointer(GameObject& parent, std::string name, const RectLayout& layout,
+                    const char* icon, const std::string& text) const;
     /// One glyph of the icon font (UIIcon), centred.
     UiText& Icon(GameObject& parent, std::string name, const RectLayout& layout, const char* icon,
                  const UiColor& color, float size) const;

@@ -115,9 +115,7 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
     const float besideTabs = static_cast<float>(tabs.size()) * (tab.x + theme.spacing);
     const auto arrow = [&](GameObject& holder, const std::string& name, const RectLayout& layout,
                            const char* icon, const std::string& text) {
-        GameObject& label =
-            controls.Label(holder, name, layout, std::string(icon) + " " + text, theme.bodySize)
-                .GetGameObject();
+        GameObject& label = controls.Pointer(holder, name, layout, icon, text).GetGameObject();
         label.SetActive(false);
         return Ref<GameObject>(&label);
     };

@@ -29,6 +29,7 @@ struct UITheme {
     UiColor gaugeBackground{0.07f, 0.09f, 0.13f, 1.0f};
     UiColor gaugeFill{0.33f, 0.73f, 1.0f, 1.0f};
     UiColor gold{1.0f, 0.80f, 0.25f, 1.0f};
+    UiColor pointer{1.0f, 0.80f, 0.25f, 1.0f}; ///< tutorial pointers and hints
     UiColor gem{0.45f, 0.85f, 1.0f, 1.0f};
     UiColor stamina{0.55f, 0.92f, 0.42f, 1.0f};
     UiColor star{1.0f, 0.82f, 0.20f, 1.0f};
