@@ -17,6 +17,13 @@ namespace {
 // Units stand two or more units apart in their rows; a capsule this wide touches only the
 // unit it runs to.
 constexpr float kUnitRadius = 0.4f;
+
+// A model only shows, so a unit nobody sees goes without, except a legacy one: which of its
+// two attack clips it plays is drawn from the fight's random numbers.
+bool NeedsModel(const World& world, const CharacterItem& character) {
+    return character.model &&
+           (world.Drawn() || character.model->animationStyle == ModelAnimationStyle::Legacy);
+}
 } // namespace
 
 CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, GameObject& parent,
@@ -31,7 +38,7 @@ CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, 
                                     capsule.height = std::max(height, 2 * kUnitRadius);
                                     capsule.center = {0, capsule.height / 2, 0};
                                     root.AddComponent<TargetingRigidbody>();
-                                    if (character.model) {
+                                    if (NeedsModel(world, character)) {
                                         AddUnitModel(root, *character.model);
                                     }
                                     unit = &root.AddComponent<CharacterEntity>();
