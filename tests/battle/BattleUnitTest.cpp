@@ -128,6 +128,33 @@ TEST_F(BattleUnitTest, SameBuffReplacesItselfAndOtherEntriesStack) {
     EXPECT_EQ(receiver.bodyEffectContainer->Children().size(), effectsBefore);
 }
 
+// Totals are kept between uses, so each change must show at once: a buff's hp while it is
+// held, and at its last tick the cap without it, even when a heal earlier in the same walk
+// of ticks has just read the totals (the walk goes from the last placed buff to the first).
+TEST_F(BattleUnitTest, TotalsFollowBuffsFromTheirPlacingToTheirLastTick) {
+    CharacterEntity& unit = Place(*own, 0, *fighter);
+    Skill& skill = BuffSkill("GUARD", 2);
+    skill.buffs[0]->attributes.hp = 50; // two turns of more hp, healing 10 a tick
+    skill.buffs[0]->pAtkHealRate = 1;
+    skill.buffs[1]->applyTurns = 3; // three turns of healing 10 a tick
+    skill.buffs[1]->pAtkHealRate = 1;
+
+    EXPECT_EQ(unit.MaxHp(), 100);
+    unit.ApplyBuff(&unit, 1, &skill, 0); // its first heal comes before it holds: capped
+    EXPECT_EQ(unit.hp, 100);
+    EXPECT_EQ(unit.MaxHp(), 150);
+    EXPECT_EQ(unit.GetTotalAttributes().hp, 150);
+    unit.ApplyBuff(&unit, 1, &skill, 1);
+    EXPECT_EQ(unit.hp, 110);
+
+    unit.DecreaseBuffsTurn();
+    EXPECT_EQ(unit.hp, 130);
+    unit.DecreaseBuffsTurn(); // the hp buff's last tick is capped without it, then it goes
+    EXPECT_EQ(unit.hp, 100);
+    EXPECT_EQ(unit.FindBuff("GUARD_0"), nullptr);
+    EXPECT_EQ(unit.MaxHp(), 100);
+}
+
 TEST_F(BattleUnitTest, ABuffsLoopingEffectLastsWithTheBuffAndWindsDownAfter) {
     CharacterEntity& unit = Place(*own, 0, *fighter);
     GameEffectData aura;

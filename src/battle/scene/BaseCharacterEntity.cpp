@@ -37,6 +37,7 @@ void BaseCharacterEntity::SetItem(std::shared_ptr<PlayerItem> value) {
     // An item's level and equipment cannot change while it stands in a formation (nothing
     // is levelled or equipped mid-fight), so its part of the totals is worked out once.
     itemStats_ = OwnStatsOf(*item_) + EquipmentStatsOf(*item_);
+    totals_.reset();
     skills_.clear();
     for (const BaseSkill* skill : character->skills) {
         if (skill) {
@@ -61,7 +62,13 @@ const BaseCharacterBuff* BaseCharacterEntity::FindBuff(const std::string& id) co
 }
 
 CalculationAttributes BaseCharacterEntity::GetTotalAttributes() const {
-    return GetTotalAttributesAfterTurns(0);
+    if (buffsTicking_) {
+        return GetTotalAttributesAfterTurns(0); // the counts move under the walk
+    }
+    if (!totals_) {
+        totals_ = GetTotalAttributesAfterTurns(0);
+    }
+    return *totals_;
 }
 
 CalculationAttributes BaseCharacterEntity::GetTotalAttributesAfterTurns(int turns) const {
@@ -109,6 +116,7 @@ void BaseCharacterEntity::RemoveBuffAt(std::size_t index) {
     std::unique_ptr<BaseCharacterBuff> buff = std::move(buffs_[index].second);
     const std::string id = std::move(buffs_[index].first);
     buffs_.erase(buffs_.begin() + static_cast<std::ptrdiff_t>(index));
+    totals_.reset();
     buff->BuffRemove();
     OnBuffEnded(id);
 }
@@ -179,9 +187,17 @@ void BaseCharacterEntity::ApplyBuff(BaseCharacterEntity* caster, int level, cons
         OnBuffPlaced(*placed);
     }
     buffs_.emplace_back(id, std::move(buff));
+    totals_.reset();
 }
 
 void BaseCharacterEntity::DecreaseBuffsTurn() {
+    buffsTicking_ = true;
+    TickBuffs();
+    buffsTicking_ = false;
+    totals_.reset();
+}
+
+void BaseCharacterEntity::TickBuffs() {
     std::vector<std::string> ids;
     ids.reserve(buffs_.size());
     for (const auto& entry : buffs_) {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,7 +69,8 @@ public:
     GameObject* Container() const { return container_; }
 
     /// The item's stats plus equipment plus every buff, then each stat raised by its rate.
-    /// A fresh block on every call, so buffs count from the moment they are placed.
+    /// Kept between calls until the item or a buff changes, so buffs count from the moment
+    /// they are placed.
     CalculationAttributes GetTotalAttributes() const;
     /// The total stats once `turns` more of the unit's own turns have begun: buffs that run
     /// out by then no longer count (0 gives GetTotalAttributes()).
@@ -117,11 +119,17 @@ protected:
     void RemoveBuffAt(std::size_t index);
 
 private:
+    void TickBuffs();
+
     std::shared_ptr<PlayerItem> item_;
     const CharacterItem* character_ = nullptr;
     CalculationAttributes itemStats_; // own stats plus equipment, fixed while bound
     std::vector<std::unique_ptr<BaseCharacterSkill>> skills_;
     BuffMap buffs_;
+    // GetTotalAttributes of the moment; every change to the item or the buffs forgets it.
+    mutable std::optional<CalculationAttributes> totals_;
+    // Buff ticks are under way: their counts move one by one, so totals are not kept.
+    bool buffsTicking_ = false;
     BaseGamePlayFormation* formation_ = nullptr;
     int position_ = -1;
     GameObject* container_ = nullptr;

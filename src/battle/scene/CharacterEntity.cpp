@@ -448,10 +448,17 @@ void CharacterEntity::StartMove(const glm::vec3& position, float speed) {
     }
 }
 
+const CapsuleCollider* CharacterEntity::Capsule() const {
+    if (!capsule_) {
+        capsule_ = GetGameObject().GetComponent<CapsuleCollider>();
+    }
+    return capsule_;
+}
+
 float CharacterEntity::ReachOf(const CharacterEntity& target) const {
     float reach = 0;
     for (const CharacterEntity* unit : {this, &target}) {
-        if (const auto* capsule = unit->GetGameObject().GetComponent<CapsuleCollider>()) {
+        if (const CapsuleCollider* capsule = unit->Capsule()) {
             reach += capsule->radius;
         }
     }

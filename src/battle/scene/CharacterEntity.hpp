@@ -139,7 +139,11 @@ private:
     /// Horizontal distance at which this unit's capsule touches `target`'s.
     float ReachOf(const CharacterEntity& target) const;
 
+    /// The unit's own capsule, found on first use.
+    const CapsuleCollider* Capsule() const;
+
     TargetingRigidbody* mover_ = nullptr;
+    mutable const CapsuleCollider* capsule_ = nullptr;
     RigidBody* body_ = nullptr;
     RoutineHandle moveRoutine_;
     float moveSpeed_ = 0;

@@ -49,9 +49,11 @@ void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, flo
             seconds = glm::distance(GetTransform().Position(), end) / data_.missileSpeed;
         }
         // The flight is timed; only a watched carrier needs to be seen on its way.
-        auto* mover = GetGameObject().GetComponent<TargetingRigidbody>();
-        if (mover && GetWorld().Drawn()) {
-            mover->StartMove(end, data_.missileSpeed);
+        if (GetWorld().Drawn()) {
+            mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
+        }
+        if (mover_) {
+            mover_->StartMove(end, data_.missileSpeed);
         }
     } else {
         GetTransform().SetPosition(hitPoint);
@@ -75,8 +77,8 @@ void Damage::Land() {
         GetGameObject().Destroy(); // its target went with its wave
         return;
     }
-    if (auto* mover = GetGameObject().GetComponent<TargetingRigidbody>()) {
-        mover->StopMove();
+    if (mover_) {
+        mover_->StopMove();
     }
     if (data_.hitEffects) {
         // One-shot hit effects remove themselves after their life time.

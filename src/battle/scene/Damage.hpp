@@ -40,6 +40,7 @@ private:
 
     const DamageData& data_;
     RoutineHandle flight_;
+    TargetingRigidbody* mover_ = nullptr; // set while it is seen flying
 };
 
 /// A new carrier made from `data` at the position and rotation of `anchor` (a root object).
