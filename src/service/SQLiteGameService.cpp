@@ -3,7 +3,6 @@
 #include "service/SQLiteGameService.hpp"
 
 #include "service/GeneratedId.hpp"
-#include "service/rules/SaturatedInt32.hpp"
 #include "service/store/DbRecords.hpp"
 
 #include <sodium.h>
@@ -241,24 +240,18 @@ std::optional<PlayerItem> SQLiteGameService::GetPlayerItemByEquipper(
     return DbRecords::ToPlayerItem(reader);
 }
 
-std::optional<std::string> SQLiteGameService::CloseOpenPlayerBattle(const std::string& playerId,
-                                                                    const std::string& session,
-                                                                    std::uint32_t battleResult,
-                                                                    std::int32_t rating) {
-    // The open result is written out, not bound, so the search can use the index of open
-    // battles.
+std::optional<SQLiteGameService::OpenBattle>
+SQLiteGameService::GetOpenPlayerBattle(const std::string& playerId, const std::string& session) {
+    // The result is written out, not bound, so the search can use the index of open battles.
     static_assert(BATTLE_RESULT_NONE == 0);
-    auto closed = database_.ExecuteReader(
-        "UPDATE playerBattle SET battleResult=@battleResult, rating=@rating "
-        "WHERE playerId=@playerId AND battleResult=0 AND session=@session RETURNING dataId",
-        {{"@battleResult", battleResult},
-         {"@rating", rating},
-         {"@playerId", playerId},
-         {"@session", session}});
-    if (!closed.Read()) {
+    auto reader = database_.ExecuteReader(
+        "SELECT id, dataId FROM playerBattle WHERE playerId=@playerId AND battleResult=0 AND "
+        "session=@session",
+        {{"@playerId", playerId}, {"@session", session}});
+    if (!reader.Read()) {
         return std::nullopt;
     }
-    return closed.GetString(0);
+    return OpenBattle{reader.GetString(0), reader.GetString(1)};
 }
 
 std::optional<Player> SQLiteGameService::GetPlayerByLoginToken(const std::string& playerId,
@@ -275,27 +268,6 @@ std::optional<Player> SQLiteGameService::GetPlayerByLoginToken(const std::string
 void SQLiteGameService::UpdateCurrencyAmount(const PlayerCurrency& currency) {
     database_.ExecuteNonQuery("UPDATE playerCurrency SET amount=@amount WHERE id=@id",
                               {{"@amount", currency.amount}, {"@id", currency.Id()}});
-}
-
-PlayerCurrency SQLiteGameService::AddToCurrency(const std::string& playerId,
-                                                const std::string& currencyId,
-                                                std::int32_t amount) {
-    PlayerCurrency balance;
-    balance.playerId = playerId;
-    balance.dataId = currencyId;
-    // Read and written in one statement when the balance exists, as it does after the
-    // first use.
-    auto added = database_.ExecuteReader(
-        "UPDATE playerCurrency SET amount=MAX(MIN(amount+@amount, 2147483647), -2147483648) "
-        "WHERE id=@id RETURNING *",
-        {{"@amount", amount}, {"@id", balance.Id()}});
-    if (added.Read()) {
-        return DbRecords::ToPlayerCurrency(added);
-    }
-    balance = GetCurrency(playerId, currencyId);
-    balance.amount = SaturatedInt32(std::int64_t{balance.amount} + amount);
-    UpdateCurrencyAmount(balance);
-    return balance;
 }
 
 void SQLiteGameService::UpdateStaminaAmount(const PlayerStamina& stamina) {

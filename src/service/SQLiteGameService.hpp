@@ -163,22 +163,19 @@ protected:
     std::optional<PlayerItem> GetPlayerItemByEquipper(const std::string& playerId,
                                                       const std::string& equipItemId,
                                                       const std::string& equipPosition);
-    /// Stores the result and rating of the player's battle of that session, if it is still
-    /// open (not finished); the stage it was fought on, or none when there is no such
-    /// battle.
-    std::optional<std::string> CloseOpenPlayerBattle(const std::string& playerId,
-                                                     const std::string& session,
-                                                     std::uint32_t battleResult,
-                                                     std::int32_t rating);
+    /// What a stage's finish needs of an open battle record.
+    struct OpenBattle {
+        std::string id;
+        std::string dataId;
+    };
+    /// The player's battle of that session, if it is still open (not finished).
+    std::optional<OpenBattle> GetOpenPlayerBattle(const std::string& playerId,
+                                                  const std::string& session);
     /// The token check: the player whose id and login token both match.
     std::optional<Player> GetPlayerByLoginToken(const std::string& playerId,
                                                 const std::string& loginToken);
     /// Writes a balance's `amount`.
     void UpdateCurrencyAmount(const PlayerCurrency& currency);
-    /// Adds to the player's balance of a currency (made with 0 when missing), saturating at
-    /// the 32-bit limits, and returns the balance as stored.
-    PlayerCurrency AddToCurrency(const std::string& playerId, const std::string& currencyId,
-                                 std::int32_t amount);
     /// Writes a stamina balance's `amount` and `recoveredTime`.
     void UpdateStaminaAmount(const PlayerStamina& stamina);
     void InsertPlayerItem(const PlayerItem& item);

@@ -85,17 +85,18 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
         onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
-    FinishStageResult result;
-    result.rating = RatingOf(battleResult, deadCharacters);
-    // Found and closed in one statement; the stage it names comes back with it.
-    const std::optional<std::string> stageId =
-        CloseOpenPlayerBattle(player->id, session, battleResult, result.rating);
-    if (!stageId) {
+    const auto battle = GetOpenPlayerBattle(player->id, session);
+    if (!battle) {
         onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_BATTLE_SESSION));
         return;
     }
+    FinishStageResult result;
+    result.rating = RatingOf(battleResult, deadCharacters);
+    Store().ExecuteNonQuery(
+        "UPDATE playerBattle SET battleResult=@battleResult, rating=@rating WHERE id=@id",
+        {{"@battleResult", battleResult}, {"@rating", result.rating}, {"@id", battle->id}});
     // A stage removed from the content since the start pays nothing but keeps its result.
-    const BaseStage* stage = Database().stagesById.Find(*stageId);
+    const BaseStage* stage = Database().stagesById.Find(battle->dataId);
     if (battleResult != BATTLE_RESULT_WIN || stage == nullptr) {
         onFinish(result);
         return;
@@ -134,14 +135,14 @@ void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& s
         if (characterId.empty()) {
             continue;
         }
-        // Read and written in one statement; a slot whose item is gone pays nothing.
-        auto paid = Store().ExecuteReader(
-            "UPDATE playerItem SET exp=MAX(MIN(exp+@share, 2147483647), -2147483648) "
-            "WHERE id=@id RETURNING *",
-            {{"@share", share}, {"@id", characterId}});
-        if (paid.Read()) {
-            result.updateItems.push_back(DbRecords::ToPlayerItem(paid));
+        auto character = GetPlayerItemById(characterId);
+        if (!character) {
+            continue;
         }
+        character->exp = SaturatedInt32(std::int64_t{character->exp} + share);
+        Store().ExecuteNonQuery("UPDATE playerItem SET exp=@exp WHERE id=@id",
+                                {{"@exp", character->exp}, {"@id", character->id}});
+        result.updateItems.push_back(std::move(*character));
     }
 }
 
@@ -149,8 +150,11 @@ void SQLiteGameService::PaySoftCurrency(const Player& player, const BaseStage& s
                                         FinishStageResult& result) {
     const int reward = softCurrencyRandom.Range(stage.randomSoftCurrencyMinAmount,
                                                 stage.randomSoftCurrencyMaxAmount);
+    PlayerCurrency balance = GetCurrency(player.id, Database().softCurrency.id);
+    balance.amount = SaturatedInt32(std::int64_t{balance.amount} + reward);
+    UpdateCurrencyAmount(balance);
     result.rewardSoftCurrency = reward;
-    result.updateCurrencies.push_back(AddToCurrency(player.id, Database().softCurrency.id, reward));
+    result.updateCurrencies.push_back(std::move(balance));
 }
 
 void SQLiteGameService::PayItemDrops(const Player& player, const BaseStage& stage,
