@@ -46,8 +46,9 @@ using Json = nlohmann::ordered_json;
 constexpr int kMaxTurns = 10000;
 // Each run moves the frozen service clock on by a day, so stamina is always full again.
 constexpr std::int64_t kDayMilliseconds = 24LL * 60 * 60 * 1000;
-// Physics only carries walking models and carriers between timed ends.
-constexpr float kPhysicsStep = 1.0f;
+// Where nobody watches, physics carries nothing a fight needs: walks and flights are timed
+// and their bodies stay put until their ends, so it may step as seldom as the clock jumps.
+constexpr float kPhysicsStep = 10.0f;
 // The clock may jump this far at once when nothing is due sooner.
 constexpr double kLongestJump = 10.0;
 // A run whose frames stop moving the clock forward (nothing due, nothing timed) is stuck.
@@ -220,7 +221,7 @@ public:
         // Game time moves only by jumps to the next due timer; the frames between take no
         // time. Every wait of a fight is timed (walks and flights included), so the fight
         // runs exactly as with the smallest steps: timers come due one by one, in order.
-        // Positions are settled at the end of each walk, so coarse physics steps lose nothing.
+        // Positions are settled at the end of each walk, so rare physics steps lose nothing.
         platform_.SetFrameInterval(0);
         world.SetDrawn(false);
         world.GetTime().SetFixedDeltaTime(kPhysicsStep);
@@ -234,7 +235,6 @@ public:
                                  manager.observer = &recorder_;
                                  manager.uiWin = &win_;
                                  manager.isAutoPlay = true;
-                                 manager.showEffectParticles = false; // nobody watches these fights
                                  startedAt_ = recorder_.time->ScaledTime();
                              }});
         });

@@ -126,15 +126,19 @@ void RoutineScheduler::Tick() {
 }
 
 void RoutineScheduler::Sweep() {
+    auto ended = [](const std::unique_ptr<RoutineTask>& task) {
+        return task->finished || task->stopped;
+    };
+    auto kept = std::find_if(tasks_.begin(), tasks_.end(), ended);
+    if (kept == tasks_.end()) {
+        return; // most frames end no routine
+    }
     // One pass takes the ended tasks out and keeps the others in order; nothing runs meanwhile.
-    auto kept = tasks_.begin();
-    for (auto& task : tasks_) {
-        if (task->finished || task->stopped) {
-            ended_.push_back(std::move(task));
+    for (auto task = kept; task != tasks_.end(); ++task) {
+        if (ended(*task)) {
+            ended_.push_back(std::move(*task));
         } else {
-            if (&*kept != &task) {
-                *kept = std::move(task);
-            }
+            *kept = std::move(*task);
             ++kept;
         }
     }
