@@ -2,7 +2,6 @@
 
 #include "battle/scene/BaseCharacterEntity.hpp"
 #include "battle/scene/EffectParticles.hpp"
-#include "battle/scene/GamePlayManager.hpp"
 #include "definitions/CharacterEffectData.hpp"
 #include "definitions/GameEffectData.hpp"
 #include "engine/core/GameObject.hpp"
@@ -20,13 +19,10 @@ float GameEffect::lifeTime() const {
     return data_.lifeTime;
 }
 
-GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& parent,
-                                      const GamePlayManager* manager) {
+GameEffect* GameEffect::InstantiateTo(const GameEffectData& data, GameObject& parent) {
     GameObject& object = parent.GetWorld().CreateObject(data.id, &parent);
     GameEffect& effect = object.AddComponent<GameEffect>(data);
-    if (!manager || manager->showEffectParticles) {
-        AddEffectParticles(object, data, data.isLoop, data.lifeTime);
-    }
+    AddEffectParticles(object, data, data.isLoop, data.lifeTime);
     return &effect;
 }
 
@@ -53,13 +49,16 @@ void GameEffect::DestroyEffect() {
 std::vector<Ref<GameEffect>> InstantiatesTo(const CharacterEffectData& data,
                                             BaseCharacterEntity& unit) {
     std::vector<Ref<GameEffect>> effects;
+    if (!unit.GetWorld().Drawn()) {
+        return effects; // effects only show: a fight nobody sees goes without them
+    }
     if (data.bodyEffect) {
         effects.emplace_back(
-            GameEffect::InstantiateTo(*data.bodyEffect, *unit.bodyEffectContainer, unit.manager));
+            GameEffect::InstantiateTo(*data.bodyEffect, *unit.bodyEffectContainer));
     }
     if (data.floorEffect) {
         effects.emplace_back(
-            GameEffect::InstantiateTo(*data.floorEffect, *unit.floorEffectContainer, unit.manager));
+            GameEffect::InstantiateTo(*data.floorEffect, *unit.floorEffectContainer));
     }
     return effects;
 }

@@ -13,7 +13,6 @@ namespace qelmo {
 
 class BaseCharacterEntity;
 class GameObject;
-class GamePlayManager;
 struct CharacterEffectData;
 struct GameEffectData;
 
@@ -25,11 +24,9 @@ public:
     bool isLoop() const;
     float lifeTime() const;
 
-    /// A new effect from `data` under `parent` (at the parent's origin, unrotated, unscaled).
-    /// A new effect under `parent`; its particles show unless `manager`'s battle leaves
-    /// them out (none: they show).
-    static GameEffect* InstantiateTo(const GameEffectData& data, GameObject& parent,
-                                     const GamePlayManager* manager);
+    /// A new effect from `data` under `parent` (at the parent's origin, unrotated, unscaled),
+    /// with its particles.
+    static GameEffect* InstantiateTo(const GameEffectData& data, GameObject& parent);
 
     /// Stops looping and removes the effect once `lifeTime` has passed.
     void DestroyEffect();

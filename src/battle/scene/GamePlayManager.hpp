@@ -50,9 +50,6 @@ public:
     GameObject* mapCenter = nullptr;
     IUICharacterActionManager* uiCharacterActionManager = nullptr;
 
-    /// Effects show particles; a fight nobody watches (the sim) may leave them out.
-    bool showEffectParticles = true;
-
     float spawnOffset = 5;
     float formationMoveSpeed = 5;
     float doActionMoveSpeed = 8;
