@@ -208,12 +208,16 @@ sqlite3_stmt* Prepare(sqlite3* connection, const char* sql) {
 }
 
 // One transaction of five prepared statements by primary key -- a read, three updates and an
-// insert -- on the store's own settings (WAL, synchronous=NORMAL), straight on SQLite's API.
+// insert -- on the store's own settings (WAL, synchronous=NORMAL, no allocation counts),
+// straight on SQLite's API.
 void BM_BareFiveStatementTransaction(benchmark::State& state) {
     const fs::path directory =
         fs::temp_directory_path() / ("qelmo-bare-bench-" + std::to_string(::getpid()));
     fs::remove_all(directory);
     fs::create_directories(directory);
+    // The store's own setting: no allocation counts (refused, and already so, once SQLite
+    // has been used in this process).
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* connection = nullptr;
     sqlite3_open_v2((directory / "bare.sqlite3").c_str(), &connection,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -120,29 +120,38 @@ void SQLiteGameService::PayPlayerExp(Player& player, const BaseStage& stage,
 
 void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& stage,
                                         FinishStageResult& result) {
+    const DbParameters team = {{"@playerId", player.id}, {"@dataId", player.selectedFormation}};
     auto slots = Store().ExecuteReader(
         "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId "
         "ORDER BY rowid",
-        {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
+        team);
     // Every slot record counts, empty ones included, so a team with gaps gets less each.
     if (!slots.HasRows()) {
         return;
     }
     const auto share = static_cast<std::int32_t>(stage.rewardCharacterExp() / slots.RowCount());
     result.rewardCharacterExp = share;
+    // The team's characters in one read rather than one per slot.
+    auto found = Store().ExecuteReader(
+        "SELECT * FROM playerItem WHERE id IN (SELECT itemId FROM playerFormation WHERE "
+        "playerId=@playerId AND dataId=@dataId)",
+        team);
+    std::vector<PlayerItem> characters =
+        DbRecords::ReadAll<PlayerItem>(found, DbRecords::ToPlayerItem);
+    // Paid slot by slot, in store order; a slot that is empty or whose item is gone pays
+    // nothing.
     while (slots.Read()) {
         const std::string characterId = slots.GetString(0);
-        if (characterId.empty()) {
-            continue;
-        }
-        auto character = GetPlayerItemById(characterId);
-        if (!character) {
+        const auto character =
+            std::find_if(characters.begin(), characters.end(),
+                         [&](const PlayerItem& item) { return item.id == characterId; });
+        if (characterId.empty() || character == characters.end()) {
             continue;
         }
         character->exp = SaturatedInt32(std::int64_t{character->exp} + share);
         Store().ExecuteNonQuery("UPDATE playerItem SET exp=@exp WHERE id=@id",
                                 {{"@exp", character->exp}, {"@id", character->id}});
-        result.updateItems.push_back(std::move(*character));
+        result.updateItems.push_back(*character);
     }
 }
 

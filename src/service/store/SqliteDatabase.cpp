@@ -70,6 +70,14 @@ DbRowsReader::Value ColumnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// SQLite counts every allocation it makes under a process-wide lock, for statistics this
+// program never reads; that was a twentieth of a stage run. The switch only takes before
+// SQLite's first use, so it is set before the first connection opens.
+void StopCountingMemory() {
+    static const bool stopped = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(stopped);
+}
+
 } // namespace
 
 void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -77,6 +85,7 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
 }
 
 SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(path) {
+    StopCountingMemory();
     CreateOwnerOnlyFile(path_);
     MakeOwnerOnly(path_);
     // SQLite reads a name starting with "file:" as a URI with options of its own, and
