@@ -4,7 +4,9 @@
 #include "battle/scene/CameraActionButton.hpp"
 #include "battle/scene/EnvironmentManager.hpp"
 #include "battle/scene/GamePlayFormation.hpp"
+#include "definitions/DamageData.hpp"
 #include "definitions/EnvironmentData.hpp"
+#include "definitions/GameEffectData.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputEvent.hpp"
 #include "engine/render/Camera.hpp"
@@ -68,6 +70,41 @@ TEST_F(BattleFlowTest, TheSameSeedGivesTheSameFightWhateverTheFrameLength) {
     StartRun(*stage, 6);
     ASSERT_TRUE(RunUntil([&] { return FightOver(); }));
     EXPECT_NE(events.lines, fights[0]) << "another seed, another fight";
+}
+
+// A fight nobody sees skips models, walking bodies, effects and camera moves: it must still
+// be the fight a player would watch, here with a hero who shoots carriers that leave hit
+// effects behind (their lifetimes are timers the watched fight stops at).
+TEST_F(BattleFlowTest, AFightNobodySeesIsTheFightThatShows) {
+    GameEffectData spark;
+    spark.id = "SPARK";
+    spark.lifeTime = 0.7f;
+    DamageData arrow;
+    arrow.id = "ARROW";
+    arrow.missileSpeed = 8;
+    arrow.hitEffects = CharacterEffectData{&spark, &spark};
+    AttackAnimationData shot;
+    shot.animationDuration = 0.9f;
+    shot.hitDurationRate = 0.4f;
+    shot.isRangeAttack = true;
+    shot.damage = &arrow;
+    hero->attackAnimations = {&shot};
+    SignIn();
+    preferences->SetInt(Consts::KeyIsAutoPlay, 1);
+    std::vector<std::vector<std::string>> fights;
+    for (bool drawn : {true, false}) {
+        for (double frame : {1.0 / 60, 0.0}) {
+            engine->GetWorld().SetDrawn(drawn);
+            events.lines.clear();
+            StartRun(*stage, 5);
+            ASSERT_TRUE(RunUntil([&] { return FightOver(); }, 600, frame));
+            fights.push_back(events.lines);
+        }
+    }
+    ASSERT_FALSE(fights[0].empty());
+    for (std::size_t fight = 1; fight < fights.size(); ++fight) {
+        EXPECT_EQ(fights[fight], fights[0]) << "fight " << fight;
+    }
 }
 
 TEST_F(BattleFlowTest, WinRatingFollowsTheDeadPlayerUnits) {

@@ -31,13 +31,19 @@ CharacterEntity& CreateBattleUnit(World& world, const CharacterItem& character, 
     CharacterEntity* unit = nullptr;
     const float height = character.model ? character.model->height : 1.8f;
     ObjectTemplate unitTemplate{character.id, [&](GameObject& root) {
-                                    root.AddComponent<RigidBody>();
+                                    // Walks are timed: a body and a mover only show the way.
+                                    const bool shown = world.Drawn();
+                                    if (shown) {
+                                        root.AddComponent<RigidBody>();
+                                    }
                                     auto& capsule = root.AddComponent<CapsuleCollider>();
                                     capsule.isTrigger = true;
                                     capsule.radius = kUnitRadius;
                                     capsule.height = std::max(height, 2 * kUnitRadius);
                                     capsule.center = {0, capsule.height / 2, 0};
-                                    root.AddComponent<TargetingRigidbody>();
+                                    if (shown) {
+                                        root.AddComponent<TargetingRigidbody>();
+                                    }
                                     if (NeedsModel(world, character)) {
                                         AddUnitModel(root, *character.model);
                                     }

@@ -39,6 +39,8 @@ IBattleObserver* Observer(const GamePlayManager* manager) {
 void CharacterEntity::Awake() {
     BaseCharacterEntity::Awake();
     animator.Find(GetGameObject());
+    // None on a unit nobody sees: its walks are timed and need no body to show them.
+    mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
 }
 
 void CharacterEntity::Start() {
@@ -102,13 +104,6 @@ RandomSource& CharacterEntity::Random() const {
     // Outside a fight (the formation screen) nothing a player can see depends on draws.
     static RandomSource outsideFight;
     return outsideFight;
-}
-
-TargetingRigidbody* CharacterEntity::Mover() {
-    if (!mover_) {
-        mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
-    }
-    return mover_;
 }
 
 // --- reports ---------------------------------------------------------------------------------
@@ -475,7 +470,7 @@ Routine CharacterEntity::Walk() {
         length = std::max(0.0f, length - ReachOf(*character));
     }
     const glm::vec3 direction = glm::length(way) > 0 ? glm::normalize(way) : glm::vec3(0);
-    TargetingRigidbody* mover = Mover();
+    TargetingRigidbody* mover = mover_;
     if (length > 0 && moveSpeed_ > 0) {
         // The walk is timed; the body only shows the way, so where nobody watches it stays put
         // until the walk puts it at its end.

@@ -135,7 +135,6 @@ private:
     void PlayActionAnimation(const AnimationData* animation, bool attackClipsForLegacy);
     void PlayHurt();
     RandomSource& Random() const;
-    TargetingRigidbody* Mover();
     /// Horizontal distance at which this unit's capsule touches `target`'s.
     float ReachOf(const CharacterEntity& target) const;
 

@@ -16,8 +16,11 @@ namespace qelmo {
 Damage& CreateDamageCarrier(World& world, const DamageData& data, GameObject& anchor) {
     Damage* carrier = nullptr;
     ObjectTemplate carrierTemplate{data.id, [&](GameObject& root) {
-                                       root.AddComponent<RigidBody>();
-                                       root.AddComponent<TargetingRigidbody>();
+                                       // Its flight is timed: the body only shows the way.
+                                       if (world.Drawn()) {
+                                           root.AddComponent<RigidBody>();
+                                           root.AddComponent<TargetingRigidbody>();
+                                       }
                                        carrier = &root.AddComponent<Damage>(data);
                                    }};
     GameObject* object = world.Instantiate(carrierTemplate);
@@ -48,10 +51,8 @@ void Damage::Setup(CharacterEntity& newAttacker, CharacterEntity& newTarget, flo
         if (data_.missileSpeed > 0) {
             seconds = glm::distance(GetTransform().Position(), end) / data_.missileSpeed;
         }
-        // The flight is timed; only a watched carrier needs to be seen on its way.
-        if (GetWorld().Drawn()) {
-            mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
-        }
+        // The flight is timed; only a watched carrier has a mover to be seen on its way.
+        mover_ = GetGameObject().GetComponent<TargetingRigidbody>();
         if (mover_) {
             mover_->StartMove(end, data_.missileSpeed);
         }
