@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,10 +86,28 @@ double Largest(const std::vector<double>& values) {
     return *std::max_element(values.begin(), values.end());
 }
 
+/// The median of a window of per-run times.
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(),
+                     values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+/// The processor time this thread has used, in microseconds: unlike the wall clock it does
+/// not count the time other work on a busy machine takes the core away.
+double ThreadMicroseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // The frozen pack's STAGE_3 (three waves, about 37 turns for a level-1 knight and archer),
 // 20,000 runs on one sim as `qelmo-cli sim --runs 20000` fights them: fights per second over
-// all of them, and the mean cost of runs 1 to 1,000 and of the last 1,000 (`growth` is the
-// last over the first).
+// all of them, and the cost of runs 1 to 1,000 and of the last 1,000 side by side, each as
+// the window's mean wall time per run (`first1k_us`, `last1k_us`, `growth` the last over the
+// first), its mean processor time per run (`first1k_cpu_us`, `last1k_cpu_us`, `cpuGrowth`)
+// and its median run (`first1k_p50_us`, `last1k_p50_us`, `p50Growth`), the last two being
+// the ones a busy machine disturbs least.
 void BM_TwentyThousandStarterStage3Fights(benchmark::State& state) {
     constexpr int kRuns = 20000;
     constexpr int kWindow = 1000;
@@ -114,32 +133,52 @@ void BM_TwentyThousandStarterStage3Fights(benchmark::State& state) {
         }
         std::string out;
         using Clock = std::chrono::steady_clock;
-        Clock::time_point windowStart = Clock::now();
-        const Clock::time_point start = windowStart;
-        double firstMicroseconds = 0;
+        std::vector<double> firstRuns;
+        std::vector<double> lastRuns;
+        double firstCpu = 0;
+        double lastCpu = 0;
+        double windowCpu = ThreadMicroseconds();
+        const Clock::time_point start = Clock::now();
         for (int run = 0; run < kRuns; ++run) {
             if (run == kRuns - kWindow) {
-                windowStart = Clock::now();
+                windowCpu = ThreadMicroseconds();
             }
+            const Clock::time_point runStart = Clock::now();
             if (auto problem = sim.Run(run, *stage, out)) {
                 state.SkipWithError(problem->c_str());
                 return;
             }
+            const double microseconds =
+                std::chrono::duration<double, std::micro>(Clock::now() - runStart).count();
             out.clear();
+            if (run < kWindow) {
+                firstRuns.push_back(microseconds);
+            } else if (run >= kRuns - kWindow) {
+                lastRuns.push_back(microseconds);
+            }
             if (run == kWindow - 1) {
-                firstMicroseconds =
-                    std::chrono::duration<double, std::micro>(Clock::now() - windowStart).count() /
-                    kWindow;
+                firstCpu = (ThreadMicroseconds() - windowCpu) / kWindow;
             }
         }
-        const Clock::time_point end = Clock::now();
-        const double lastMicroseconds =
-            std::chrono::duration<double, std::micro>(end - windowStart).count() / kWindow;
-        state.counters["fightsPerSecond"] =
-            kRuns / std::chrono::duration<double>(end - start).count();
-        state.counters["first1k_us"] = firstMicroseconds;
-        state.counters["last1k_us"] = lastMicroseconds;
-        state.counters["growth"] = lastMicroseconds / firstMicroseconds;
+        lastCpu = (ThreadMicroseconds() - windowCpu) / kWindow;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const auto mean = [](const std::vector<double>& values) {
+            double sum = 0;
+            for (double value : values) {
+                sum += value;
+            }
+            return sum / static_cast<double>(values.size());
+        };
+        state.counters["fightsPerSecond"] = kRuns / seconds;
+        state.counters["first1k_us"] = mean(firstRuns);
+        state.counters["last1k_us"] = mean(lastRuns);
+        state.counters["growth"] = mean(lastRuns) / mean(firstRuns);
+        state.counters["first1k_cpu_us"] = firstCpu;
+        state.counters["last1k_cpu_us"] = lastCpu;
+        state.counters["cpuGrowth"] = lastCpu / firstCpu;
+        state.counters["first1k_p50_us"] = Median(firstRuns);
+        state.counters["last1k_p50_us"] = Median(lastRuns);
+        state.counters["p50Growth"] = Median(lastRuns) / Median(firstRuns);
         state.counters["meanTurns"] = static_cast<double>(sim.TotalTurns()) / kRuns;
     }
     std::filesystem::remove_all(directory);
