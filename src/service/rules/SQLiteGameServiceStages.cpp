@@ -120,38 +120,41 @@ void SQLiteGameService::PayPlayerExp(Player& player, const BaseStage& stage,
 
 void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& stage,
                                         FinishStageResult& result) {
-    const DbParameters team = {{"@playerId", player.id}, {"@dataId", player.selectedFormation}};
+    // Each slot record of the formation with its character, in one read: the item's
+    // columns first (NULL when the slot is empty or its item is gone).
     auto slots = Store().ExecuteReader(
-        "SELECT itemId FROM playerFormation WHERE playerId=@playerId AND dataId=@dataId "
-        "ORDER BY rowid",
-        team);
+        "SELECT playerItem.* FROM playerFormation LEFT JOIN playerItem ON "
+        "playerItem.id=playerFormation.itemId WHERE playerFormation.playerId=@playerId AND "
+        "playerFormation.dataId=@dataId ORDER BY playerFormation.rowid",
+        {{"@playerId", player.id}, {"@dataId", player.selectedFormation}});
     // Every slot record counts, empty ones included, so a team with gaps gets less each.
     if (!slots.HasRows()) {
         return;
     }
     const auto share = static_cast<std::int32_t>(stage.rewardCharacterExp() / slots.RowCount());
     result.rewardCharacterExp = share;
-    // The team's characters in one read rather than one per slot.
-    auto found = Store().ExecuteReader(
-        "SELECT * FROM playerItem WHERE id IN (SELECT itemId FROM playerFormation WHERE "
-        "playerId=@playerId AND dataId=@dataId)",
-        team);
-    std::vector<PlayerItem> characters =
-        DbRecords::ReadAll<PlayerItem>(found, DbRecords::ToPlayerItem);
-    // Paid slot by slot, in store order; a slot that is empty or whose item is gone pays
-    // nothing.
+    std::vector<PlayerItem> paid;
     while (slots.Read()) {
-        const std::string characterId = slots.GetString(0);
-        const auto character =
-            std::find_if(characters.begin(), characters.end(),
-                         [&](const PlayerItem& item) { return item.id == characterId; });
-        if (characterId.empty() || character == characters.end()) {
-            continue;
+        PlayerItem character = DbRecords::ToPlayerItem(slots);
+        if (character.id.empty()) {
+            continue; // an empty slot, or a character no longer there: nobody is paid
         }
-        character->exp = SaturatedInt32(std::int64_t{character->exp} + share);
+        // A character standing in two slots is paid twice, on top of its first payment.
+        const auto earlier = std::find_if(paid.begin(), paid.end(), [&](const PlayerItem& item) {
+            return item.id == character.id;
+        });
+        if (earlier != paid.end()) {
+            character.exp = earlier->exp;
+        }
+        character.exp = SaturatedInt32(std::int64_t{character.exp} + share);
         Store().ExecuteNonQuery("UPDATE playerItem SET exp=@exp WHERE id=@id",
-                                {{"@exp", character->exp}, {"@id", character->id}});
-        result.updateItems.push_back(*character);
+                                {{"@exp", character.exp}, {"@id", character.id}});
+        if (earlier != paid.end()) {
+            earlier->exp = character.exp;
+        } else {
+            paid.push_back(character);
+        }
+        result.updateItems.push_back(std::move(character));
     }
 }
 
