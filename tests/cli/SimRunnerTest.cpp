@@ -111,6 +111,7 @@ TEST_F(SimRunnerTest, EarlierRunsLeaveNeitherRewardsInTheItemCacheNorBattlesInTh
     settings.team = {{"CHAR_KNIGHT", 5}, {"CHAR_MAGE", 5}, {"CHAR_ARCHER", 5}};
     const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_3"));
     ASSERT_NE(stage, nullptr);
+    constexpr int kRuns = 150;
     {
         SimRunner sim(settings, *pack.database, directory);
         ASSERT_EQ(sim.SignIn(), std::nullopt);
@@ -118,15 +119,17 @@ TEST_F(SimRunnerTest, EarlierRunsLeaveNeitherRewardsInTheItemCacheNorBattlesInTh
         ASSERT_EQ(sim.Run(0, *stage, out), std::nullopt);
         const std::size_t cached = PlayerItem::DataMap().size();
         // Ore and rings drop on most wins; each run would otherwise add to the cache.
-        for (int run = 1; run < 40; ++run) {
+        for (int run = 1; run < kRuns; ++run) {
             ASSERT_EQ(sim.Run(run, *stage, out), std::nullopt);
+            out.clear();
         }
-        EXPECT_EQ(sim.Wins(), 40);
+        EXPECT_EQ(sim.Wins(), kRuns);
         EXPECT_LE(PlayerItem::DataMap().size(), cached + 1);
     }
-    // Only the last run's battle record is left; each run would otherwise add one.
+    // The battle records of finished runs are forgotten every hundred runs; each run would
+    // otherwise leave one.
     SqliteDatabase store((directory / "qelmoDb.sqlite3").string());
-    EXPECT_EQ(store.ExecuteScalar("SELECT COUNT(*) FROM playerBattle"), 1);
+    EXPECT_EQ(store.ExecuteScalar("SELECT COUNT(*) FROM playerBattle"), kRuns - 100);
 }
 
 TEST_F(SimRunnerTest, TheThrowAwayGuestIsHashedAtTheLowestCost) {

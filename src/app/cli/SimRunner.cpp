@@ -168,16 +168,19 @@ private:
     }
 };
 
-// The real service, plus what a player cannot do, in one transaction before each run:
-// topping up the stage stamina, because stamina does not limit simulated fights (a day of
-// recovery is not always enough, and a stage may cost more than the largest balance), and
-// forgetting the runs already finished. No rule reads a finished battle record again, and
-// keeping one per run would make the store, and every search of it, grow with the sim.
+// Finished battle records are forgotten every this many runs (see SimGameService).
+constexpr int kRunsBetweenCleanUps = 100;
+
+// The real service, plus two things a player cannot do, each one transaction: topping up
+// the stage stamina, because stamina does not limit simulated fights (a day of recovery is
+// not always enough, and a stage may cost more than the largest balance), and forgetting
+// the runs already finished. No rule reads a finished battle record again, and keeping one
+// per run would make the store, and every search of it, grow with the sim.
 class SimGameService : public SQLiteGameService {
 public:
     using SQLiteGameService::SQLiteGameService;
 
-    void PrepareRun(const std::string& playerId, const BaseStage& stage) {
+    void TopUpStamina(const std::string& playerId, const BaseStage& stage) {
         RunOperation([&] {
             PlayerStamina stamina;
             stamina.playerId = playerId;
@@ -185,6 +188,11 @@ public:
             Store().ExecuteNonQuery("UPDATE playerStamina SET amount=@amount "
                                     "WHERE id=@id AND amount<@amount",
                                     {{"@amount", stage.requireStamina}, {"@id", stamina.Id()}});
+        });
+    }
+
+    void ForgetFinishedBattles(const std::string& playerId) {
+        RunOperation([&] {
             static_assert(BATTLE_RESULT_NONE == 0);
             Store().ExecuteNonQuery(
                 "DELETE FROM playerBattle WHERE playerId=@playerId AND battleResult<>0",
@@ -276,7 +284,15 @@ public:
         const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(index);
         clock_.Advance(kDayMilliseconds);
         service_->Seed(seed);
-        service_->PrepareRun(Player::CurrentPlayer()->id, stage);
+        const std::string& playerId = Player::CurrentPlayer()->id;
+        // The cached balance is the stored one: the last charge reported it, and nothing
+        // else spends or recovers stamina between runs.
+        if (!PlayerStamina::HaveEnoughStageStamina(stage.requireStamina)) {
+            service_->TopUpStamina(playerId, stage);
+        }
+        if (index % kRunsBetweenCleanUps == 0) {
+            service_->ForgetFinishedBattles(playerId);
+        }
         PlaceTeam();
         recorder_.Reset();
         recorder_.waves = 0;
