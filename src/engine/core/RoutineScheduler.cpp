@@ -51,11 +51,17 @@ RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
     return {started.id};
 }
 
+RoutineTask* RoutineScheduler::Find(RoutineHandle handle) const {
+    // Tasks stay in the order they were started, which is the order of their ids.
+    auto found = std::lower_bound(
+        tasks_.begin(), tasks_.end(), handle.id,
+        [](const std::unique_ptr<RoutineTask>& task, std::uint64_t id) { return task->id < id; });
+    return found != tasks_.end() && (*found)->id == handle.id ? found->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& task : tasks_) {
-        if (task->id == handle.id) {
-            task->stopped = true;
-        }
+    if (RoutineTask* task = Find(handle)) {
+        task->stopped = true;
     }
 }
 
@@ -68,9 +74,8 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& task) {
-        return task->id == handle.id && !task->finished && !task->stopped;
-    });
+    const RoutineTask* task = Find(handle);
+    return task && !task->finished && !task->stopped;
 }
 
 void RoutineScheduler::Suspend(RoutineTask& task, RoutineWait wait) {

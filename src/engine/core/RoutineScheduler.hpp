@@ -57,6 +57,7 @@ public:
 
 private:
     bool IsDue(const RoutineTask& task) const;
+    RoutineTask* Find(RoutineHandle handle) const;
     void Resume(RoutineTask& task);
 
     const Time& time_;
