@@ -163,10 +163,12 @@ void CharacterEntity::Attack(CharacterEntity* target, const DamageData* damage, 
     if (!target) {
         return;
     }
-    glm::vec3 heading = target->GetTransform().Position() - GetTransform().Position();
-    heading.y = 0;
-    if (glm::dot(heading, heading) > 0) {
-        GetTransform().SetRotation(LookRotation(heading));
+    if (GetWorld().Drawn()) { // facing the target only shows
+        glm::vec3 heading = target->GetTransform().Position() - GetTransform().Position();
+        heading.y = 0;
+        if (glm::dot(heading, heading) > 0) {
+            GetTransform().SetRotation(LookRotation(heading));
+        }
     }
     if (!damage) {
         Attack(target, pAtkRate, mAtkRate, hitCount, fixDamage);
@@ -487,7 +489,9 @@ Routine CharacterEntity::Walk() {
         isReachedTargetCharacter = true;
         GetTransform().SetPosition(start + direction * length);
     } else {
-        TurnToEnemyFormation();
+        if (GetWorld().Drawn()) {
+            TurnToEnemyFormation(); // a unit's facing only shows: its anchors are its own place
+        }
         GetTransform().SetPosition(targetPosition + glm::vec3(0, yOffset, 0));
     }
     targetCharacter = {};
