@@ -26,10 +26,11 @@ UIRewardItemsDialog& UIRewardItemsDialog::Create(GameObject& parent, const UICon
     GameObject& window =
         controls.Panel(object, "reward.window", UIControls::Centered(size), theme.panel)
             .GetGameObject();
-    controls.Icon(window, "reward.icon",
-                  UIControls::TopLeft({theme.padding, theme.padding},
-                                      {size.x - 2.0f * theme.padding, theme.titleSize * 1.4f}),
-                  UIIcon::Reward, theme.star, theme.titleSize);
+    controls.Label(window, "reward.title",
+                   UIControls::TopLeft({theme.padding, theme.padding},
+                                       {size.x - 2.0f * theme.padding, theme.titleSize * 1.4f}),
+                   std::string(UIIcon::Reward) + " You received", theme.titleSize,
+                   UiTextAlignment::Center);
 
     // The cards scroll when there are more than fit.
     const float listTop = theme.padding * 2.0f + theme.titleSize * 1.4f;
