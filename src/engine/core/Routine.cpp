@@ -22,7 +22,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         return promise.continuation;
     }
     if (task && !promise.continuation) {
-        task->finished = true;
+        task->Finish();
     }
     return std::noop_coroutine();
 }
@@ -37,7 +37,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
     Log::Error("A routine was stopped by an exception: " + what);
     if (task) {
-        task->stopped = true;
+        task->Stop();
     }
 }
 

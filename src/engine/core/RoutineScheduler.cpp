@@ -14,6 +14,16 @@ namespace {
 constexpr double kDueMargin = 1e-6;
 } // namespace
 
+void RoutineTask::Finish() {
+    finished = true;
+    scheduler->anyEnded_ = true;
+}
+
+void RoutineTask::Stop() {
+    stopped = true;
+    scheduler->anyEnded_ = true;
+}
+
 RoutineScheduler::~RoutineScheduler() {
     Clear();
 }
@@ -22,7 +32,7 @@ void RoutineScheduler::Clear() {
     // Freeing a frame may start or stop others; repeat until none is left.
     while (!tasks_.empty()) {
         for (auto& task : tasks_) {
-            task->stopped = true;
+            task->Stop();
         }
         Sweep();
     }
@@ -61,14 +71,14 @@ RoutineTask* RoutineScheduler::Find(RoutineHandle handle) const {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (RoutineTask* task = Find(handle)) {
-        task->stopped = true;
+        task->Stop();
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (auto& task : tasks_) {
         if (task->owner == &owner) {
-            task->stopped = true;
+            task->Stop();
         }
     }
 }
@@ -134,10 +144,11 @@ void RoutineScheduler::Sweep() {
     auto ended = [](const std::unique_ptr<RoutineTask>& task) {
         return task->finished || task->stopped;
     };
-    auto kept = std::find_if(tasks_.begin(), tasks_.end(), ended);
-    if (kept == tasks_.end()) {
+    if (!anyEnded_) {
         return; // most frames end no routine
     }
+    anyEnded_ = false;
+    auto kept = std::find_if(tasks_.begin(), tasks_.end(), ended);
     // One pass takes the ended tasks out and keeps the others in order; nothing runs meanwhile.
     for (auto task = kept; task != tasks_.end(); ++task) {
         if (ended(*task)) {

@@ -25,6 +25,10 @@ struct RoutineTask {
     bool finished = false;
     bool stopped = false;
     class RoutineScheduler* scheduler = nullptr;
+
+    /// It ran to its end, or it was stopped: either way the next sweep frees it.
+    void Finish();
+    void Stop();
 };
 
 class RoutineScheduler {
@@ -56,6 +60,7 @@ public:
     void Suspend(RoutineTask& task, RoutineWait wait);
 
 private:
+    friend struct RoutineTask;
     bool IsDue(const RoutineTask& task) const;
     RoutineTask* Find(RoutineHandle handle) const;
     void Resume(RoutineTask& task);
@@ -64,6 +69,7 @@ private:
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<std::unique_ptr<RoutineTask>> ended_; // used by Sweep, empty between sweeps
     std::vector<std::unique_ptr<RoutineTask>> spare_; // freed tasks, ready for reuse
+    bool anyEnded_ = false; // some task finished or was stopped since the last sweep
     std::uint64_t nextId_ = 1;
 };
 
