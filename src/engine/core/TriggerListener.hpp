@@ -1,7 +1,6 @@
 // A component told of the trigger overlaps of its object (see Collider): derive from this
 // instead of Component to listen. Physics tests overlaps only while the world holds a
-// listener, so a world where nothing listens (a battle, whose walks and flights are timed)
-// spends nothing on them.
+// listener, so a world where nothing listens spends nothing on them.
 #pragma once
 
 #include "engine/core/Component.hpp"
