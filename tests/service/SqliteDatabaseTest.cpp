@@ -146,6 +146,26 @@ TEST_F(SqliteDatabaseTest, StoreUsesWriteAheadLogging) {
     EXPECT_EQ(rows.GetString(0), "wal");
 }
 
+TEST(SqliteDatabaseScratchTest, AScratchStoreReachesItsFileWholeWhenItCloses) {
+    testing::TempDirectory directory;
+    const std::string path = directory.File("scratch.sqlite3");
+    {
+        SqliteDatabase scratch(path, StoreUse::Scratch);
+        scratch.ExecuteNonQuery("CREATE TABLE t (n INTEGER NOT NULL)");
+        scratch.Begin();
+        scratch.ExecuteNonQuery("INSERT INTO t (n) VALUES (1), (2)");
+        scratch.Commit();
+        scratch.Begin();
+        scratch.ExecuteNonQuery("INSERT INTO t (n) VALUES (3)");
+        scratch.Rollback();
+        EXPECT_EQ(scratch.ExecuteScalar("SELECT SUM(n) FROM t"), 3);
+        // Nothing is written while it is open.
+        EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    }
+    SqliteDatabase kept(path);
+    EXPECT_EQ(kept.ExecuteScalar("SELECT SUM(n) FROM t"), 3);
+}
+
 TEST(DbRowsReaderTest, CursorWalksCopiedRowsAndResets) {
     DbRowsReader reader(2, {{std::string("a"), std::int64_t{1}}, {std::monostate{}, 2.5}});
     EXPECT_EQ(reader.FieldCount(), 2);

@@ -1,5 +1,7 @@
 #include "service/store/SqliteDatabase.hpp"
 
+#include "platform/Log.hpp"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -84,7 +86,7 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(path) {
+SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(path), use_(use) {
     StopCountingMemory();
     CreateOwnerOnlyFile(path_);
     MakeOwnerOnly(path_);
@@ -92,7 +94,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
     // ":memory:" as a database that never reaches a file; the store path is always a plain
     // file name, so such a name is opened as "./file:..." or "./:memory:".
     const bool readSpecially = path_.starts_with("file:") || path_ == ":memory:";
-    const std::string openName = readSpecially ? "./" + path_ : path_;
+    // A scratch store lives in memory, a database of this connection's own, until it closes.
+    const std::string openName = use_ == StoreUse::Scratch ? std::string(":memory:")
+                                 : readSpecially           ? "./" + path_
+                                                           : path_;
     // The connection is used from one thread only, so SQLite's own locking around every
     // call (a tenth of the time of a long list) is left out.
     const int status =
@@ -109,13 +114,9 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
     // instead of failing at once.
     sqlite3_busy_timeout(connection_, 5000);
     try {
-        if (use == StoreUse::Scratch) {
-            // Locked once for the connection's life. The undo journal stays in memory and a
-            // commit writes each changed page once, straight into the file: half the writes
-            // of a log, and no checkpoints. A crash may break the file, which nobody keeps.
-            Exec("PRAGMA locking_mode=EXCLUSIVE");
+        if (use_ == StoreUse::Scratch) {
+            // Its undo journal is in memory as well: a commit makes no write at all.
             Exec("PRAGMA journal_mode=MEMORY");
-            Exec("PRAGMA synchronous=OFF");
         } else {
             // WAL with synchronous=NORMAL: one sync per checkpoint instead of per commit, and
             // a crash can lose only the latest commits, never corrupt the file.
@@ -131,7 +132,26 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
 
 SqliteDatabase::~SqliteDatabase() {
     statements_.clear();
+    if (use_ == StoreUse::Scratch) {
+        KeepScratchInFile();
+    }
     sqlite3_close(connection_);
+}
+
+void SqliteDatabase::KeepScratchInFile() noexcept {
+    // Written once, whole, into the (empty) file made for it, so that what a scratch store
+    // held can still be looked at until its owner throws the file away.
+    sqlite3_stmt* vacuum = nullptr;
+    int status = sqlite3_prepare_v2(connection_, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+    if (status == SQLITE_OK) {
+        sqlite3_bind_text(vacuum, 1, path_.c_str(), -1, SQLITE_STATIC);
+        status = sqlite3_step(vacuum);
+    }
+    if (status != SQLITE_DONE) {
+        Log::Warning("The scratch store could not be written to " + path_ + ": " +
+                     sqlite3_errmsg(connection_));
+    }
+    sqlite3_finalize(vacuum);
 }
 
 void SqliteDatabase::Fail(std::string_view what, std::string_view sql) const {

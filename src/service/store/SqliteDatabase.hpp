@@ -47,14 +47,15 @@ using DbParameters = std::initializer_list<DbParameter>;
 
 /// How a database file is used. A player's store may be opened by a second process meanwhile
 /// (another console) and must outlive a crash. A scratch store (the sim's) belongs to one
-/// connection for its whole life and is thrown away after, so it is locked once, keeps its
-/// undo journal in memory and is never synced to disk.
+/// connection for its whole life and is thrown away after, so it starts empty, lives in
+/// memory and reaches its file once, whole, when the connection closes.
 enum class StoreUse { Player, Scratch };
 
 class SqliteDatabase {
 public:
     /// Opens the database file, creating it (readable and writable by the owner only) when
-    /// missing. The path is a plain file name, never a URI.
+    /// missing. The path is a plain file name, never a URI. A scratch store's file must be
+    /// empty or missing.
     explicit SqliteDatabase(const std::string& path, StoreUse use = StoreUse::Player);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -87,8 +88,10 @@ private:
     void Step(sqlite3_stmt* statement, std::string_view sql);
     void Exec(const char* sql);
     [[noreturn]] void Fail(std::string_view what, std::string_view sql) const;
+    void KeepScratchInFile() noexcept;
 
     std::string path_;
+    StoreUse use_;
     sqlite3* connection_ = nullptr;
     // Found by the statement text without copying it into a key first.
     struct TextHash {
