@@ -3,6 +3,7 @@
 #include "platform/Log.hpp"
 #include "texts/DefaultLocale.hpp"
 #include "texts/GameText.hpp"
+#include "texts/ScreenLocale.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,16 @@ namespace qelmo {
 
 namespace {
 
+// Every built-in key with its English text: the general table, then the screens' texts.
+template <typename Visit> void ForEachBuiltIn(Visit visit) {
+    for (const auto& [key, text] : DefaultLocale::Texts()) {
+        visit(key, text);
+    }
+    for (const auto& [key, text] : ScreenLocale::Texts()) {
+        visit(key, text);
+    }
+}
+
 // The formats must exist in the table; when a language or an early caller left one out we
 // fall back to the English format rather than print nothing.
 std::string FormatText(std::string_view key) {
@@ -20,12 +31,13 @@ std::string FormatText(std::string_view key) {
     if (auto found = texts.find(std::string(key)); found != texts.end()) {
         return found->second;
     }
-    for (const auto& [builtInKey, text] : DefaultLocale::Texts()) {
-        if (builtInKey == key) {
-            return text;
+    std::string english;
+    ForEachBuiltIn([&](const std::string& builtInKey, const std::string& text) {
+        if (english.empty() && builtInKey == key) {
+            english = text;
         }
-    }
-    return {};
+    });
+    return english;
 }
 
 // `digits` is a magnitude in plain decimal; the locale's separators go between its groups.
@@ -97,9 +109,7 @@ const std::string& LanguageManager::CurrentLanguageKey() {
 void LanguageManager::Start() {
     auto& texts = Texts();
     texts.clear();
-    for (const auto& [key, text] : DefaultLocale::Texts()) {
-        texts[key] = text;
-    }
+    ForEachBuiltIn([&](const std::string& key, const std::string& text) { texts[key] = text; });
     LanguageMap.clear();
     for (const Language& language : languageList) {
         LanguageMap[language.languageKey] = language;
@@ -140,7 +150,7 @@ void LanguageManager::AddNewLanguage() {
         languageList.push_back(Language{newLanguageKey, {}});
         language = &languageList.back();
     }
-    for (const auto& [key, text] : DefaultLocale::Texts()) {
+    ForEachBuiltIn([&](const std::string& key, const std::string& text) {
         bool listed = false;
         for (const LanguageData& entry : language->dataList) {
             if (entry.key == key) {
@@ -151,13 +161,21 @@ void LanguageManager::AddNewLanguage() {
         if (!listed) {
             language->dataList.push_back(LanguageData{key, text});
         }
-    }
+    });
 }
 
 std::string LanguageManager::GetText(std::string_view key) {
     const auto& texts = Texts();
     const auto found = texts.find(std::string(key));
     return found == texts.end() ? std::string() : found->second;
+}
+
+std::string LanguageManager::TextOrEnglish(std::string_view key) {
+    return FormatText(key);
+}
+
+std::string LanguageManager::Format(std::string_view key, const std::vector<std::string>& args) {
+    return FillFormat(FormatText(key), args);
 }
 
 std::string LanguageManager::ReplaceFormat(std::string_view key, std::string_view value,

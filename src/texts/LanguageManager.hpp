@@ -20,16 +20,17 @@ public:
     std::vector<Language> languageList;
     std::map<std::string, Language> LanguageMap;
 
-    /// Start-up: resets the table to English, indexes `languageList` and applies
-    /// `defaultLanguageKey`. Must run before any text is read.
+    /// Start-up: resets the table to English (the general and the screens' built-in texts), indexes
+    /// `languageList` and applies `defaultLanguageKey`. Must run before any text is read.
     void Start();
     /// Applies a language of `LanguageMap` over the current texts; an unknown key changes
     /// nothing.
     void ChangeLanguage(const std::string& languageKey);
     /// The first language of `languageList` with that key, or null.
     Language* GetLanguageFromList(const std::string& languageKey);
-    /// Authoring aid: gives the language `newLanguageKey` an entry for every built-in key it
-    /// lacks, with the English text, so a translator gets a complete list.
+    /// Authoring aid: gives the language `newLanguageKey` an entry for every built-in key
+    /// (the general table's and the screens') it lacks, with the English text, so a translator gets
+    /// a complete list.
     void AddNewLanguage();
 
     /// The live table: key to text of the current language.
@@ -38,6 +39,11 @@ public:
 
     /// The text under the key, or the empty text when the key is unknown.
     static std::string GetText(std::string_view key);
+    /// The text under a built-in key, or its English text while the table lacks it (before
+    /// the manager starts), so a screen never shows an empty label.
+    static std::string TextOrEnglish(std::string_view key);
+    /// The format under a built-in key (as TextOrEnglish) filled with `args` ("{0}", ...).
+    static std::string Format(std::string_view key, const std::vector<std::string>& args);
 
     static std::string ReplaceFormat(std::string_view key, std::string_view value,
                                      std::string_view replacingText);

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/TutorialPointers.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIEquipmentManager.hpp"
@@ -47,12 +48,13 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
             .GetGameObject();
     float x = 0;
     Ref<UIHistoryManager> stack(&history);
-    for (const Entry& entry :
-         {Entry{"manage.inventory", "Inventory", &inventory}, Entry{"manage.shop", "Shop", &shop},
-          Entry{"manage.formations", "Formations", &formation},
-          Entry{"manage.friends", "Friends", &friends}}) {
+    for (const Entry& entry : {Entry{"manage.inventory", ScreenText::INVENTORY, &inventory},
+                               Entry{"manage.shop", ScreenText::SHOP, &shop},
+                               Entry{"manage.formations", ScreenText::FORMATIONS, &formation},
+                               Entry{"manage.friends", ScreenText::FRIENDS, &friends}}) {
         Ref<UIBase> screen(entry.screen);
-        controls.Button(bar, entry.name, UIControls::TopLeft({x, 0}, theme.buttonSize), entry.label)
+        controls
+            .TextButton(bar, entry.name, UIControls::TopLeft({x, 0}, theme.buttonSize), entry.label)
             .OnClick()
             .AddListener([stack, screen] {
                 if (UIHistoryManager* shown = stack.Get()) {
@@ -71,8 +73,8 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     auto& story = storyObject.AddComponent<StoryTutorialArrow>();
     story.preferences = preferences;
     story.arrow = Ref<GameObject>(&controls
-                                       .Pointer(storyObject, "manage.story.arrow", above,
-                                                UIIcon::Play, "Tap a stage to start")
+                                       .TextPointer(storyObject, "manage.story.arrow", above,
+                                                    UIIcon::Play, ScreenText::POINTER_TAP_STAGE)
                                        .GetGameObject());
     storyObject.SetActive(true);
     GameObject& hintObject =
@@ -81,10 +83,10 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     auto& hint = hintObject.AddComponent<LooseHint>();
     hint.arrow = Ref<GameObject>(
         &controls
-             .Pointer(hintObject, "manage.hint.arrow",
-                      UIControls::TopLeft({0, -2 * theme.bodySize * 1.6f},
-                                          {3 * theme.buttonSize.x, theme.bodySize * 1.5f}),
-                      UIIcon::LevelUp, "Level your heroes up in the inventory")
+             .TextPointer(hintObject, "manage.hint.arrow",
+                          UIControls::TopLeft({0, -2 * theme.bodySize * 1.6f},
+                                              {3 * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                          UIIcon::LevelUp, ScreenText::POINTER_LEVEL_HEROES)
              .GetGameObject());
     hint.arrow->SetActive(false);
     hintObject.SetActive(true);
@@ -97,11 +99,11 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     pointerA.preferences = preferences;
     pointerA.arrow = Ref<GameObject>(
         &controls
-             .Pointer(formationObject, "manage.formations.arrow",
-                      UIControls::TopLeft(
-                          {2 * (theme.buttonSize.x + theme.spacing), -theme.bodySize * 1.6f},
-                          {1.5f * theme.buttonSize.x, theme.bodySize * 1.5f}),
-                      UIIcon::PointDown, "Arrange your team")
+             .TextPointer(formationObject, "manage.formations.arrow",
+                          UIControls::TopLeft(
+                              {2 * (theme.buttonSize.x + theme.spacing), -theme.bodySize * 1.6f},
+                              {1.5f * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                          UIIcon::PointDown, ScreenText::POINTER_ARRANGE_TEAM)
              .GetGameObject());
     pointerA.arrow->SetActive(false);
     formationObject.SetActive(true);

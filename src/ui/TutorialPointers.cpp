@@ -4,6 +4,8 @@
 #include "engine/ui/UiText.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "progress/GameModel.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 
 #include <string>
 
@@ -127,7 +129,8 @@ void LooseHint::Start() {
 
 void LockedArenaPanel::Start() {
     if (UiText* shown = text.Get()) {
-        shown->SetText("Reach stage " + std::to_string(neededLevel) + " first");
+        shown->SetText(
+            LanguageManager::Format(ScreenText::FORMAT_REACH_STAGE, {std::to_string(neededLevel)}));
     }
     if (LastLevel(preferences) >= neededLevel) {
         GetGameObject().SetActive(false);

@@ -8,6 +8,8 @@
 #include "engine/ui/UiInputField.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
+#include "texts/LanguageManager.hpp"
+#include "ui/UILanguageText.hpp"
 
 namespace qelmo {
 
@@ -125,6 +127,51 @@ UiToggle& UIControls::Toggle(GameObject& parent, std::string name, const RectLay
     toggle.SetTargetGraphic(&frame);
     toggle.SetGraphic(&check);
     return toggle;
+}
+
+void UIControls::KeepTranslated(UiText& text, const char* key, const std::string& prefix) {
+    // Shown at once, before the component's first frame, so a screen built and read in the
+    // same frame already holds its text.
+    const std::string shown = LanguageManager::TextOrEnglish(key);
+    text.SetText(prefix + shown);
+    text.GetGameObject().AddComponent<UILanguageText>(key, shown, prefix);
+}
+
+UiText& UIControls::TextLabel(GameObject& parent, std::string name, const RectLayout& layout,
+                              const char* key, float size, UiTextAlignment alignment) const {
+    UiText& label = Label(parent, std::move(name), layout, "", size, alignment);
+    KeepTranslated(label, key);
+    return label;
+}
+
+UiText& UIControls::TextPointer(GameObject& parent, std::string name, const RectLayout& layout,
+                                const char* icon, const char* key) const {
+    UiText& pointer = Pointer(parent, std::move(name), layout, icon, "");
+    KeepTranslated(pointer, key, std::string(icon) + " ");
+    return pointer;
+}
+
+UiButton& UIControls::TextButton(GameObject& parent, std::string name, const RectLayout& layout,
+                                 const char* key, ButtonStyle style, const char* icon) const {
+    UiButton& button = Button(parent, std::move(name), layout, "", style);
+    KeepTranslated(*button.GetGameObject().GetComponentInChildren<UiText>(true), key,
+                   icon != nullptr ? std::string(icon) + " " : std::string());
+    return button;
+}
+
+UiToggle& UIControls::TextToggle(GameObject& parent, std::string name, const RectLayout& layout,
+                                 const char* key) const {
+    UiToggle& toggle = Toggle(parent, std::move(name), layout, "");
+    KeepTranslated(*toggle.GetGameObject().GetComponentInChildren<UiText>(true), key);
+    return toggle;
+}
+
+UiInputField& UIControls::TextInput(GameObject& parent, std::string name, const RectLayout& layout,
+                                    const char* placeholderKey) const {
+    UiInputField& input = Input(parent, std::move(name), layout, "");
+    KeepTranslated(*input.GetGameObject().FindChild("placeholder")->GetComponent<UiText>(),
+                   placeholderKey);
+    return input;
 }
 
 } // namespace qelmo

@@ -2,7 +2,9 @@
 // and gauges, each a new object under a parent with its own rectangle. Every control a
 // player can use is given its stable name ("<screen>.<control>", lowercase, dotted) as its
 // object name; the UI driver and the tests find it by that name and read its visible text
-// from the first text control on it or below it.
+// from the first text control on it or below it. The Text... forms make the same controls
+// with a fixed text under a key of the text table (ScreenText): they show it in the current
+// language and follow the player's language changes.
 #pragma once
 
 #include "engine/ui/RectLayout.hpp"
@@ -55,6 +57,24 @@ public:
     /// An on/off switch with a label; `name` is its stable name.
     UiToggle& Toggle(GameObject& parent, std::string name, const RectLayout& layout,
                      std::string label) const;
+
+    /// The keyed forms of Label, Pointer, Button, Toggle and Input: the text is the table's
+    /// text under `key`, in the current language.
+    UiText& TextLabel(GameObject& parent, std::string name, const RectLayout& layout,
+                      const char* key, float size,
+                      UiTextAlignment alignment = UiTextAlignment::Left) const;
+    UiText& TextPointer(GameObject& parent, std::string name, const RectLayout& layout,
+                        const char* icon, const char* key) const;
+    /// `icon`, when given, goes before the text.
+    UiButton& TextButton(GameObject& parent, std::string name, const RectLayout& layout,
+                         const char* key, ButtonStyle style = ButtonStyle::Primary,
+                         const char* icon = nullptr) const;
+    UiToggle& TextToggle(GameObject& parent, std::string name, const RectLayout& layout,
+                         const char* key) const;
+    UiInputField& TextInput(GameObject& parent, std::string name, const RectLayout& layout,
+                            const char* placeholderKey) const;
+    /// Keeps `text` in the current language: the table's text under `key`, after `prefix`.
+    static void KeepTranslated(UiText& text, const char* key, const std::string& prefix = {});
 
     /// A layout `size` big whose top-left corner sits at `position` inside the parent.
     static RectLayout TopLeft(glm::vec2 position, glm::vec2 size);

@@ -8,6 +8,7 @@
 #include "player/OwnedItems.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UICharacterPreview.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIItem.hpp"
@@ -53,7 +54,8 @@ void ShowError(const std::string& error) {
 
 UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "equipment", "Equipment", controls);
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "equipment", ScreenText::EQUIPMENT, controls);
     auto& screen = frame.object->AddComponent<UIEquipmentManager>();
     GameObject& body = *frame.body;
     const glm::vec2 card = theme.itemCardSize;

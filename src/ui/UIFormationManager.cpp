@@ -14,6 +14,8 @@
 #include "progress/GameModel.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/TutorialPointers.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFormation.hpp"
@@ -41,7 +43,8 @@ glm::vec2 TabSize(const UITheme& theme) {
 UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIControls& controls,
                                                PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "formation", "Formations", controls);
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "formation", ScreenText::FORMATIONS, controls);
     auto& screen = frame.object->AddComponent<UIFormationManager>();
     screen.theme_ = &theme;
     screen.preferences = preferences;
@@ -114,8 +117,8 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
     const float besideSlots = kBattleSlotCount * (theme.itemCardSize.x + theme.spacing);
     const float besideTabs = static_cast<float>(tabs.size()) * (tab.x + theme.spacing);
     const auto arrow = [&](GameObject& holder, const std::string& name, const RectLayout& layout,
-                           const char* icon, const std::string& text) {
-        GameObject& label = controls.Pointer(holder, name, layout, icon, text).GetGameObject();
+                           const char* icon, const char* key) {
+        GameObject& label = controls.TextPointer(holder, name, layout, icon, key).GetGameObject();
         label.SetActive(false);
         return Ref<GameObject>(&label);
     };
@@ -126,7 +129,7 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
     pointerB.preferences = preferences;
     pointerB.arrow =
         arrow(pick, "formation.arrow.pick", UIControls::TopLeft({0, guideTop}, {600, line}),
-              UIIcon::PointDown, "Pick a hero to place");
+              UIIcon::PointDown, ScreenText::POINTER_PICK_HERO);
     pickPointer = Ref<FormationTutorialArrowB>(&pointerB);
 
     GameObject& picked =
@@ -137,7 +140,7 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
     pointerC.arrow = arrow(
         picked, "formation.arrow.slot",
         UIControls::TopLeft({besideSlots, rowTop + (theme.itemCardSize.y - line) / 2}, {600, line}),
-        UIIcon::PointLeft, "Tap one of these slots");
+        UIIcon::PointLeft, ScreenText::POINTER_TAP_SLOT);
     pickedObject = Ref<GameObject>(&picked);
 
     GameObject& placed =
@@ -147,7 +150,7 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
     pointerD.preferences = preferences;
     pointerD.arrow = arrow(placed, "formation.arrow.tabs",
                            UIControls::TopLeft({besideTabs, (tab.y - line) / 2}, {620, line}),
-                           UIIcon::PointLeft, "The tab left open is the team that fights");
+                           UIIcon::PointLeft, ScreenText::POINTER_OPEN_TAB_FIGHTS);
     placedObject = Ref<GameObject>(&placed);
 }
 
@@ -252,7 +255,8 @@ void UIFormationManager::SelectItem(UIDataItem& ui) {
     picked_ = Ref<UIItem>(dynamic_cast<UIItem*>(&ui));
     SetPicked(true);
     if (UiText* guide = textGuide.Get(); guide != nullptr && picked_ && picked_->data) {
-        guide->SetText("Tap a slot to place " + picked_->data->ItemData()->title);
+        guide->SetText(LanguageManager::Format(ScreenText::FORMAT_TAP_SLOT_TO_PLACE,
+                                               {picked_->data->ItemData()->title}));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFriendList.hpp"
 #include "ui/UIFriendRequestList.hpp"
@@ -22,14 +24,18 @@ struct PageLayout {
     const char* name;  ///< "friends.<name>" for the list, "friends.tab.<name>" for its tab
     const char* card;  ///< cards are "friends.<card>.<index>"
     const char* label; ///< the tab's text
-    const char* emptyText;
+    const char* emptyTextKey;
     PlayerCardButtons buttons;
 };
 
 const PageLayout kPages[] = {
-    {"helpers", "helper", "Helpers", "No helpers around right now", {.request = true}},
-    {"friends", "friend", "Friends", "No friends yet: add one from the helpers", {.remove = true}},
-    {"requests", "request", "Requests", "No friend requests", {.accept = true, .decline = true}},
+    {"helpers", "helper", ScreenText::HELPERS, ScreenText::EMPTY_HELPERS, {.request = true}},
+    {"friends", "friend", ScreenText::FRIENDS, ScreenText::EMPTY_FRIENDS, {.remove = true}},
+    {"requests",
+     "request",
+     ScreenText::REQUESTS,
+     ScreenText::EMPTY_FRIEND_REQUESTS,
+     {.accept = true, .decline = true}},
 };
 
 // The list component for each tab; each refreshes itself from the service when enabled.
@@ -49,7 +55,8 @@ UIPlayerList& AddList(GameObject& object, UIFriendManager::Tab tab) {
 
 UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "friends", "Friends", controls);
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "friends", ScreenText::FRIENDS, controls);
     auto& screen = frame.object->AddComponent<UIFriendManager>();
     screen.theme_ = &theme;
     GameObject& body = *frame.body;
@@ -73,9 +80,9 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
         const auto which = static_cast<Tab>(i);
         const std::string name = std::string("friends.") + page.name;
         UiButton& button =
-            controls.Button(body, std::string("friends.tab.") + page.name,
-                            UIControls::TopLeft({i * (tab.x + theme.spacing), 0}, tab), page.label,
-                            UIControls::ButtonStyle::Secondary);
+            controls.TextButton(body, std::string("friends.tab.") + page.name,
+                                UIControls::TopLeft({i * (tab.x + theme.spacing), 0}, tab),
+                                page.label, UIControls::ButtonStyle::Secondary);
         button.OnClick().AddListener([self, which] {
             if (UIFriendManager* shown = self.Get()) {
                 shown->SelectTab(which);
@@ -101,7 +108,7 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
         viewport.GetGameObject().SetActive(false);
         screen.pages[i] = {Ref<GameObject>(&button.GetGameObject()),
                            Ref<GameObject>(&viewport.GetGameObject()), Ref<UIPlayerList>(&list),
-                           page.emptyText};
+                           page.emptyTextKey};
     }
     frame.BindClose("friends", screen);
     screen.hideAtStartup = true;
@@ -138,7 +145,9 @@ void UIFriendManager::Update() {
     const Page& page = pages[static_cast<int>(selected_)];
     UIPlayerList* list = page.list.Get();
     if (empty != nullptr) {
-        empty->SetText(list != nullptr && list->UIEntries().empty() ? page.emptyText : "");
+        empty->SetText(list != nullptr && page.emptyTextKey != nullptr && list->UIEntries().empty()
+                           ? LanguageManager::TextOrEnglish(page.emptyTextKey)
+                           : "");
     }
 }
 
@@ -152,10 +161,11 @@ void UIFriendManager::HookCard(UIPlayer& card) {
             }
         };
     };
-    card.eventFriendRequestSuccess.AddListener(say("Friend request sent to " + name));
-    card.eventFriendAcceptSuccess.AddListener(say(name + " is now a friend"));
-    card.eventFriendDeclineSuccess.AddListener(say("Declined the request from " + name));
-    card.eventFriendDeleteSuccess.AddListener(say(name + " is no longer a friend"));
+    const auto line = [&name](const char* key) { return LanguageManager::Format(key, {name}); };
+    card.eventFriendRequestSuccess.AddListener(say(line(ScreenText::FORMAT_FRIEND_REQUEST_SENT)));
+    card.eventFriendAcceptSuccess.AddListener(say(line(ScreenText::FORMAT_FRIEND_ACCEPTED)));
+    card.eventFriendDeclineSuccess.AddListener(say(line(ScreenText::FORMAT_FRIEND_DECLINED)));
+    card.eventFriendDeleteSuccess.AddListener(say(line(ScreenText::FORMAT_FRIEND_REMOVED)));
 }
 
 void UIFriendManager::SetStatus(const std::string& text) {

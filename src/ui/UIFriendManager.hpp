@@ -30,7 +30,7 @@ public:
         Ref<GameObject> tab;      ///< the tab's button
         Ref<GameObject> viewport; ///< what the tab shows
         Ref<UIPlayerList> list;
-        std::string emptyText; ///< what the tab says without a card
+        const char* emptyTextKey = nullptr; ///< the key of what the tab says without a card
     };
     std::array<Page, 3> pages;
     Ref<UiText> textEmpty;

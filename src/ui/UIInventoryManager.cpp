@@ -6,6 +6,7 @@
 #include "engine/ui/UiText.hpp"
 #include "player/OwnedItems.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIEquipmentManager.hpp"
 #include "ui/UIHistoryManager.hpp"
@@ -35,7 +36,8 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
                                                UIItemLevelUp& levelUp, UIItemEvolve& evolve,
                                                UIItemSell& sell) {
     const UITheme& theme = controls.Theme();
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "inventory", "Inventory", controls);
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "inventory", ScreenText::INVENTORY, controls);
     auto& screen = frame.object->AddComponent<UIInventoryManager>();
     screen.levelUpScreen = Ref<UIItemLevelUp>(&levelUp);
     screen.evolveScreen = Ref<UIItemEvolve>(&evolve);
@@ -50,12 +52,13 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
     const glm::vec2 tab = theme.smallButtonSize + glm::vec2{40.0f, 0.0f};
     float x = 0;
     Ref<UIInventoryManager> self(&screen);
-    for (const Filter& filter : {Filter{"inventory.filter.characters", "Characters", true, false},
-                                 Filter{"inventory.filter.equipment", "Equipment", false, true},
-                                 Filter{"inventory.filter.materials", "Materials", false, false}}) {
+    for (const Filter& filter :
+         {Filter{"inventory.filter.characters", ScreenText::CHARACTERS, true, false},
+          Filter{"inventory.filter.equipment", ScreenText::EQUIPMENT, false, true},
+          Filter{"inventory.filter.materials", ScreenText::MATERIALS, false, false}}) {
         controls
-            .Button(body, filter.name, UIControls::TopLeft({x, 0}, tab), filter.label,
-                    UIControls::ButtonStyle::Secondary)
+            .TextButton(body, filter.name, UIControls::TopLeft({x, 0}, tab), filter.label,
+                        UIControls::ButtonStyle::Secondary)
             .OnClick()
             .AddListener([self, filter] {
                 if (UIInventoryManager* shown = self.Get()) {
@@ -88,19 +91,22 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
     float y = theme.itemCardSize.y + 2 * theme.spacing + 4 * theme.bodySize * 1.4f;
     const auto action = [&](const char* name, const char* label, UIControls::ButtonStyle style,
                             void (*open)(UIInventoryManager&)) {
-        UiButton& button = controls.Button(body, name, column(y, theme.buttonSize.y), label, style);
+        UiButton& button =
+            controls.TextButton(body, name, column(y, theme.buttonSize.y), label, style);
         OnClick(button, screen, open);
         y += theme.buttonSize.y + theme.spacing;
         return Ref<UiButton>(&button);
     };
-    screen.levelUpButton = action("inventory.levelup", "Level up", UIControls::ButtonStyle::Primary,
-                                  [](UIInventoryManager& s) { s.Open(*s.levelUpScreen.Get()); });
-    screen.evolveButton = action("inventory.evolve", "Evolve", UIControls::ButtonStyle::Primary,
-                                 [](UIInventoryManager& s) { s.Open(*s.evolveScreen.Get()); });
-    screen.sellButton = action("inventory.sell", "Sell", UIControls::ButtonStyle::Danger,
+    screen.levelUpButton =
+        action("inventory.levelup", ScreenText::LEVEL_UP, UIControls::ButtonStyle::Primary,
+               [](UIInventoryManager& s) { s.Open(*s.levelUpScreen.Get()); });
+    screen.evolveButton =
+        action("inventory.evolve", ScreenText::EVOLVE, UIControls::ButtonStyle::Primary,
+               [](UIInventoryManager& s) { s.Open(*s.evolveScreen.Get()); });
+    screen.sellButton = action("inventory.sell", ScreenText::SELL, UIControls::ButtonStyle::Danger,
                                [](UIInventoryManager& s) { s.Open(*s.sellScreen.Get()); });
     screen.equipmentButton =
-        action("inventory.equipment", "Equipment", UIControls::ButtonStyle::Secondary,
+        action("inventory.equipment", ScreenText::EQUIPMENT, UIControls::ButtonStyle::Secondary,
                [](UIInventoryManager& s) {
                    if (UIEquipmentManager* equipment = s.equipmentScreen.Get()) {
                        s.Open(*equipment);
@@ -192,12 +198,14 @@ void UIInventoryManager::ShowDetail(UIItem* card) {
         detail->GetGameObject().SetActive(record != nullptr);
     }
     if (UiText* info = textSelectedInfo.Get()) {
-        info->SetText(record ? "Level " + LanguageManager::FormatNumber(record->Level()) + "/" +
-                                   LanguageManager::FormatNumber(record->MaxLevel()) + "\nAmount " +
-                                   LanguageManager::FormatNumber(record->amount) + "\nSells for " +
-                                   LanguageManager::FormatNumber(record->SellPrice()) + "\nGives " +
-                                   LanguageManager::FormatNumber(record->RewardExp()) + " EXP"
-                             : "Nothing here yet");
+        info->SetText(
+            record ? LanguageManager::Format(ScreenText::FORMAT_ITEM_DETAILS,
+                                             {LanguageManager::FormatNumber(record->Level()),
+                                              LanguageManager::FormatNumber(record->MaxLevel()),
+                                              LanguageManager::FormatNumber(record->amount),
+                                              LanguageManager::FormatNumber(record->SellPrice()),
+                                              LanguageManager::FormatNumber(record->RewardExp())})
+                   : LanguageManager::TextOrEnglish(ScreenText::EMPTY_INVENTORY));
     }
     const auto enable = [](const Ref<UiButton>& button, bool on) {
         if (UiButton* found = button.Get()) {

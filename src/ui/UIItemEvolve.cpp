@@ -7,6 +7,8 @@
 #include "player/PlayerCurrency.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
@@ -15,9 +17,10 @@
 namespace qelmo {
 
 UIItemEvolve& UIItemEvolve::Create(GameObject& parent, const UIControls& controls) {
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "evolve", "Evolve", controls);
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "evolve", ScreenText::EVOLVE, controls);
     auto& screen = frame.object->AddComponent<UIItemEvolve>();
-    UiButton& button = screen.BuildLayout(frame, "evolve", "Evolve", controls);
+    UiButton& button = screen.BuildLayout(frame, "evolve", ScreenText::EVOLVE, controls);
     screen.evolveButton = Ref<UiButton>(&button);
     screen.autoSelectMaterials = true;
     Ref<UIItemEvolve> self(&screen);
@@ -53,11 +56,13 @@ void UIItemEvolve::SetupEvolve() {
         button->SetInteractable(item.CanEvolve());
     }
     if (UiText* text = textPreview.Get()) {
-        text->SetText(item.CanEvolve() ? "" : "Reach the maximum level first");
+        text->SetText(item.CanEvolve()
+                          ? ""
+                          : LanguageManager::TextOrEnglish(ScreenText::EVOLVE_NEEDS_MAXIMUM_LEVEL));
     }
     if (item.EvolveItem() == nullptr) {
         if (UiText* text = textPreview.Get()) {
-            text->SetText("Does not evolve");
+            text->SetText(LanguageManager::TextOrEnglish(ScreenText::DOES_NOT_EVOLVE));
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
@@ -19,9 +20,10 @@
 namespace qelmo {
 
 UIItemLevelUp& UIItemLevelUp::Create(GameObject& parent, const UIControls& controls) {
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "levelup", "Level up", controls);
+    const UIScreenFrame frame =
+        UIScreenFrame::Build(parent, "levelup", ScreenText::LEVEL_UP, controls);
     auto& screen = frame.object->AddComponent<UIItemLevelUp>();
-    UiButton& button = screen.BuildLayout(frame, "levelup", "Level up", controls);
+    UiButton& button = screen.BuildLayout(frame, "levelup", ScreenText::LEVEL_UP, controls);
     screen.levelUpButton = Ref<UiButton>(&button);
     Ref<UIItemLevelUp> self(&screen);
     button.OnClick().AddListener([self] {
@@ -73,11 +75,11 @@ void UIItemLevelUp::SetupLevelUp() {
     if (UiText* text = textPreview.Get()) {
         text->SetText(
             preview.canLevelUp
-                ? "+" +
-                      LanguageManager::FormatNumber(static_cast<int>(std::min<std::int64_t>(
-                          preview.gainedExp, std::numeric_limits<int>::max()))) +
-                      " EXP"
-                : "Maximum level");
+                ? LanguageManager::Format(
+                      ScreenText::FORMAT_GAINED_EXP,
+                      {LanguageManager::FormatNumber(static_cast<int>(std::min<std::int64_t>(
+                          preview.gainedExp, std::numeric_limits<int>::max())))})
+                : LanguageManager::TextOrEnglish(ScreenText::MAXIMUM_LEVEL));
     }
     ShowPrice(totalLevelUpPrice);
 }

@@ -5,6 +5,7 @@
 #include "player/SellPreview.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
@@ -19,7 +20,7 @@ namespace qelmo {
 
 UIItemSell& UIItemSell::Create(GameObject& parent, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "sell", "Sell", controls);
+    const UIScreenFrame frame = UIScreenFrame::Build(parent, "sell", ScreenText::SELL, controls);
     auto& screen = frame.object->AddComponent<UIItemSell>();
     GameObject& body = *frame.body;
     const float columns = 4;
@@ -31,19 +32,19 @@ UIItemSell& UIItemSell::Create(GameObject& parent, const UIControls& controls) {
     screen.uiAvailableItemList =
         UIScreenFrame::CardGrid(body, "sell.item", items, static_cast<int>(columns), controls);
     const float x = width + 2 * theme.padding;
-    controls.Label(body, "sell.total.label",
-                   UIControls::TopLeft({x, 0}, {theme.itemCardSize.x, theme.smallSize * 1.6f}),
-                   "Total", theme.smallSize);
+    controls.TextLabel(body, "sell.total.label",
+                       UIControls::TopLeft({x, 0}, {theme.itemCardSize.x, theme.smallSize * 1.6f}),
+                       ScreenText::TOTAL, theme.smallSize);
     screen.uiCurrency =
         UICurrency::Create(body, "sell.total",
                            UIControls::TopLeft({x, theme.smallSize * 1.6f},
                                                {theme.itemCardSize.x, theme.smallButtonSize.y}),
                            controls, UIIcon::Gold, theme.gold);
-    UiButton& button = controls.Button(
+    UiButton& button = controls.TextButton(
         body, "sell.action",
         UIControls::TopLeft({x, theme.smallSize * 1.6f + theme.smallButtonSize.y + theme.spacing},
                             {theme.itemCardSize.x, theme.buttonSize.y}),
-        "Sell", UIControls::ButtonStyle::Danger);
+        ScreenText::SELL, UIControls::ButtonStyle::Danger);
     screen.sellButton = Ref<UiButton>(&button);
     Ref<UIItemSell> self(&screen);
     button.OnClick().AddListener([self] {

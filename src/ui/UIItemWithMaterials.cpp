@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
@@ -46,7 +47,7 @@ void UIItemWithMaterials::ShowPrice(std::int64_t amount) {
 }
 
 UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std::string& name,
-                                           const std::string& action, const UIControls& controls) {
+                                           const char* actionKey, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     GameObject& body = *frame.body;
     const glm::vec2 card = theme.itemCardSize;
@@ -54,8 +55,8 @@ UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std
     const float left = 3 * card.x + 2 * theme.spacing;
     const float label = theme.smallSize * 1.6f;
 
-    controls.Label(body, name + ".materials.label", UIControls::TopLeft({0, 0}, {left, label}),
-                   "Materials", theme.smallSize);
+    controls.TextLabel(body, name + ".materials.label", UIControls::TopLeft({0, 0}, {left, label}),
+                       ScreenText::MATERIALS, theme.smallSize);
     RectLayout materials = RectLayout::Stretch();
     materials.anchorMax.x = 0.0f;
     materials.pivot = {0.0f, 0.5f};
@@ -64,11 +65,11 @@ UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std
     uiAvailableItemList = UIScreenFrame::CardGrid(body, name + ".material", materials, 3, controls);
 
     const float x = left + 2 * theme.padding;
-    controls.Label(body, name + ".before.label", UIControls::TopLeft({x, 0}, {card.x, label}),
-                   "Now", theme.smallSize);
-    controls.Label(body, name + ".after.label",
-                   UIControls::TopLeft({x + card.x + theme.spacing, 0}, {card.x, label}), "After",
-                   theme.smallSize);
+    controls.TextLabel(body, name + ".before.label", UIControls::TopLeft({x, 0}, {card.x, label}),
+                       ScreenText::NOW, theme.smallSize);
+    controls.TextLabel(body, name + ".after.label",
+                       UIControls::TopLeft({x + card.x + theme.spacing, 0}, {card.x, label}),
+                       ScreenText::AFTER, theme.smallSize);
     uiBeforeInfo = UIScreenFrame::Card(body, name + ".before",
                                        UIControls::TopLeft({x, label}, card), controls);
     uiAfterInfo = UIScreenFrame::Card(
@@ -82,15 +83,15 @@ UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std
     uiCurrency = UICurrency::Create(body, name + ".price",
                                     UIControls::TopLeft({x, y}, {card.x, theme.smallButtonSize.y}),
                                     controls, UIIcon::Gold, theme.gold);
-    UiButton& button = controls.Button(
+    UiButton& button = controls.TextButton(
         body, name + ".action",
         UIControls::TopLeft(
             {x + card.x + theme.spacing, y - (theme.buttonSize.y - theme.smallButtonSize.y) / 2},
             {card.x, theme.buttonSize.y}),
-        action);
+        actionKey);
     y += theme.buttonSize.y + theme.spacing;
-    controls.Label(body, name + ".selected.label", UIControls::TopLeft({x, y}, {side, label}),
-                   "Picked", theme.smallSize);
+    controls.TextLabel(body, name + ".selected.label", UIControls::TopLeft({x, y}, {side, label}),
+                       ScreenText::PICKED, theme.smallSize);
     y += label;
     RectLayout picked = RectLayout::Stretch();
     picked.anchorMin = {0.0f, 0.0f};

@@ -34,9 +34,9 @@ public:
 
 protected:
     /// Lays the screen out inside `frame` and assigns the fields; returns the action button
-    /// "<name>.action" labelled `action`.
+    /// "<name>.action" labelled with the text under `actionKey`.
     UiButton& BuildLayout(const UIScreenFrame& frame, const std::string& name,
-                          const std::string& action, const UIControls& controls);
+                          const char* actionKey, const UIControls& controls);
     void ShowPrice(std::int64_t amount);
 
 private:

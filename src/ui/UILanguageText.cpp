@@ -17,7 +17,7 @@ void UILanguageText::Update() {
     if (UiText* text = GetGameObject().GetComponent<UiText>()) {
         const auto& texts = LanguageManager::Texts();
         const auto found = texts.find(dataKey);
-        text->SetText(found != texts.end() ? found->second : defaultText);
+        text->SetText(prefix + (found != texts.end() ? found->second : defaultText));
     }
     languageKey = current;
 }

@@ -1,6 +1,6 @@
 // Keeps a text control in the current language: on its first frame and once after every
 // language change, the text becomes the table's text under `dataKey`, or `defaultText` when
-// the table has no such key.
+// the table has no such key, after `prefix` (an icon glyph and a space, when the label has one).
 #pragma once
 
 #include "engine/core/Component.hpp"
@@ -11,11 +11,12 @@ namespace qelmo {
 
 class UILanguageText : public Component {
 public:
-    UILanguageText(std::string key = {}, std::string fallback = {})
-        : dataKey(std::move(key)), defaultText(std::move(fallback)) {}
+    UILanguageText(std::string key = {}, std::string fallback = {}, std::string before = {})
+        : dataKey(std::move(key)), defaultText(std::move(fallback)), prefix(std::move(before)) {}
 
     std::string dataKey;
     std::string defaultText;
+    std::string prefix;
     /// The language last applied to the control ("" until its first frame).
     std::string languageKey;
 

@@ -8,6 +8,8 @@
 #include "player/PlayerCurrency.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
@@ -74,7 +76,7 @@ ObjectTemplate UILootBox::Template(const UITheme& theme) {
                 UiButton& open = controls.Button(
                     row, "box.open." + index,
                     UIControls::TopLeft({half + theme.spacing, 0}, {half, theme.smallButtonSize.y}),
-                    "Open");
+                    LanguageManager::TextOrEnglish(ScreenText::OPEN));
                 card.openButtons.emplace_back(&open);
                 Ref<UILootBox> self(&card);
                 open.OnClick().AddListener([self, pack] {
@@ -84,10 +86,10 @@ ObjectTemplate UILootBox::Template(const UITheme& theme) {
                 });
                 y += theme.smallButtonSize.y + theme.spacing;
             }
-            UiButton& odds = controls.Button(
+            UiButton& odds = controls.TextButton(
                 root, "box.odds",
-                UIControls::TopLeft({theme.padding, y}, {inner, theme.smallButtonSize.y}), "Odds",
-                UIControls::ButtonStyle::Secondary);
+                UIControls::TopLeft({theme.padding, y}, {inner, theme.smallButtonSize.y}),
+                ScreenText::ODDS, UIControls::ButtonStyle::Secondary);
             card.oddsButton = Ref<UiButton>(&odds);
             Ref<UILootBox> self(&card);
             odds.OnClick().AddListener([self] {
@@ -135,7 +137,8 @@ void UILootBox::SetupInfo(const LootBox* box) {
         if (UiButton* open = openButtons[i].Get()) {
             open->GetGameObject().SetName(name + ".open." + std::to_string(i));
             if (UiText* label = open->GetGameObject().GetComponentInChildren<UiText>()) {
-                label->SetText("Open x" + std::to_string(pack.openAmount));
+                label->SetText(LanguageManager::Format(ScreenText::FORMAT_OPEN_AMOUNT,
+                                                       {std::to_string(pack.openAmount)}));
             }
         }
     }

@@ -8,6 +8,8 @@
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UILootBoxList.hpp"
 #include "ui/UILootBoxOdds.hpp"
@@ -21,7 +23,7 @@ namespace qelmo {
 UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls& controls,
                                            std::uint64_t seed) {
     const UITheme& theme = controls.Theme();
-    const UIScreenFrame frame = UIScreenFrame::Build(parent, "shop", "Shop", controls);
+    const UIScreenFrame frame = UIScreenFrame::Build(parent, "shop", ScreenText::SHOP, controls);
     auto& screen = frame.object->AddComponent<UILootBoxManager>();
     screen.random.Seed(seed);
     GameObject& body = *frame.body;
@@ -31,7 +33,8 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
     for (int shelf = 0; shelf < kShelves; ++shelf) {
         UiButton& button = controls.Button(
             body, "shop.shelf." + std::to_string(shelf), UIControls::TopLeft({x, 0}, tab),
-            "Shelf " + std::to_string(shelf + 1), UIControls::ButtonStyle::Secondary);
+            LanguageManager::Format(ScreenText::FORMAT_SHELF, {std::to_string(shelf + 1)}),
+            UIControls::ButtonStyle::Secondary);
         button.OnClick().AddListener([self, shelf] {
             if (UILootBoxManager* shown = self.Get()) {
                 shown->ShowShelf(shelf);
@@ -41,9 +44,10 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
         x += tab.x + theme.spacing;
     }
     controls
-        .Button(body, "shop.random",
-                RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-(tab.x + theme.spacing), 0}, tab),
-                "Lucky", UIControls::ButtonStyle::Secondary)
+        .TextButton(
+            body, "shop.random",
+            RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-(tab.x + theme.spacing), 0}, tab),
+            ScreenText::LUCKY, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([self] {
             if (UILootBoxManager* shown = self.Get()) {
@@ -51,8 +55,9 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
             }
         });
     controls
-        .Button(body, "shop.history", RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, tab),
-                "History", UIControls::ButtonStyle::Secondary)
+        .TextButton(body, "shop.history",
+                    RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, tab), ScreenText::HISTORY,
+                    UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([self] {
             UILootBoxManager* shown = self.Get();

@@ -6,6 +6,8 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 
 namespace qelmo {
@@ -36,10 +38,10 @@ UILootBoxOdds& UILootBoxOdds::Create(GameObject& parent, const UIControls& contr
         y += line;
     }
     UiButton& close =
-        controls.Button(window, "odds.close",
-                        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
-                                          theme.dialogButtonSize),
-                        "OK");
+        controls.TextButton(window, "odds.close",
+                            RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
+                                              theme.dialogButtonSize),
+                            ScreenText::OK);
     Ref<UILootBoxOdds> self(&odds);
     close.OnClick().AddListener([self] {
         if (UILootBoxOdds* shown = self.Get()) {
@@ -53,7 +55,7 @@ UILootBoxOdds& UILootBoxOdds::Create(GameObject& parent, const UIControls& contr
 
 void UILootBoxOdds::ShowOdds(const LootBox& box) {
     if (UiText* title = textTitle.Get()) {
-        title->SetText("Odds: " + box.title);
+        title->SetText(LanguageManager::Format(ScreenText::FORMAT_ODDS_TITLE, {box.title}));
     }
     const auto chances = LootBoxOdds::Of(box);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -64,11 +66,13 @@ void UILootBoxOdds::ShowOdds(const LootBox& box) {
         std::string text;
         if (i < static_cast<std::size_t>(kRows) && i < chances.size()) {
             const LootBoxReward& reward = *chances[i].reward;
-            const std::string name =
-                reward.rewardItem.item != nullptr ? reward.rewardItem.item->title : "Nothing";
+            const std::string name = reward.rewardItem.item != nullptr
+                                         ? reward.rewardItem.item->title
+                                         : LanguageManager::TextOrEnglish(ScreenText::NOTHING);
             text = chances[i].PercentText() + "   " + name + " x" + std::to_string(reward.Amount());
         } else if (i == static_cast<std::size_t>(kRows) && chances.size() > i) {
-            text = "... and " + std::to_string(chances.size() - i) + " more";
+            text = LanguageManager::Format(ScreenText::FORMAT_ODDS_MORE,
+                                           {std::to_string(chances.size() - i)});
         }
         row->SetText(text);
     }

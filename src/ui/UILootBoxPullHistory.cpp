@@ -11,6 +11,7 @@
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIScreenFrame.hpp"
@@ -36,7 +37,7 @@ std::string TimeText(std::int64_t serviceTime) {
 UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame =
-        UIScreenFrame::Build(parent, "history", "Loot box history", controls);
+        UIScreenFrame::Build(parent, "history", ScreenText::LOOT_BOX_HISTORY, controls);
     auto& screen = frame.object->AddComponent<UILootBoxPullHistory>();
     screen.theme_ = theme;
     screen.rowHeight_ = theme.bodySize * 1.6f;
@@ -51,9 +52,9 @@ UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIC
     viewport.GetGameObject().AddComponent<UiScrollView>(&content);
     screen.rowContainer = Ref<GameObject>(&content.GetGameObject());
     screen.textEmpty =
-        controls.Label(*frame.body, "history.empty",
-                       UIControls::TopLeft({0, 0}, {screen.rowWidth_, screen.rowHeight_}),
-                       "No loot box opened yet.", theme.bodySize);
+        controls.TextLabel(*frame.body, "history.empty",
+                           UIControls::TopLeft({0, 0}, {screen.rowWidth_, screen.rowHeight_}),
+                           ScreenText::EMPTY_LOOT_BOX_HISTORY, theme.bodySize);
     frame.BindClose("history", screen);
     screen.hideAtStartup = true;
     frame.object->SetActive(true);
@@ -109,7 +110,9 @@ std::string UILootBoxPullHistory::RowText(const PlayerLootBoxPull& pull) {
     std::string text =
         TimeText(pull.openedTime) + "   " + (box != nullptr ? box->title : pull.dataId);
     const int draws = static_cast<int>(pull.rewards.size());
-    text += ", pack " + std::to_string(pull.packIndex + 1) + " (x" + std::to_string(draws) + ")   ";
+    text += LanguageManager::Format(ScreenText::FORMAT_PULL_PACK,
+                                    {std::to_string(pull.packIndex + 1), std::to_string(draws)}) +
+            "   ";
     const bool hard = database != nullptr && pull.currencyId == database->hardCurrency.id;
     text += std::string(hard ? UIIcon::Gem : UIIcon::Gold) + " " +
             LanguageManager::FormatNumber(pull.price) + ":  ";

@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "platform/Log.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 
 #include <vector>
@@ -52,11 +53,11 @@ GameObject& UIMessageDialog::BuildLayout(GameObject& object, const UIControls& c
 
     const RectLayout buttonAt = RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f},
                                                   {0.0f, -theme.padding}, theme.dialogButtonSize);
-    UiButton& yes = controls.Button(window, prefix + ".ok", buttonAt, "OK");
-    UiButton& no =
-        controls.Button(window, prefix + ".no", buttonAt, "No", UIControls::ButtonStyle::Secondary);
-    UiButton& cancel = controls.Button(window, prefix + ".cancel", buttonAt, "Cancel",
+    UiButton& yes = controls.TextButton(window, prefix + ".ok", buttonAt, ScreenText::OK);
+    UiButton& no = controls.TextButton(window, prefix + ".no", buttonAt, ScreenText::NO,
                                        UIControls::ButtonStyle::Secondary);
+    UiButton& cancel = controls.TextButton(window, prefix + ".cancel", buttonAt, ScreenText::CANCEL,
+                                           UIControls::ButtonStyle::Secondary);
     Ref<UIMessageDialog> self(this);
     yes.OnClick().AddListener([self] {
         if (UIMessageDialog* dialog = self.Get()) {

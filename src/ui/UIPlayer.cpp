@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.hpp"
 #include "player/BasePlayerData.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UILevel.hpp"
@@ -80,19 +81,19 @@ ObjectTemplate UIPlayer::Template(const UITheme& theme, PlayerCardButtons button
                     if (!wanted) {
                         return;
                     }
-                    field = Ref<UiButton>(&controls.Button(
+                    field = Ref<UiButton>(&controls.TextButton(
                         root, name, UIControls::TopLeft({x, y}, theme.playerCardButtonSize), label,
                         style));
                     x += theme.playerCardButtonSize.x + theme.spacing;
                 };
-                add(buttons.request, "player.request", "Add friend",
+                add(buttons.request, "player.request", ScreenText::ADD_FRIEND,
                     UIControls::ButtonStyle::Primary, card.buttonFriendRequest);
-                add(buttons.accept, "player.accept", "Accept", UIControls::ButtonStyle::Primary,
-                    card.buttonFriendAccept);
-                add(buttons.decline, "player.decline", "Decline",
+                add(buttons.accept, "player.accept", ScreenText::ACCEPT,
+                    UIControls::ButtonStyle::Primary, card.buttonFriendAccept);
+                add(buttons.decline, "player.decline", ScreenText::DECLINE,
                     UIControls::ButtonStyle::Secondary, card.buttonFriendDecline);
-                add(buttons.remove, "player.delete", "Remove", UIControls::ButtonStyle::Secondary,
-                    card.buttonFriendDelete);
+                add(buttons.remove, "player.delete", ScreenText::REMOVE,
+                    UIControls::ButtonStyle::Secondary, card.buttonFriendDelete);
             }};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "texts/GameText.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIItemList.hpp"
@@ -26,11 +27,12 @@ UIRewardItemsDialog& UIRewardItemsDialog::Create(GameObject& parent, const UICon
     GameObject& window =
         controls.Panel(object, "reward.window", UIControls::Centered(size), theme.panel)
             .GetGameObject();
-    controls.Label(window, "reward.title",
-                   UIControls::TopLeft({theme.padding, theme.padding},
-                                       {size.x - 2.0f * theme.padding, theme.titleSize * 1.4f}),
-                   std::string(UIIcon::Reward) + " You received", theme.titleSize,
-                   UiTextAlignment::Center);
+    UiText& title =
+        controls.Label(window, "reward.title",
+                       UIControls::TopLeft({theme.padding, theme.padding},
+                                           {size.x - 2.0f * theme.padding, theme.titleSize * 1.4f}),
+                       "", theme.titleSize, UiTextAlignment::Center);
+    UIControls::KeepTranslated(title, ScreenText::YOU_RECEIVED, std::string(UIIcon::Reward) + " ");
 
     // The cards scroll when there are more than fit.
     const float listTop = theme.padding * 2.0f + theme.titleSize * 1.4f;
@@ -53,10 +55,10 @@ UIRewardItemsDialog& UIRewardItemsDialog::Create(GameObject& parent, const UICon
     dialog.itemList = Ref<UIItemList>(&list);
 
     UiButton& ok =
-        controls.Button(window, "reward.ok",
-                        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
-                                          theme.dialogButtonSize),
-                        "OK");
+        controls.TextButton(window, "reward.ok",
+                            RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
+                                              theme.dialogButtonSize),
+                            ScreenText::OK);
     Ref<UIRewardItemsDialog> self(&dialog);
     ok.OnClick().AddListener([self] {
         if (UIRewardItemsDialog* shown = self.Get()) {

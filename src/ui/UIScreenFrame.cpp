@@ -7,6 +7,7 @@
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiScrollView.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIBase.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIHistoryManager.hpp"
@@ -17,7 +18,7 @@
 namespace qelmo {
 
 UIScreenFrame UIScreenFrame::Build(GameObject& parent, const std::string& name,
-                                   const std::string& title, const UIControls& controls) {
+                                   const char* titleKey, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     RectLayout below = RectLayout::Stretch();
     below.anchoredPosition.y = theme.topBarHeight / 2;
@@ -26,13 +27,13 @@ UIScreenFrame UIScreenFrame::Build(GameObject& parent, const std::string& name,
     GameObject& object = window.GetGameObject();
     object.SetActive(false);
     const float row = theme.smallButtonSize.y;
-    controls.Label(object, name + ".title",
-                   UIControls::TopLeft({theme.padding, theme.padding}, {600.0f, row}), title,
-                   theme.headingSize);
-    controls.Button(object, name + ".close",
-                    RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-theme.padding, theme.padding},
-                                      theme.smallButtonSize),
-                    "Close", UIControls::ButtonStyle::Secondary);
+    controls.TextLabel(object, name + ".title",
+                       UIControls::TopLeft({theme.padding, theme.padding}, {600.0f, row}), titleKey,
+                       theme.headingSize);
+    controls.TextButton(object, name + ".close",
+                        RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f},
+                                          {-theme.padding, theme.padding}, theme.smallButtonSize),
+                        ScreenText::CLOSE, UIControls::ButtonStyle::Secondary);
     RectLayout bodyLayout = RectLayout::Stretch(theme.padding);
     const float top = row + theme.spacing;
     bodyLayout.anchoredPosition.y = top / 2;

@@ -19,10 +19,11 @@ struct UIScreenFrame {
     GameObject* object = nullptr; ///< the screen's object (built switched off)
     GameObject* body = nullptr;   ///< where the screen's own controls go, under the title row
 
-    /// Builds the frame of screen `name` ("<name>.title", "<name>.close") under `parent`;
+    /// Builds the frame of screen `name` ("<name>.title", "<name>.close") under `parent`,
+    /// titled with the text under `titleKey`;
     /// the close button hides `panel` once the screen adds it (see BindClose).
-    static UIScreenFrame Build(GameObject& parent, const std::string& name,
-                               const std::string& title, const UIControls& controls);
+    static UIScreenFrame Build(GameObject& parent, const std::string& name, const char* titleKey,
+                               const UIControls& controls);
     /// Makes "<name>.close" hide the panel.
     void BindClose(const std::string& name, UIBase& panel) const;
 

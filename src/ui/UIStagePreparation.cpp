@@ -16,6 +16,7 @@
 #include "progress/GameModel.hpp"
 #include "service/BaseGameService.hpp"
 #include "shell/GameInstance.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFormation.hpp"
 #include "ui/UIHelperList.hpp"
@@ -91,20 +92,20 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
     panel.uiHelperList = Ref<UIHelperList>(&helpers);
 
     const float buttonsTop = height + pad - theme.buttonSize.y;
-    UiButton& back = controls.Button(
+    UiButton& back = controls.TextButton(
         object, "prep.back", UIControls::TopLeft({right, buttonsTop}, theme.buttonSize),
-        std::string(UIIcon::Back) + " Back", UIControls::ButtonStyle::Secondary);
+        ScreenText::BACK, UIControls::ButtonStyle::Secondary, UIIcon::Back);
     Ref<UIHistoryManager> historyRef(&history);
     back.OnClick().AddListener([historyRef] {
         if (UIHistoryManager* manager = historyRef.Get()) {
             manager->Back();
         }
     });
-    UiButton& start = controls.Button(
+    UiButton& start = controls.TextButton(
         object, "prep.start",
         UIControls::TopLeft({right + formationSize.x - theme.buttonSize.x, buttonsTop},
                             theme.buttonSize),
-        std::string(UIIcon::Play) + " Start");
+        ScreenText::START, UIControls::ButtonStyle::Primary, UIIcon::Play);
     Ref<UIStagePreparation> self(&panel);
     start.OnClick().AddListener([self] {
         if (UIStagePreparation* preparation = self.Get()) {

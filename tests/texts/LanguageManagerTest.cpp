@@ -1,6 +1,7 @@
 #include "texts/LanguageManager.hpp"
 #include "texts/DefaultLocale.hpp"
 #include "texts/GameText.hpp"
+#include "texts/ScreenLocale.hpp"
 
 #include "platform/Log.hpp"
 
@@ -12,6 +13,11 @@
 
 namespace qelmo {
 namespace {
+
+// The live table holds the general built-in keys and the screens' keys.
+std::size_t BuiltInKeyCount() {
+    return DefaultLocale::Texts().size() + ScreenLocale::Texts().size();
+}
 
 class LanguageManagerTest : public ::testing::Test {
 protected:
@@ -38,7 +44,7 @@ TEST_F(LanguageManagerTest, BuiltInTableHasSixtyTwoKeysInOrderWithDerivedTexts) 
     EXPECT_EQ(LanguageManager::GetText("ERROR_NOT_ENOUGH_STAGE_STAMINA"), "Not enough Stamina");
     EXPECT_EQ(LanguageManager::GetText("TEXT_TITLE_ATTRIBUTE_BLOCK_DAMAGE_RATE"),
               "Block Damage Rate");
-    EXPECT_EQ(LanguageManager::Texts().size(), 62u);
+    EXPECT_EQ(LanguageManager::Texts().size(), BuiltInKeyCount());
 }
 
 TEST_F(LanguageManagerTest, UnknownKeyIsEmptyText) {
@@ -50,7 +56,7 @@ TEST_F(LanguageManagerTest, ChangeLanguageReplacesOnlyBuiltInKeysAndKeepsTheRest
     EXPECT_EQ(LanguageManager::CurrentLanguageKey(), "THA");
     EXPECT_EQ(LanguageManager::GetText(GameText::TITLE_LEVEL), "Lv");
     EXPECT_EQ(LanguageManager::GetText("TEXT_NOT_BUILT_IN"), "");
-    EXPECT_EQ(LanguageManager::Texts().size(), 62u);
+    EXPECT_EQ(LanguageManager::Texts().size(), BuiltInKeyCount());
 
     // A later language does not restore English first.
     manager.ChangeLanguage("DEU");
@@ -84,18 +90,18 @@ TEST_F(LanguageManagerTest, AddNewLanguageCompletesTheListOnceAndKeepsExistingEn
     manager.AddNewLanguage();
     Language* thai = manager.GetLanguageFromList("THA");
     ASSERT_NE(thai, nullptr);
-    // Two authored entries (one built-in key) plus the 61 missing built-in keys.
-    EXPECT_EQ(thai->dataList.size(), 63u);
+    // Two authored entries (one built-in key) plus every other built-in key.
+    EXPECT_EQ(thai->dataList.size(), BuiltInKeyCount() + 1);
     EXPECT_EQ(thai->dataList[0].value, "Lv");
     EXPECT_EQ(thai->dataList[2].key, "TEXT_TITLE_INFO_DIALOG");
     EXPECT_EQ(thai->dataList[2].value, "Info");
     manager.AddNewLanguage();
-    EXPECT_EQ(manager.GetLanguageFromList("THA")->dataList.size(), 63u);
+    EXPECT_EQ(manager.GetLanguageFromList("THA")->dataList.size(), BuiltInKeyCount() + 1);
 
     manager.newLanguageKey = "SPA";
     manager.AddNewLanguage();
     ASSERT_NE(manager.GetLanguageFromList("SPA"), nullptr);
-    EXPECT_EQ(manager.GetLanguageFromList("SPA")->dataList.size(), 62u);
+    EXPECT_EQ(manager.GetLanguageFromList("SPA")->dataList.size(), BuiltInKeyCount());
 }
 
 TEST_F(LanguageManagerTest, AddNewLanguageWithoutKeyWarns) {

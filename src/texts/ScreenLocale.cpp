@@ -1,0 +1,142 @@
+#include "texts/ScreenLocale.hpp"
+
+#include "texts/ScreenText.hpp"
+
+#include <string>
+
+namespace qelmo {
+
+const std::vector<DefaultLocale::Entry>& ScreenLocale::Texts() {
+    static const std::vector<DefaultLocale::Entry> texts{
+        {ScreenText::CLOSE, "Close"},
+        {ScreenText::OK, "OK"},
+        {ScreenText::NO, "No"},
+        {ScreenText::CANCEL, "Cancel"},
+        {ScreenText::ACCEPT, "Accept"},
+        {ScreenText::DECLINE, "Decline"},
+        {ScreenText::REMOVE, "Remove"},
+        {ScreenText::ADD_FRIEND, "Add friend"},
+        {ScreenText::SETTINGS, "Settings"},
+        {ScreenText::PRIVACY, "Privacy"},
+        {ScreenText::LOADING, "Loading..."},
+        {ScreenText::RETRY, "Retry"},
+        {ScreenText::CONTINUE, "Continue"},
+        {ScreenText::GIVE_UP, "Give up"},
+        {ScreenText::BACK, "Back"},
+        {ScreenText::START, "Start"},
+        {ScreenText::YOU_RECEIVED, "You received"},
+        {ScreenText::INVENTORY, "Inventory"},
+        {ScreenText::SHOP, "Shop"},
+        {ScreenText::FORMATIONS, "Formations"},
+        {ScreenText::FRIENDS, "Friends"},
+        {ScreenText::EQUIPMENT, "Equipment"},
+        {ScreenText::POINTER_TAP_STAGE, "Tap a stage to start"},
+        {ScreenText::POINTER_LEVEL_HEROES, "Level your heroes up in the inventory"},
+        {ScreenText::POINTER_ARRANGE_TEAM, "Arrange your team"},
+        {ScreenText::FORMAT_REACH_STAGE, "Reach stage {0} first"},
+        {ScreenText::POINTER_PICK_HERO, "Pick a hero to place"},
+        {ScreenText::POINTER_TAP_SLOT, "Tap one of these slots"},
+        {ScreenText::POINTER_OPEN_TAB_FIGHTS, "The tab left open is the team that fights"},
+        {ScreenText::FORMAT_TAP_SLOT_TO_PLACE, "Tap a slot to place {0}"},
+        {ScreenText::HELPERS, "Helpers"},
+        {ScreenText::REQUESTS, "Requests"},
+        {ScreenText::EMPTY_HELPERS, "No helpers around right now"},
+        {ScreenText::EMPTY_FRIENDS, "No friends yet: add one from the helpers"},
+        {ScreenText::EMPTY_FRIEND_REQUESTS, "No friend requests"},
+        {ScreenText::FORMAT_FRIEND_REQUEST_SENT, "Friend request sent to {0}"},
+        {ScreenText::FORMAT_FRIEND_ACCEPTED, "{0} is now a friend"},
+        {ScreenText::FORMAT_FRIEND_DECLINED, "Declined the request from {0}"},
+        {ScreenText::FORMAT_FRIEND_REMOVED, "{0} is no longer a friend"},
+        {ScreenText::CHARACTERS, "Characters"},
+        {ScreenText::MATERIALS, "Materials"},
+        {ScreenText::LEVEL_UP, "Level up"},
+        {ScreenText::EVOLVE, "Evolve"},
+        {ScreenText::SELL, "Sell"},
+        {ScreenText::FORMAT_ITEM_DETAILS,
+         "Level {0}/{1}\nAmount {2}\nSells for {3}\nGives {4} EXP"},
+        {ScreenText::EMPTY_INVENTORY, "Nothing here yet"},
+        {ScreenText::FORMAT_GAINED_EXP, "+{0} EXP"},
+        {ScreenText::MAXIMUM_LEVEL, "Maximum level"},
+        {ScreenText::EVOLVE_NEEDS_MAXIMUM_LEVEL, "Reach the maximum level first"},
+        {ScreenText::DOES_NOT_EVOLVE, "Does not evolve"},
+        {ScreenText::TOTAL, "Total"},
+        {ScreenText::NOW, "Now"},
+        {ScreenText::AFTER, "After"},
+        {ScreenText::PICKED, "Picked"},
+        {ScreenText::OPEN, "Open"},
+        {ScreenText::FORMAT_OPEN_AMOUNT, "Open x{0}"},
+        {ScreenText::ODDS, "Odds"},
+        {ScreenText::FORMAT_SHELF, "Shelf {0}"},
+        {ScreenText::LUCKY, "Lucky"},
+        {ScreenText::HISTORY, "History"},
+        {ScreenText::FORMAT_ODDS_TITLE, "Odds: {0}"},
+        {ScreenText::NOTHING, "Nothing"},
+        {ScreenText::FORMAT_ODDS_MORE, "... and {0} more"},
+        {ScreenText::LOOT_BOX_HISTORY, "Loot box history"},
+        {ScreenText::EMPTY_LOOT_BOX_HISTORY, "No loot box opened yet."},
+        {ScreenText::FORMAT_PULL_PACK, ", pack {0} (x{1})"},
+        {ScreenText::DOUBLE_SPEED, "2x speed"},
+        {ScreenText::AUTO, "Auto"},
+        {ScreenText::ATTACK, "Attack"},
+        {ScreenText::SUMMARY_UNIT, "Unit"},
+        {ScreenText::SUMMARY_DEALT, "Dealt"},
+        {ScreenText::SUMMARY_TAKEN, "Taken"},
+        {ScreenText::SUMMARY_HEALED, "Healed"},
+        {ScreenText::SUMMARY_KILLS, "Kills"},
+        {ScreenText::FORMAT_LEVEL_SHORT, "Lv {0}"},
+        {ScreenText::FORMAT_WAVE, "Wave {0}/{1}"},
+        {ScreenText::ADD_A_FRIEND, "Add a friend?"},
+        {ScreenText::NOT_NOW, "Not now"},
+        {ScreenText::DEFEAT, "Defeat"},
+        {ScreenText::TEAM_FALLEN, "Your team has fallen."},
+        {ScreenText::FORMAT_REVIVE, "Revive {0}"},
+        {ScreenText::PAUSED, "Paused"},
+        {ScreenText::VICTORY, "Victory"},
+        {ScreenText::NO_DROPS, "No drops this time"},
+        {ScreenText::NEXT_STAGE, "Next stage"},
+        {ScreenText::FORMAT_PLAYER_EXP, "Player EXP +{0}"},
+        {ScreenText::FORMAT_TEAM_EXP, "Team EXP +{0}"},
+        {ScreenText::FORMAT_RATING, "Rating {0}/3"},
+        {ScreenText::SIGN_IN, "Sign in"},
+        {ScreenText::USER_NAME, "User name"},
+        {ScreenText::PASSWORD, "Password"},
+        {ScreenText::LOG_IN, "Log in"},
+        {ScreenText::REGISTER, "Register"},
+        {ScreenText::PLAY_AS_GUEST, "Play as guest"},
+        {ScreenText::ACCOUNT_READY, "Your account is ready: log in to play."},
+        {ScreenText::TAP_TO_START, "Tap to start"},
+        {ScreenText::PRIVACY_TERMS,
+         "Qelmo keeps your progress on this device only. It has no advertising and no analytics "
+         "service: nothing you do in the game is sent anywhere. Agree to the terms to start."},
+        {ScreenText::PRIVACY_CHOICES,
+         "Qelmo keeps your progress on this device only and sends nothing anywhere. You may limit "
+         "tracking, or withdraw your consent: the game then closes and asks again on its next "
+         "start."},
+        {ScreenText::YOUR_PRIVACY, "Your privacy"},
+        {ScreenText::AGREE_TO_TERMS, "I have read the terms and agree to them"},
+        {ScreenText::PRIVACY_POLICY, "Privacy policy"},
+        {ScreenText::LIMIT_TRACKING, "Limit tracking"},
+        {ScreenText::PRIVACY_PAGES, "Privacy pages"},
+        {ScreenText::PRIVACY_POLICY_TITLE, "Qelmo privacy policy"},
+        {ScreenText::WITHDRAW_CONSENT, "Withdraw consent"},
+        {ScreenText::WITHDRAW_CONSENT_QUESTION,
+         "Withdraw your consent? Qelmo closes now and asks again when it next starts."},
+        {ScreenText::WITHDRAW, "Withdraw"},
+        {ScreenText::GOODBYE, "Goodbye"},
+        {ScreenText::MUSIC, "Music"},
+        {ScreenText::SOUND_EFFECTS, "Sound effects"},
+        {ScreenText::LANGUAGE, "Language"},
+    };
+    return texts;
+}
+
+std::string_view ScreenLocale::English(std::string_view key) {
+    for (const auto& [screenKey, text] : Texts()) {
+        if (screenKey == key) {
+            return text;
+        }
+    }
+    return {};
+}
+
+} // namespace qelmo
