@@ -9,7 +9,7 @@
 namespace qelmo {
 
 BattleWindow BattleWindow::Create(const UIControls& controls, GameObject& parent,
-                                  const std::string& name, const std::string& title,
+                                  const std::string& name, const char* titleKey,
                                   float contentHeight) {
     const UITheme& theme = controls.Theme();
     BattleWindow built;
@@ -23,10 +23,10 @@ BattleWindow BattleWindow::Create(const UIControls& controls, GameObject& parent
         &controls.Panel(*built.layer, name + ".window", UIControls::Centered(size), theme.panel)
              .GetGameObject();
     built.innerWidth = size.x - 2 * theme.padding;
-    controls.Label(
+    controls.TextLabel(
         *built.window, name + ".title",
-        UIControls::TopLeft({theme.padding, theme.padding}, {built.innerWidth, titleHeight}), title,
-        theme.titleSize, UiTextAlignment::Center);
+        UIControls::TopLeft({theme.padding, theme.padding}, {built.innerWidth, titleHeight}),
+        titleKey, theme.titleSize, UiTextAlignment::Center);
     return built;
 }
 

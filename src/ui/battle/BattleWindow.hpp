@@ -20,8 +20,7 @@ struct BattleWindow {
     /// Builds it under `parent`, named `name` ("win": "win.window", "win.title"), tall
     /// enough for `contentHeight` below the title.
     static BattleWindow Create(const UIControls& controls, GameObject& parent,
-                               const std::string& name, const std::string& title,
-                               float contentHeight);
+                               const std::string& name, const char* titleKey, float contentHeight);
 };
 
 } // namespace qelmo

@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "player/BasePlayerData.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/battle/UIBattleSummary.hpp"
@@ -65,10 +66,11 @@ UIGamePlay& BuildBattleBar(const UIControls& controls, GameObject& parent,
                                             UIIcon::Pause, UIControls::ButtonStyle::Secondary);
     right += height + theme.spacing * 2;
     const float speedWidth = 190;
-    gamePlay.toggleSpeedMultiply =
-        &controls.Toggle(bar, "battle.speed", topRight(right, speedWidth), "2x speed");
+    gamePlay.toggleSpeedMultiply = &controls.TextToggle(
+        bar, "battle.speed", topRight(right, speedWidth), ScreenText::DOUBLE_SPEED);
     right += speedWidth + theme.spacing;
-    gamePlay.toggleAutoPlay = &controls.Toggle(bar, "battle.auto", topRight(right, 130), "Auto");
+    gamePlay.toggleAutoPlay =
+        &controls.TextToggle(bar, "battle.auto", topRight(right, 130), ScreenText::AUTO);
     return gamePlay;
 }
 

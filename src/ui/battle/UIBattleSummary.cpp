@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 
 #include <algorithm>
@@ -17,7 +18,9 @@ namespace {
 
 // Four units of ours at most: three slots and the helper.
 constexpr int kRows = 4;
-constexpr std::array<const char*, 5> kHeadings{"Unit", "Dealt", "Taken", "Healed", "Kills"};
+constexpr std::array<const char*, 5> kHeadings{
+    ScreenText::SUMMARY_UNIT, ScreenText::SUMMARY_DEALT, ScreenText::SUMMARY_TAKEN,
+    ScreenText::SUMMARY_HEALED, ScreenText::SUMMARY_KILLS};
 // Column widths as shares of the table: the name gets the most room.
 constexpr std::array<float, 5> kShares{0.32f, 0.17f, 0.17f, 0.17f, 0.17f};
 
@@ -60,7 +63,7 @@ UIBattleSummary& UIBattleSummary::Create(GameObject& parent, const std::string& 
     auto& table = object.AddComponent<UIBattleSummary>();
     const auto heading = Line(controls, object, name + ".head", 0, width);
     for (std::size_t c = 0; c < heading.size(); ++c) {
-        heading[c]->SetText(kHeadings[c]);
+        UIControls::KeepTranslated(*heading[c].Get(), kHeadings[c]);
         heading[c]->SetColor(theme.textMuted);
     }
     for (int r = 0; r < kRows; ++r) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/UiToggleGroup.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UISkill.hpp"
@@ -55,10 +56,11 @@ UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, c
 
     UiToggle& attackToggle = ActionToggle(controls, object, "battle.attack", 0);
     GameObject& attackObject = attackToggle.GetGameObject();
-    controls
-        .Label(attackObject, "battle.attack.label", RectLayout::Stretch(8),
-               std::string(UIIcon::Attack) + " Attack", theme.bodySize, UiTextAlignment::Center)
-        .SetVerticalAlignment(UiVerticalAlignment::Middle);
+    UiText& attackLabel =
+        controls.Label(attackObject, "battle.attack.label", RectLayout::Stretch(8), "",
+                       theme.bodySize, UiTextAlignment::Center);
+    attackLabel.SetVerticalAlignment(UiVerticalAlignment::Middle);
+    UIControls::KeepTranslated(attackLabel, ScreenText::ATTACK, std::string(UIIcon::Attack) + " ");
     auto& attack = attackObject.AddComponent<UICharacterActionAttack>();
     attack.toggle = attackToggle;
     menu.uiActions.push_back(&attack);

@@ -11,6 +11,7 @@
 #include "engine/ui/UiText.hpp"
 #include "player/PlayerItem.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/battle/UICharacterBuff.hpp"
 #include "ui/battle/UIFollowWorldObject.hpp"
@@ -141,7 +142,8 @@ void UICharacterStats::Update() {
         textTitle->SetText(data->title);
     }
     if (const auto& item = unit->Item(); item && textLevel) {
-        textLevel->SetText("Lv " + LanguageManager::FormatNumber(item->Level()));
+        textLevel->SetText(LanguageManager::Format(ScreenText::FORMAT_LEVEL_SHORT,
+                                                   {LanguageManager::FormatNumber(item->Level())}));
     }
     const auto& buffs = unit->Buffs();
     for (std::size_t i = 0; i < uiBuffs.size(); ++i) {

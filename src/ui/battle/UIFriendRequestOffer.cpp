@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "player/Player.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIPlayer.hpp"
 #include "ui/battle/BattleWindow.hpp"
@@ -13,8 +14,9 @@ UIFriendRequestOffer& UIFriendRequestOffer::Create(GameObject& parent, const UIC
     const UITheme& theme = controls.Theme();
     const glm::vec2 button = theme.buttonSize;
     const float gap = theme.spacing * 2;
-    BattleWindow frame = BattleWindow::Create(controls, parent, "friendrequest", "Add a friend?",
-                                              theme.playerCardSize.y + button.y + 3 * gap);
+    BattleWindow frame =
+        BattleWindow::Create(controls, parent, "friendrequest", ScreenText::ADD_A_FRIEND,
+                             theme.playerCardSize.y + button.y + 3 * gap);
     auto& offer = frame.layer->AddComponent<UIFriendRequestOffer>();
     offer.hideAtStartup = true;
     GameObject& window = *frame.window;
@@ -26,11 +28,12 @@ UIFriendRequestOffer& UIFriendRequestOffer::Create(GameObject& parent, const UIC
     offer.uiPlayer = Ref<UIPlayer>(&card);
     y += theme.playerCardSize.y + gap;
     const float buttonsX = theme.padding + (frame.innerWidth - 2 * button.x - gap) / 2;
-    UiButton& send = controls.Button(window, "friendrequest.send",
-                                     UIControls::TopLeft({buttonsX, y}, button), "Add friend");
-    UiButton& skip = controls.Button(window, "friendrequest.skip",
-                                     UIControls::TopLeft({buttonsX + button.x + gap, y}, button),
-                                     "Not now", UIControls::ButtonStyle::Secondary);
+    UiButton& send =
+        controls.TextButton(window, "friendrequest.send",
+                            UIControls::TopLeft({buttonsX, y}, button), ScreenText::ADD_FRIEND);
+    UiButton& skip = controls.TextButton(
+        window, "friendrequest.skip", UIControls::TopLeft({buttonsX + button.x + gap, y}, button),
+        ScreenText::NOT_NOW, UIControls::ButtonStyle::Secondary);
     card.buttonFriendRequest = Ref<UiButton>(&send);
     Ref<UIFriendRequestOffer> self(&offer);
     const auto hide = [self] {

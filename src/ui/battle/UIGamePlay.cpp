@@ -3,6 +3,8 @@
 #include "battle/scene/GamePlayManager.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 
 #include <string>
 
@@ -27,9 +29,11 @@ void UIGamePlay::Update() {
     if (!wave || !manager) {
         return;
     }
-    wave->SetText(manager->currentWave > 0 ? "Wave " + std::to_string(manager->currentWave) + "/" +
-                                                 std::to_string(manager->MaxWave())
-                                           : "");
+    wave->SetText(manager->currentWave > 0
+                      ? LanguageManager::Format(ScreenText::FORMAT_WAVE,
+                                                {std::to_string(manager->currentWave),
+                                                 std::to_string(manager->MaxWave())})
+                      : "");
 }
 
 } // namespace qelmo

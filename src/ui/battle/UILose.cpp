@@ -8,6 +8,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/battle/BattleWindow.hpp"
@@ -20,15 +21,17 @@ UILose& UILose::Create(GameObject& parent, const UIControls& controls, int reviv
     const float line = theme.bodySize * 1.5f;
     const float contentHeight = line + theme.spacing + UIBattleSummary::Height(theme) +
                                 theme.spacing + line + theme.buttonSize.y;
-    BattleWindow frame = BattleWindow::Create(controls, parent, "lose", "Defeat", contentHeight);
+    BattleWindow frame =
+        BattleWindow::Create(controls, parent, "lose", ScreenText::DEFEAT, contentHeight);
     auto& screen = frame.layer->AddComponent<UILose>();
     screen.hideAtStartup = true;
     GameObject& window = *frame.window;
     const float x = theme.padding;
     const float width = frame.innerWidth;
     float y = frame.top;
-    UiText& hint = controls.Label(window, "lose.hint", UIControls::TopLeft({x, y}, {width, line}),
-                                  "Your team has fallen.", theme.bodySize, UiTextAlignment::Center);
+    UiText& hint =
+        controls.TextLabel(window, "lose.hint", UIControls::TopLeft({x, y}, {width, line}),
+                           ScreenText::TEAM_FALLEN, theme.bodySize, UiTextAlignment::Center);
     hint.SetColor(theme.textMuted);
     y += line + theme.spacing;
     screen.uiSummary = &UIBattleSummary::Create(window, "lose.summary", theme, {x, y}, width);
@@ -36,18 +39,20 @@ UILose& UILose::Create(GameObject& parent, const UIControls& controls, int reviv
     const glm::vec2 button = theme.buttonSize;
     const float buttonY = frame.bottom - button.y;
     const float gap = (width - 3 * button.x) / 2;
-    screen.buttonRevive = &controls.Button(
-        window, "lose.revive", UIControls::TopLeft({x, buttonY}, button),
-        "Revive " + std::string(UIIcon::Gem) + " " + LanguageManager::FormatNumber(revivePrice));
-    screen.buttonRestart = &controls.Button(
-        window, "lose.restart", UIControls::TopLeft({x + button.x + gap, buttonY}, button), "Retry",
-        UIControls::ButtonStyle::Secondary);
-    screen.buttonGiveUp = &controls.Button(
+    screen.buttonRevive =
+        &controls.Button(window, "lose.revive", UIControls::TopLeft({x, buttonY}, button),
+                         LanguageManager::Format(ScreenText::FORMAT_REVIVE,
+                                                 {std::string(UIIcon::Gem) + " " +
+                                                  LanguageManager::FormatNumber(revivePrice)}));
+    screen.buttonRestart = &controls.TextButton(
+        window, "lose.restart", UIControls::TopLeft({x + button.x + gap, buttonY}, button),
+        ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
+    screen.buttonGiveUp = &controls.TextButton(
         window, "lose.giveup", UIControls::TopLeft({x + 2 * (button.x + gap), buttonY}, button),
-        "Give up", UIControls::ButtonStyle::Danger);
-    UiText& loading = controls.Label(window, "lose.loading",
-                                     UIControls::TopLeft({x, buttonY - line}, {width, line}),
-                                     "Loading...", theme.smallSize, UiTextAlignment::Center);
+        ScreenText::GIVE_UP, UIControls::ButtonStyle::Danger);
+    UiText& loading = controls.TextLabel(
+        window, "lose.loading", UIControls::TopLeft({x, buttonY - line}, {width, line}),
+        ScreenText::LOADING, theme.smallSize, UiTextAlignment::Center);
     loading.SetColor(theme.textMuted);
     screen.loadingUI = loading.GetGameObject();
     screen.buttonRevive->OnClick().AddListener([self = &screen] { self->Revive(); });

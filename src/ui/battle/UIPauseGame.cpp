@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "progress/GameModel.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/battle/BattleWindow.hpp"
 
@@ -16,28 +17,28 @@ UIPauseGame& UIPauseGame::Create(GameObject& parent, const UIControls& controls,
     const glm::vec2 button = theme.buttonSize;
     const float gap = theme.spacing * 2;
     const int buttons = openSettings ? 4 : 3;
-    BattleWindow frame = BattleWindow::Create(controls, parent, "pause", "Paused",
+    BattleWindow frame = BattleWindow::Create(controls, parent, "pause", ScreenText::PAUSED,
                                               buttons * button.y + buttons * gap);
     auto& screen = frame.layer->AddComponent<UIPauseGame>();
     screen.hideAtStartup = true;
     GameObject& window = *frame.window;
     const float x = theme.padding + (frame.innerWidth - button.x) / 2;
     float y = frame.top + gap;
-    screen.buttonContinue =
-        &controls.Button(window, "pause.resume", UIControls::TopLeft({x, y}, button), "Continue");
+    screen.buttonContinue = &controls.TextButton(
+        window, "pause.resume", UIControls::TopLeft({x, y}, button), ScreenText::CONTINUE);
     y += button.y + gap;
     screen.buttonRestart =
-        &controls.Button(window, "pause.restart", UIControls::TopLeft({x, y}, button), "Retry",
-                         UIControls::ButtonStyle::Secondary);
+        &controls.TextButton(window, "pause.restart", UIControls::TopLeft({x, y}, button),
+                             ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
     y += button.y + gap;
     screen.buttonGiveUp =
-        &controls.Button(window, "pause.giveup", UIControls::TopLeft({x, y}, button), "Give up",
-                         UIControls::ButtonStyle::Danger);
+        &controls.TextButton(window, "pause.giveup", UIControls::TopLeft({x, y}, button),
+                             ScreenText::GIVE_UP, UIControls::ButtonStyle::Danger);
     if (openSettings) {
         y += button.y + gap;
         controls
-            .Button(window, "pause.settings", UIControls::TopLeft({x, y}, button), "Settings",
-                    UIControls::ButtonStyle::Secondary)
+            .TextButton(window, "pause.settings", UIControls::TopLeft({x, y}, button),
+                        ScreenText::SETTINGS, UIControls::ButtonStyle::Secondary)
             .OnClick()
             .AddListener(openSettings);
     }

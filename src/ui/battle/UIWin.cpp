@@ -14,6 +14,7 @@
 #include "service/Consts.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIItemList.hpp"
@@ -58,7 +59,8 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
     const float contentHeight = starSize + 2 * line + theme.itemCardSize.y + 3 * theme.spacing +
                                 UIBattleSummary::Height(theme) + theme.spacing + line +
                                 theme.buttonSize.y;
-    BattleWindow frame = BattleWindow::Create(controls, parent, "win", "Victory", contentHeight);
+    BattleWindow frame =
+        BattleWindow::Create(controls, parent, "win", ScreenText::VICTORY, contentHeight);
     auto& screen = frame.layer->AddComponent<UIWin>();
     screen.hideAtStartup = true;
     screen.theme = &theme;
@@ -103,9 +105,9 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
                         "", theme.bodySize, UiTextAlignment::Center);
     screen.textRewardSoftCurrency->SetColor(theme.gold);
     y += line + theme.spacing;
-    UiText& noDrops = controls.Label(window, "win.nodrops",
-                                     UIControls::TopLeft({x, y}, {width, theme.itemCardSize.y}),
-                                     "No drops this time", theme.bodySize, UiTextAlignment::Center);
+    UiText& noDrops = controls.TextLabel(
+        window, "win.nodrops", UIControls::TopLeft({x, y}, {width, theme.itemCardSize.y}),
+        ScreenText::NO_DROPS, theme.bodySize, UiTextAlignment::Center);
     noDrops.SetVerticalAlignment(UiVerticalAlignment::Middle);
     noDrops.SetColor(theme.textMuted);
     screen.noRewardsUI = noDrops.GetGameObject();
@@ -118,17 +120,17 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
     const float buttonY = frame.bottom - button.y;
     const float gap = (width - 3 * button.x) / 2;
     screen.buttonRestart =
-        &controls.Button(window, "win.restart", UIControls::TopLeft({x, buttonY}, button), "Retry",
-                         UIControls::ButtonStyle::Secondary);
-    screen.buttonGoToManageScene =
-        &controls.Button(window, "win.continue",
-                         UIControls::TopLeft({x + button.x + gap, buttonY}, button), "Continue");
-    screen.buttonGoToNextStage = &controls.Button(
+        &controls.TextButton(window, "win.restart", UIControls::TopLeft({x, buttonY}, button),
+                             ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
+    screen.buttonGoToManageScene = &controls.TextButton(
+        window, "win.continue", UIControls::TopLeft({x + button.x + gap, buttonY}, button),
+        ScreenText::CONTINUE);
+    screen.buttonGoToNextStage = &controls.TextButton(
         window, "win.next", UIControls::TopLeft({x + 2 * (button.x + gap), buttonY}, button),
-        "Next stage");
-    UiText& loading = controls.Label(window, "win.loading",
-                                     UIControls::TopLeft({x, buttonY - line}, {width, line}),
-                                     "Loading...", theme.smallSize, UiTextAlignment::Center);
+        ScreenText::NEXT_STAGE);
+    UiText& loading = controls.TextLabel(
+        window, "win.loading", UIControls::TopLeft({x, buttonY - line}, {width, line}),
+        ScreenText::LOADING, theme.smallSize, UiTextAlignment::Center);
     loading.SetColor(theme.textMuted);
     screen.loadingUI = loading.GetGameObject();
     // Attached once, here, so however often the screen shows each press acts once.
@@ -160,10 +162,10 @@ void UIWin::UpdateData() {
     if (!data) {
         return;
     }
-    textRewardPlayerExp->SetText("Player EXP +" +
-                                 LanguageManager::FormatNumber(data->rewardPlayerExp));
-    textRewardCharacterExp->SetText("Team EXP +" +
-                                    LanguageManager::FormatNumber(data->rewardCharacterExp));
+    textRewardPlayerExp->SetText(LanguageManager::Format(
+        ScreenText::FORMAT_PLAYER_EXP, {LanguageManager::FormatNumber(data->rewardPlayerExp)}));
+    textRewardCharacterExp->SetText(LanguageManager::Format(
+        ScreenText::FORMAT_TEAM_EXP, {LanguageManager::FormatNumber(data->rewardCharacterExp)}));
     textRewardSoftCurrency->SetText(std::string(UIIcon::Gold) + " +" +
                                     LanguageManager::FormatNumber(data->rewardSoftCurrency));
     if (data->player) {
@@ -183,7 +185,9 @@ void UIWin::ShowRating(int rating) {
         stars[i]->SetText(earned ? UIIcon::Star : UIIcon::StarEmpty);
         stars[i]->SetColor(earned ? theme->star : theme->starOff);
     }
-    textRating->SetText(rating > 0 ? "Rating " + std::to_string(rating) + "/3" : "");
+    textRating->SetText(
+        rating > 0 ? LanguageManager::Format(ScreenText::FORMAT_RATING, {std::to_string(rating)})
+                   : "");
 }
 
 void UIWin::Show(const FinishStageResult& result) {
