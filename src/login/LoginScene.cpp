@@ -12,6 +12,7 @@
 #include "shell/GameInstance.hpp"
 #include "texts/GameText.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 
 namespace qelmo {
@@ -33,47 +34,49 @@ UIAuthentication& BuildPanel(const UIControls& controls, GameObject& canvas, Dev
     auto& authentication = panel.AddComponent<UIAuthentication>();
     authentication.device = device;
     float y = theme.padding;
-    controls.Label(panel, "login.heading", UIControls::TopLeft({theme.padding, y}, {inner, 40.0f}),
-                   "Sign in", theme.headingSize);
+    controls.TextLabel(panel, "login.heading",
+                       UIControls::TopLeft({theme.padding, y}, {inner, 40.0f}), ScreenText::SIGN_IN,
+                       theme.headingSize);
     y += 40.0f + theme.spacing;
-    UiInputField& username = controls.Input(
+    UiInputField& username = controls.TextInput(
         panel, "login.username",
-        UIControls::TopLeft({theme.padding, y}, {inner, theme.inputHeight}), "User name");
+        UIControls::TopLeft({theme.padding, y}, {inner, theme.inputHeight}), ScreenText::USER_NAME);
     username.SetCharacterLimit(kInputLimit);
     authentication.inputUsername = username;
     y += theme.inputHeight + theme.spacing;
-    UiInputField& password = controls.Input(
+    UiInputField& password = controls.TextInput(
         panel, "login.password",
-        UIControls::TopLeft({theme.padding, y}, {inner, theme.inputHeight}), "Password");
+        UIControls::TopLeft({theme.padding, y}, {inner, theme.inputHeight}), ScreenText::PASSWORD);
     password.SetCharacterLimit(kInputLimit);
     password.SetContentType(UiInputField::ContentType::Password);
     authentication.inputPassword = password;
     y += theme.inputHeight + 2 * theme.spacing;
     const float half = (inner - theme.spacing) / 2;
     controls
-        .Button(panel, "login.login",
-                UIControls::TopLeft({theme.padding, y}, {half, theme.buttonSize.y}), "Log in")
+        .TextButton(panel, "login.login",
+                    UIControls::TopLeft({theme.padding, y}, {half, theme.buttonSize.y}),
+                    ScreenText::LOG_IN)
         .OnClick()
         .AddListener([&authentication] { authentication.OnClickLogin(); });
     controls
-        .Button(panel, "login.register",
-                UIControls::TopLeft({theme.padding + half + theme.spacing, y},
-                                    {half, theme.buttonSize.y}),
-                "Register", UIControls::ButtonStyle::Secondary)
+        .TextButton(panel, "login.register",
+                    UIControls::TopLeft({theme.padding + half + theme.spacing, y},
+                                        {half, theme.buttonSize.y}),
+                    ScreenText::REGISTER, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([&authentication] { authentication.OnClickRegister(); });
     y += theme.buttonSize.y + theme.spacing;
     controls
-        .Button(panel, "login.guest",
-                UIControls::TopLeft({theme.padding, y}, {inner, theme.buttonSize.y}),
-                "Play as guest", UIControls::ButtonStyle::Secondary)
+        .TextButton(panel, "login.guest",
+                    UIControls::TopLeft({theme.padding, y}, {inner, theme.buttonSize.y}),
+                    ScreenText::PLAY_AS_GUEST, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([&authentication] { authentication.OnClickGuestLogin(); });
     // Registering does not sign in: the player is told to log in with the new account.
     authentication.eventRegister.AddListener([] {
         if (GameInstance* instance = GameInstance::Singleton()) {
             instance->ShowMessageDialog(LanguageManager::GetText(GameText::TITLE_INFO_DIALOG),
-                                        "Your account is ready: log in to play.");
+                                        LanguageManager::TextOrEnglish(ScreenText::ACCOUNT_READY));
         }
     });
     return authentication;
@@ -90,8 +93,9 @@ void BuildLoginScene(World& world, const LoginSceneSettings& settings) {
     controls.Label(root, "login.title", UIControls::Centered({800.0f, 100.0f}, {0.0f, -250.0f}),
                    "Qelmo", kTitleSize, UiTextAlignment::Center);
     auto& manager = root.AddComponent<LoginSceneManager>();
-    UiButton& start = controls.Button(
-        root, "login.start", UIControls::Centered(theme.buttonSize, {0.0f, 60.0f}), "Tap to start");
+    UiButton& start = controls.TextButton(root, "login.start",
+                                          UIControls::Centered(theme.buttonSize, {0.0f, 60.0f}),
+                                          ScreenText::TAP_TO_START);
     start.OnClick().AddListener([&manager] { manager.OnClickStart(); });
     manager.clickStartObject = start.GetGameObject();
     manager.loginDialog = BuildPanel(controls, root, settings.device);

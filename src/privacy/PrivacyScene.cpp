@@ -9,6 +9,8 @@
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "privacy/PrivacyPolicy.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 
@@ -18,13 +20,6 @@ namespace {
 
 // Above the screens and their dialogs: the policy panel is opened from them.
 constexpr int kPanelSortOrder = 200;
-
-constexpr const char* kMainText =
-    "Qelmo keeps your progress on this device only. It has no advertising and no analytics "
-    "service: nothing you do in the game is sent anywhere. Agree to the terms to start.";
-constexpr const char* kPanelText =
-    "Qelmo keeps your progress on this device only and sends nothing anywhere. You may limit "
-    "tracking, or withdraw your consent: the game then closes and asks again on its next start.";
 
 const UITheme& ThemeOf(const PrivacySceneSettings& settings) {
     return settings.theme != nullptr ? *settings.theme : UITheme::Default();
@@ -40,9 +35,10 @@ PrivacyPolicy& AddPolicy(GameObject& object, const PrivacySceneSettings& setting
 }
 
 UiText& Paragraph(const UIControls& controls, GameObject& parent, std::string name,
-                  glm::vec2 position, glm::vec2 size, const char* text) {
-    UiText& paragraph = controls.Label(parent, std::move(name), UIControls::TopLeft(position, size),
-                                       text, controls.Theme().bodySize);
+                  glm::vec2 position, glm::vec2 size, const char* key) {
+    UiText& paragraph =
+        controls.TextLabel(parent, std::move(name), UIControls::TopLeft(position, size), key,
+                           controls.Theme().bodySize);
     paragraph.SetWrap(true);
     return paragraph;
 }
@@ -57,17 +53,18 @@ void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPoli
             .GetGameObject();
     policy._startPolicy = panel;
     float y = theme.padding;
-    controls.Label(panel, "privacy.title", UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
-                   "Your privacy", theme.titleSize);
+    controls.TextLabel(panel, "privacy.title",
+                       UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
+                       ScreenText::YOUR_PRIVACY, theme.titleSize);
     y += 44.0f + theme.spacing;
-    policy._mainText =
-        Paragraph(controls, panel, "privacy.text", {theme.padding, y}, {inner, 120.0f}, kMainText)
-            .GetGameObject();
+    policy._mainText = Paragraph(controls, panel, "privacy.text", {theme.padding, y},
+                                 {inner, 120.0f}, ScreenText::PRIVACY_TERMS)
+                           .GetGameObject();
     y += 120.0f + theme.spacing;
     const float toggleWidth = inner - 60.0f;
-    UiToggle& agree = controls.Toggle(panel, "privacy.agree",
-                                      UIControls::TopLeft({theme.padding, y}, {toggleWidth, 44.0f}),
-                                      "I have read the terms and agree to them");
+    UiToggle& agree = controls.TextToggle(
+        panel, "privacy.agree", UIControls::TopLeft({theme.padding, y}, {toggleWidth, 44.0f}),
+        ScreenText::AGREE_TO_TERMS);
     agree.SetIsOnWithoutNotify(false);
     policy._startPolicyToggle = agree;
     policy._startPolicyArrowA =
@@ -79,8 +76,8 @@ void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPoli
     y += 44.0f + 2 * theme.spacing;
     const glm::vec2 button = theme.buttonSize;
     const float buttonX = size.x - theme.padding - button.x - 60.0f;
-    UiButton& accept = controls.Button(panel, "privacy.accept",
-                                       UIControls::TopLeft({buttonX, y}, button), "Accept");
+    UiButton& accept = controls.TextButton(
+        panel, "privacy.accept", UIControls::TopLeft({buttonX, y}, button), ScreenText::ACCEPT);
     policy._acceptStartPolicyButton = accept;
     policy._acceptStartPolicyButtonCanvasGroup =
         accept.GetGameObject().AddComponent<UiCanvasGroup>();
@@ -93,8 +90,8 @@ void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPoli
             .GetGameObject();
     if (!policy.links.policyPage.empty()) {
         controls
-            .Button(panel, "privacy.policy", UIControls::TopLeft({theme.padding, y}, button),
-                    "Privacy policy", UIControls::ButtonStyle::Secondary)
+            .TextButton(panel, "privacy.policy", UIControls::TopLeft({theme.padding, y}, button),
+                        ScreenText::PRIVACY_POLICY, UIControls::ButtonStyle::Secondary)
             .OnClick()
             .AddListener([&policy] { policy.OnButtonLinks(); });
     }
@@ -114,22 +111,22 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
         controls.Panel(panel, "privacy.window", UIControls::Centered(size), theme.panel)
             .GetGameObject();
     float y = theme.padding;
-    controls.Label(window, "privacy.panel.title",
-                   UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}), "Privacy",
-                   theme.titleSize);
+    controls.TextLabel(window, "privacy.panel.title",
+                       UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}), ScreenText::PRIVACY,
+                       theme.titleSize);
     y += 44.0f + theme.spacing;
     Paragraph(controls, window, "privacy.panel.text", {theme.padding, y}, {inner, 120.0f},
-              kPanelText);
+              ScreenText::PRIVACY_CHOICES);
     y += 120.0f + theme.spacing;
-    policy._optOutToggle =
-        controls.Toggle(window, "privacy.optout",
-                        UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}), "Limit tracking");
+    policy._optOutToggle = controls.TextToggle(
+        window, "privacy.optout", UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
+        ScreenText::LIMIT_TRACKING);
     y += 44.0f + theme.spacing;
     const glm::vec2 button = theme.buttonSize;
     if (!shown.empty() || !policy.links.policyPage.empty()) {
-        UiButton& linksButton = controls.Button(
+        UiButton& linksButton = controls.TextButton(
             window, "privacy.links", UIControls::TopLeft({theme.padding, y}, button),
-            "Privacy pages", UIControls::ButtonStyle::Secondary);
+            ScreenText::PRIVACY_PAGES, UIControls::ButtonStyle::Secondary);
         GameObject& list = controls
                                .Panel(canvas, "privacy.linklist",
                                       UIControls::Centered({inner, size.y}), theme.panelRaised)
@@ -148,7 +145,8 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
             rowY += 48.0f + theme.spacing;
         };
         if (!policy.links.policyPage.empty()) {
-            addLink("privacy.link.policy", "Qelmo privacy policy",
+            addLink("privacy.link.policy",
+                    LanguageManager::TextOrEnglish(ScreenText::PRIVACY_POLICY_TITLE),
                     [&policy] { policy.OnButtonLinks(); });
         }
         for (const PrivacyLink& link : shown) {
@@ -156,21 +154,23 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
                     [&policy, id = link.id] { policy.OpenServiceLink(id); });
         }
         controls
-            .Button(list, "privacy.links.close",
-                    UIControls::TopLeft({theme.padding, rowY}, theme.smallButtonSize), "Close")
+            .TextButton(list, "privacy.links.close",
+                        UIControls::TopLeft({theme.padding, rowY}, theme.smallButtonSize),
+                        ScreenText::CLOSE)
             .OnClick()
             .AddListener([&list] { list.SetActive(false); });
         linksButton.OnClick().AddListener([&list] { list.SetActive(true); });
     }
     y += button.y + theme.spacing;
-    UiButton& withdraw =
-        controls.Button(window, "privacy.withdraw", UIControls::TopLeft({theme.padding, y}, button),
-                        "Withdraw consent", UIControls::ButtonStyle::Danger);
+    UiButton& withdraw = controls.TextButton(
+        window, "privacy.withdraw", UIControls::TopLeft({theme.padding, y}, button),
+        ScreenText::WITHDRAW_CONSENT, UIControls::ButtonStyle::Danger);
     withdraw.OnClick().AddListener([&policy] { policy.OnButtonOptOut2021(); });
     policy._buttonOpenOptOutDialog2021 = withdraw.GetGameObject();
     controls
-        .Button(window, "privacy.close",
-                UIControls::TopLeft({size.x - theme.padding - button.x, y}, button), "Close")
+        .TextButton(window, "privacy.close",
+                    UIControls::TopLeft({size.x - theme.padding - button.x, y}, button),
+                    ScreenText::CLOSE)
         .OnClick()
         .AddListener([&policy] { policy.ClosePolicyGUI(); });
 
@@ -185,19 +185,19 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
                                .GetGameObject();
     Paragraph(controls, question, "privacy.optoutdialog.text", {theme.padding, theme.padding},
               {theme.dialogSize.x - 2 * theme.padding, 160.0f},
-              "Withdraw your consent? Qelmo closes now and asks again when it next starts.");
+              ScreenText::WITHDRAW_CONSENT_QUESTION);
     const float buttonsY = theme.dialogSize.y - theme.padding - button.y;
     controls
-        .Button(question, "privacy.withdraw.confirm",
-                UIControls::TopLeft({theme.padding, buttonsY}, button), "Withdraw",
-                UIControls::ButtonStyle::Danger)
+        .TextButton(question, "privacy.withdraw.confirm",
+                    UIControls::TopLeft({theme.padding, buttonsY}, button), ScreenText::WITHDRAW,
+                    UIControls::ButtonStyle::Danger)
         .OnClick()
         .AddListener([&policy] { policy.OptOut2021Final(); });
     controls
-        .Button(
+        .TextButton(
             question, "privacy.withdraw.cancel",
             UIControls::TopLeft({theme.dialogSize.x - theme.padding - button.x, buttonsY}, button),
-            "Cancel", UIControls::ButtonStyle::Secondary)
+            ScreenText::CANCEL, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([&policy] { policy.CloseOptOut2021(); });
 
@@ -207,8 +207,8 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     fade.AddComponent<FadeOutPrivacy>()._canvasGroup = fade.AddComponent<UiCanvasGroup>();
     policy._fadeOptOut2021 = fade;
     UiText& goodbye =
-        controls.Label(canvas, "privacy.goodbye", UIControls::Centered({600.0f, 80.0f}), "Goodbye",
-                       theme.titleSize, UiTextAlignment::Center);
+        controls.TextLabel(canvas, "privacy.goodbye", UIControls::Centered({600.0f, 80.0f}),
+                           ScreenText::GOODBYE, theme.titleSize, UiTextAlignment::Center);
     policy._textGoodbye2021 = goodbye.GetGameObject();
 }
 

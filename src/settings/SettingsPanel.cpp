@@ -12,6 +12,7 @@
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/UiToggleGroup.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 
 #include <cmath>
@@ -41,11 +42,11 @@ std::string LevelText(float level) {
 
 // A group's row: the on/off switch, then its level with buttons to lower and raise it.
 void GroupRow(const UIControls& controls, GameObject& window, const std::string& name,
-              const std::string& label, AudioComponentSettingType type, float y, float width) {
+              const char* labelKey, AudioComponentSettingType type, float y, float width) {
     const UITheme& theme = controls.Theme();
     const float switchWidth = width - 3 * kRowHeight - 90.0f - 3 * theme.spacing;
-    UiToggle& toggle = controls.Toggle(
-        window, name, UIControls::TopLeft({theme.padding, y}, {switchWidth, kRowHeight}), label);
+    UiToggle& toggle = controls.TextToggle(
+        window, name, UIControls::TopLeft({theme.padding, y}, {switchWidth, kRowHeight}), labelKey);
     auto& binding = toggle.GetGameObject().AddComponent<AudioToggle>();
     binding.type = type;
     float x = theme.padding + switchWidth + theme.spacing;
@@ -109,20 +110,20 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
         controls.Panel(overlay, "settings.window", UIControls::Centered(size), theme.panel)
             .GetGameObject();
     float y = theme.padding;
-    controls.Label(window, "settings.title",
-                   UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}), "Settings",
-                   theme.titleSize);
+    controls.TextLabel(window, "settings.title",
+                       UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
+                       ScreenText::SETTINGS, theme.titleSize);
     y += 44.0f + theme.spacing;
-    GroupRow(controls, window, "settings.music", "Music", AudioComponentSettingType::BGM, y,
-             inner + 2 * theme.padding);
+    GroupRow(controls, window, "settings.music", ScreenText::MUSIC, AudioComponentSettingType::BGM,
+             y, inner + 2 * theme.padding);
     y += kRowHeight + theme.spacing;
-    GroupRow(controls, window, "settings.sound", "Sound effects", AudioComponentSettingType::SFX, y,
-             inner + 2 * theme.padding);
+    GroupRow(controls, window, "settings.sound", ScreenText::SOUND_EFFECTS,
+             AudioComponentSettingType::SFX, y, inner + 2 * theme.padding);
     y += kRowHeight + 2 * theme.spacing;
 
-    controls.Label(window, "settings.language",
-                   UIControls::TopLeft({theme.padding, y}, {inner, 32.0f}), "Language",
-                   theme.headingSize);
+    controls.TextLabel(window, "settings.language",
+                       UIControls::TopLeft({theme.padding, y}, {inner, 32.0f}),
+                       ScreenText::LANGUAGE, theme.headingSize);
     y += 32.0f + theme.spacing;
     if (LanguageManager* languages = settings.languages) {
         auto& group = window.AddComponent<UiToggleGroup>();
@@ -144,14 +145,15 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
     y += kRowHeight + 2 * theme.spacing;
     const glm::vec2 button = theme.buttonSize;
     controls
-        .Button(window, "settings.privacy", UIControls::TopLeft({theme.padding, y}, button),
-                "Privacy", UIControls::ButtonStyle::Secondary)
+        .TextButton(window, "settings.privacy", UIControls::TopLeft({theme.padding, y}, button),
+                    ScreenText::PRIVACY, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener(
             [&root, privacy = settings.privacy] { OpenPrivacyPanel(root.GetWorld(), privacy); });
     controls
-        .Button(window, "settings.close",
-                UIControls::TopLeft({size.x - theme.padding - button.x, y}, button), "Close")
+        .TextButton(window, "settings.close",
+                    UIControls::TopLeft({size.x - theme.padding - button.x, y}, button),
+                    ScreenText::CLOSE)
         .OnClick()
         .AddListener([&root] { root.Destroy(); });
 }
