@@ -2,8 +2,6 @@
 
 #include "texts/ScreenText.hpp"
 
-#include <string>
-
 namespace qelmo {
 
 const std::vector<DefaultLocale::Entry>& ScreenLocale::Texts() {
@@ -128,15 +126,6 @@ const std::vector<DefaultLocale::Entry>& ScreenLocale::Texts() {
         {ScreenText::LANGUAGE, "Language"},
     };
     return texts;
-}
-
-std::string_view ScreenLocale::English(std::string_view key) {
-    for (const auto& [screenKey, text] : Texts()) {
-        if (screenKey == key) {
-            return text;
-        }
-    }
-    return {};
 }
 
 } // namespace qelmo

@@ -6,7 +6,6 @@
 
 #include "texts/DefaultLocale.hpp"
 
-#include <string_view>
 #include <vector>
 
 namespace qelmo {
@@ -15,8 +14,6 @@ class ScreenLocale {
 public:
     /// The (key, English text) pairs, in the order screens are listed in.
     static const std::vector<DefaultLocale::Entry>& Texts();
-    /// The English text under `key`, or the empty text when it is not a screen key.
-    static std::string_view English(std::string_view key);
 };
 
 } // namespace qelmo

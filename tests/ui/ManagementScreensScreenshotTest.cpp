@@ -1,3 +1,4 @@
+#include "GameLanguages.hpp"
 #include "ScreenShooter.hpp"
 
 #include "content/ContentLoader.hpp"
@@ -37,17 +38,19 @@ namespace {
 
 using testing::Picture;
 using testing::ScreenShooter;
+using testing::StartInGameLanguage;
 
 // The management screens drawn for real at both window sizes, for a new player of the
-// starter pack signed in against a real store, with the game instance and its dialogs.
-class ManagementScreensScreenshot : public ::testing::Test {
+// starter pack signed in against a real store, with the game instance and its dialogs; in
+// English and in the game's French, whose longer words must fit the same boxes.
+class ManagementScreensScreenshot : public ::testing::TestWithParam<const char*> {
 protected:
     ManagementScreensScreenshot() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "qelmo-shot-XXXXXX").string();
         directory = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
         preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
-        texts.Start();
+        StartInGameLanguage(texts, GetParam());
         pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
         clientState.gameDatabase = pack.database.get();
         SQLiteGameServiceSettings settings;
@@ -71,7 +74,16 @@ protected:
         service->GetFormationList(GameInstance::OnGameServiceFormationListResult);
         service->GetAvailableLootBoxList(GameInstance::OnGameServiceAvailableLootBoxListResult);
     }
-    ~ManagementScreensScreenshot() override { std::filesystem::remove_all(directory); }
+    ~ManagementScreensScreenshot() override {
+        std::filesystem::remove_all(directory);
+        LanguageManager().Start(); // back to the built-in English for the tests that follow
+    }
+
+    /// The picture's name: "screen-<what>", with the language after it when not English.
+    std::string ShotName(const std::string& what) const {
+        const std::string language = GetParam();
+        return "screen-" + what + (language == "ENG" ? "" : "-" + language);
+    }
 
     std::shared_ptr<PlayerItem> Owned(const std::string& dataId) {
         for (const auto& [id, item] : PlayerItem::DataMap()) {
@@ -104,7 +116,7 @@ protected:
     std::unique_ptr<SQLiteGameService> service;
 };
 
-TEST_F(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
+TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -143,7 +155,7 @@ TEST_F(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
             if (shot.screen == &levelUp) {
                 world.Find("levelup.material.spare-1")->GetComponent<UIItem>()->Select(1, true);
             }
-            const std::string path = shooter.Shoot(std::string("screen-") + shot.name);
+            const std::string path = shooter.Shoot(ShotName(shot.name));
             ASSERT_FALSE(path.empty()) << shot.name;
             const UiRect window =
                 world.Find(shot.window)->GetComponent<RectTransform>()->ScreenRect();
@@ -152,7 +164,7 @@ TEST_F(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
     }
 }
 
-TEST_F(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
+TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -163,7 +175,7 @@ TEST_F(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         auto& shop = UILootBoxManager::Create(canvas, controls, 1);
         shooter.Shoot("unused", 1);
         const auto shoot = [&](const char* name, const char* window) {
-            const std::string path = shooter.Shoot(std::string("screen-") + name);
+            const std::string path = shooter.Shoot(ShotName(name));
             ASSERT_FALSE(path.empty()) << name;
             const UiRect rect = world.Find(window)->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << name;
@@ -188,7 +200,7 @@ TEST_F(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
     }
 }
 
-TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes) {
+TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -201,7 +213,7 @@ TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         shooter.Shoot("unused", 1);
         formation.Show();
         world.Find("formation.character.spare-1")->GetComponent<UIItem>()->Select(1, true);
-        const std::string path = shooter.Shoot("screen-formation");
+        const std::string path = shooter.Shoot(ShotName("formation"));
         ASSERT_FALSE(path.empty());
         const UiRect rect = world.Find("formation")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GT(Picture::Load(path).Shades(rect), 20u);
@@ -210,7 +222,7 @@ TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         shooter.Shoot("unused", 1);
         equipment.SetCharacter(Owned("CHAR_KNIGHT"));
         equipment.Show();
-        const std::string equipped = shooter.Shoot("screen-equipment");
+        const std::string equipped = shooter.Shoot(ShotName("equipment"));
         ASSERT_FALSE(equipped.empty());
         const UiRect window = world.Find("equipment")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GT(Picture::Load(equipped).Shades(window), 20u);
@@ -225,7 +237,7 @@ TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
             ->GetComponent<UIItem>()
             ->Select(1, true);
         equipment.OnClickSlot("ARMOR");
-        const std::string refused = shooter.Shoot("screen-equipment-refused");
+        const std::string refused = shooter.Shoot(ShotName("equipment-refused"));
         ASSERT_FALSE(refused.empty());
         ASSERT_TRUE(world.Find("dialog.window") != nullptr);
         EXPECT_LT(Picture::Load(refused).Brightest(preview), figureLight / 2);
@@ -233,7 +245,7 @@ TEST_F(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
     }
 }
 
-TEST_F(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
+TEST_P(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
     for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
         ScreenShooter shooter(size);
@@ -246,7 +258,7 @@ TEST_F(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
         shooter.Shoot("unused", 1);
         friends.Show();
         const auto shoot = [&](const char* name) {
-            const std::string path = shooter.Shoot(std::string("screen-") + name);
+            const std::string path = shooter.Shoot(ShotName(name));
             ASSERT_FALSE(path.empty()) << name;
             const UiRect rect = world.Find("friends")->GetComponent<RectTransform>()->ScreenRect();
             EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << name;
@@ -266,6 +278,9 @@ TEST_F(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
         shoot("friends-requests");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ManagementScreensScreenshot, ::testing::Values("ENG", "FRA"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace qelmo

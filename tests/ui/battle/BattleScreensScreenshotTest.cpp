@@ -1,9 +1,10 @@
 // The battle's screens drawn for real in a window under a virtual X server, at the
-// reference size and at 800x600: a fight waiting for the player's orders, the pause screen,
-// the win screen, the friend-request offer and the lose screen. Each frame is saved as a PNG for
-// people to look at, and checked: every visible text fits its box on one line and lies on the
-// screen, and the buttons of each screen do not overlap.
+// reference size and at 800x600, in English and in the game's French: a fight waiting for the
+// player's orders, the pause screen, the win screen, the friend-request offer and the lose screen.
+// Each frame is saved as a PNG for people to look at, and checked: every visible text fits its box
+// on one line and lies on the screen, and the buttons of each screen do not overlap.
 #include "BattleScreensFixture.hpp"
+#include "GameLanguages.hpp"
 #include "ReadableTexts.hpp"
 
 #include "engine/render/FrameCollector.hpp"
@@ -25,8 +26,9 @@ namespace qelmo::testing {
 namespace {
 
 struct WindowSize {
-    const char* name;
+    const char* name; ///< in the test's name and the pictures' file names
     glm::ivec2 size;
+    const char* language = "ENG";
 };
 
 class BattleScreensScreenshotTest : public BattleScreensFixture,
@@ -38,10 +40,12 @@ protected:
         ASSERT_TRUE(window_.Open("Qelmo battle screens", size, false)) << "no display";
         renderer_ = std::make_unique<GlRenderer>();
         ASSERT_TRUE(renderer_->IsReady());
+        StartInGameLanguage(texts_, GetParam().language);
     }
     void TearDown() override {
         engine.reset(); // the world goes before the renderer it was drawn with
         renderer_.reset();
+        LanguageManager().Start(); // back to the built-in English for the tests that follow
     }
 
     /// Draws the world as it is now, saves it as battle-<what>-<size>.png and checks that
@@ -73,6 +77,7 @@ protected:
     }
 
 private:
+    LanguageManager texts_;
     SdlPlatform window_;
     std::unique_ptr<GlRenderer> renderer_;
 };
@@ -159,7 +164,9 @@ TEST_P(BattleScreensScreenshotTest, LoseScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreensScreenshotTest,
                          ::testing::Values(WindowSize{"1280x720", {1280, 720}},
-                                           WindowSize{"800x600", {800, 600}}),
+                                           WindowSize{"800x600", {800, 600}},
+                                           WindowSize{"1280x720_fra", {1280, 720}, "FRA"},
+                                           WindowSize{"800x600_fra", {800, 600}, "FRA"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
