@@ -134,20 +134,21 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
         policy._policyLinks = list;
         float rowY = theme.padding;
         const auto addLink = [&](const std::string& name, const std::string& title,
-                                 std::function<void()> open) {
-            controls
-                .Button(
-                    list, name,
-                    UIControls::TopLeft({theme.padding, rowY}, {inner - 2 * theme.padding, 48.0f}),
-                    title, UIControls::ButtonStyle::Secondary)
-                .OnClick()
-                .AddListener(std::move(open));
+                                 std::function<void()> open) -> UiButton& {
+            UiButton& link = controls.Button(
+                list, name,
+                UIControls::TopLeft({theme.padding, rowY}, {inner - 2 * theme.padding, 48.0f}),
+                title, UIControls::ButtonStyle::Secondary);
+            link.OnClick().AddListener(std::move(open));
             rowY += 48.0f + theme.spacing;
+            return link;
         };
         if (!policy.links.policyPage.empty()) {
-            addLink("privacy.link.policy",
-                    LanguageManager::TextOrEnglish(ScreenText::PRIVACY_POLICY_TITLE),
-                    [&policy] { policy.OnButtonLinks(); });
+            // The services' own pages keep their titles; the game's policy is ours to name.
+            UiButton& ours =
+                addLink("privacy.link.policy", "", [&policy] { policy.OnButtonLinks(); });
+            UIControls::KeepTranslated(*ours.GetGameObject().GetComponentInChildren<UiText>(true),
+                                       ScreenText::PRIVACY_POLICY_TITLE);
         }
         for (const PrivacyLink& link : shown) {
             addLink("privacy.link." + link.id, link.title,

@@ -129,12 +129,15 @@ UiToggle& UIControls::Toggle(GameObject& parent, std::string name, const RectLay
     return toggle;
 }
 
-void UIControls::KeepTranslated(UiText& text, const char* key, const std::string& prefix) {
+void UIControls::KeepTranslated(UiText& text, const char* key, const std::string& prefix,
+                                std::vector<std::string> formatArgs) {
     // Shown at once, before the component's first frame, so a screen built and read in the
     // same frame already holds its text.
     const std::string shown = LanguageManager::TextOrEnglish(key);
-    text.SetText(prefix + shown);
-    text.GetGameObject().AddComponent<UILanguageText>(key, shown, prefix);
+    text.SetText(prefix +
+                 (formatArgs.empty() ? shown : LanguageManager::FillFormat(shown, formatArgs)));
+    auto& translated = text.GetGameObject().AddComponent<UILanguageText>(key, shown, prefix);
+    translated.formatArgs = std::move(formatArgs);
 }
 
 UiText& UIControls::TextLabel(GameObject& parent, std::string name, const RectLayout& layout,

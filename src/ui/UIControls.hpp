@@ -12,6 +12,7 @@
 #include "ui/UITheme.hpp"
 
 #include <string>
+#include <vector>
 
 namespace qelmo {
 
@@ -73,8 +74,10 @@ public:
                          const char* key) const;
     UiInputField& TextInput(GameObject& parent, std::string name, const RectLayout& layout,
                             const char* placeholderKey) const;
-    /// Keeps `text` in the current language: the table's text under `key`, after `prefix`.
-    static void KeepTranslated(UiText& text, const char* key, const std::string& prefix = {});
+    /// Keeps `text` in the current language: the table's text under `key`, after `prefix`;
+    /// with `formatArgs`, the key's format filled with them.
+    static void KeepTranslated(UiText& text, const char* key, const std::string& prefix = {},
+                               std::vector<std::string> formatArgs = {});
 
     /// A layout `size` big whose top-left corner sits at `position` inside the parent.
     static RectLayout TopLeft(glm::vec2 position, glm::vec2 size);

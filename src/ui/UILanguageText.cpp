@@ -17,7 +17,9 @@ void UILanguageText::Update() {
     if (UiText* text = GetGameObject().GetComponent<UiText>()) {
         const auto& texts = LanguageManager::Texts();
         const auto found = texts.find(dataKey);
-        text->SetText(prefix + (found != texts.end() ? found->second : defaultText));
+        const std::string& shown = found != texts.end() ? found->second : defaultText;
+        text->SetText(
+            prefix + (formatArgs.empty() ? shown : LanguageManager::FillFormat(shown, formatArgs)));
     }
     languageKey = current;
 }

@@ -1,11 +1,14 @@
 // Keeps a text control in the current language: on its first frame and once after every
 // language change, the text becomes the table's text under `dataKey`, or `defaultText` when
 // the table has no such key, after `prefix` (an icon glyph and a space, when the label has one).
+// A format text built once from data (a shelf's number, a price) keeps its values in
+// `formatArgs` and is filled with them again in the new language.
 #pragma once
 
 #include "engine/core/Component.hpp"
 
 #include <string>
+#include <vector>
 
 namespace qelmo {
 
@@ -17,6 +20,7 @@ public:
     std::string dataKey;
     std::string defaultText;
     std::string prefix;
+    std::vector<std::string> formatArgs;
     /// The language last applied to the control ("" until its first frame).
     std::string languageKey;
 

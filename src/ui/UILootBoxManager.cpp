@@ -7,6 +7,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiScrollView.hpp"
+#include "engine/ui/UiText.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -31,10 +32,11 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
     const glm::vec2 tab = theme.smallButtonSize + glm::vec2{30.0f, 0.0f};
     float x = 0;
     for (int shelf = 0; shelf < kShelves; ++shelf) {
-        UiButton& button = controls.Button(
-            body, "shop.shelf." + std::to_string(shelf), UIControls::TopLeft({x, 0}, tab),
-            LanguageManager::Format(ScreenText::FORMAT_SHELF, {std::to_string(shelf + 1)}),
-            UIControls::ButtonStyle::Secondary);
+        UiButton& button = controls.Button(body, "shop.shelf." + std::to_string(shelf),
+                                           UIControls::TopLeft({x, 0}, tab), "",
+                                           UIControls::ButtonStyle::Secondary);
+        UIControls::KeepTranslated(*button.GetGameObject().GetComponentInChildren<UiText>(true),
+                                   ScreenText::FORMAT_SHELF, {}, {std::to_string(shelf + 1)});
         button.OnClick().AddListener([self, shelf] {
             if (UILootBoxManager* shown = self.Get()) {
                 shown->ShowShelf(shelf);

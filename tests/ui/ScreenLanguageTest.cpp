@@ -1,7 +1,7 @@
-// The screens' fixed labels follow the player's language: switched the way the settings
-// panel switches it, the management scene's entries and the screens opened from it show the
-// language's texts, including a screen that was hidden during the change, and switching back
-// brings the English texts again.
+// The screens' fixed labels, and those built once from a format, follow the player's
+// language: switched the way the settings panel switches it, the management scene's entries and the
+// screens opened from it show the language's texts, including a screen that was hidden during the
+// change, and switching back brings the English texts again.
 #include "GameScreenFixture.hpp"
 
 #include "texts/ScreenText.hpp"
@@ -18,6 +18,7 @@ struct Label {
     const char* key;
     const char* english;
     const char* french;
+    const char* frenchFormat = nullptr; ///< the language's text when it is a format
 };
 
 // Controls of the map's entry row, the inventory and the shop (the screens open in turn).
@@ -32,6 +33,7 @@ const Label kLabels[] = {
     {"inventory.sell", ScreenText::SELL, "Sell", "Vendre"},
     {"shop.title", ScreenText::SHOP, "Shop", "Boutique"},
     {"shop.history", ScreenText::HISTORY, "History", "Historique"},
+    {"shop.shelf.1", ScreenText::FORMAT_SHELF, "Shelf 2", "Rayon 2", "Rayon {0}"},
 };
 
 class ScreenLanguageTest : public testing::GameScreenFixture {
@@ -44,7 +46,8 @@ protected:
         scene.Frame();
         Language french{"FRA", {}};
         for (const Label& label : kLabels) {
-            french.dataList.push_back({label.key, label.french});
+            french.dataList.push_back(
+                {label.key, label.frenchFormat != nullptr ? label.frenchFormat : label.french});
         }
         languages.languageList = {Language{"ENG", {}}, french};
     }

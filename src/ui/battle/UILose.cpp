@@ -40,10 +40,11 @@ UILose& UILose::Create(GameObject& parent, const UIControls& controls, int reviv
     const float buttonY = frame.bottom - button.y;
     const float gap = (width - 3 * button.x) / 2;
     screen.buttonRevive =
-        &controls.Button(window, "lose.revive", UIControls::TopLeft({x, buttonY}, button),
-                         LanguageManager::Format(ScreenText::FORMAT_REVIVE,
-                                                 {std::string(UIIcon::Gem) + " " +
-                                                  LanguageManager::FormatNumber(revivePrice)}));
+        &controls.Button(window, "lose.revive", UIControls::TopLeft({x, buttonY}, button), "");
+    UIControls::KeepTranslated(
+        *screen.buttonRevive->GetGameObject().GetComponentInChildren<UiText>(true),
+        ScreenText::FORMAT_REVIVE, {},
+        {std::string(UIIcon::Gem) + " " + LanguageManager::FormatNumber(revivePrice)});
     screen.buttonRestart = &controls.TextButton(
         window, "lose.restart", UIControls::TopLeft({x + button.x + gap, buttonY}, button),
         ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
