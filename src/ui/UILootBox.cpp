@@ -13,6 +13,7 @@
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
+#include "ui/UILanguageText.hpp"
 
 namespace qelmo {
 
@@ -73,10 +74,10 @@ ObjectTemplate UILootBox::Template(const UITheme& theme) {
                     row, "box.price." + index,
                     UIControls::TopLeft({0, 0}, {half, theme.smallButtonSize.y}), controls,
                     UIIcon::Gold, theme.gold));
-                UiButton& open = controls.Button(
+                UiButton& open = controls.TextButton(
                     row, "box.open." + index,
                     UIControls::TopLeft({half + theme.spacing, 0}, {half, theme.smallButtonSize.y}),
-                    LanguageManager::TextOrEnglish(ScreenText::OPEN));
+                    ScreenText::OPEN);
                 card.openButtons.emplace_back(&open);
                 Ref<UILootBox> self(&card);
                 open.OnClick().AddListener([self, pack] {
@@ -137,8 +138,15 @@ void UILootBox::SetupInfo(const LootBox* box) {
         if (UiButton* open = openButtons[i].Get()) {
             open->GetGameObject().SetName(name + ".open." + std::to_string(i));
             if (UiText* label = open->GetGameObject().GetComponentInChildren<UiText>()) {
-                label->SetText(LanguageManager::Format(ScreenText::FORMAT_OPEN_AMOUNT,
-                                                       {std::to_string(pack.openAmount)}));
+                // From now on the label names the pack's amount, in whatever language.
+                const std::vector<std::string> amount{std::to_string(pack.openAmount)};
+                label->SetText(LanguageManager::Format(ScreenText::FORMAT_OPEN_AMOUNT, amount));
+                if (auto* translated = label->GetGameObject().GetComponent<UILanguageText>()) {
+                    translated->dataKey = ScreenText::FORMAT_OPEN_AMOUNT;
+                    translated->defaultText =
+                        LanguageManager::TextOrEnglish(ScreenText::FORMAT_OPEN_AMOUNT);
+                    translated->formatArgs = amount;
+                }
             }
         }
     }

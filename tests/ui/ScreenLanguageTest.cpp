@@ -34,6 +34,8 @@ const Label kLabels[] = {
     {"shop.title", ScreenText::SHOP, "Shop", "Boutique"},
     {"shop.history", ScreenText::HISTORY, "History", "Historique"},
     {"shop.shelf.1", ScreenText::FORMAT_SHELF, "Shelf 2", "Rayon 2", "Rayon {0}"},
+    {"shop.box.LOOTBOX_GOLD.open.1", ScreenText::FORMAT_OPEN_AMOUNT, "Open x10", "Ouvrir x10",
+     "Ouvrir x{0}"},
 };
 
 class ScreenLanguageTest : public testing::GameScreenFixture {
@@ -92,6 +94,17 @@ TEST_F(ScreenLanguageTest, LabelsFollowTheLanguageAndComeBackToEnglish) {
     ExpectLabels(true);
     Switch("ENG");
     ExpectLabels(false);
+}
+
+TEST_F(ScreenLanguageTest, AScreenOpenDuringTheSwitchFollowsIt) {
+    scene.Click("manage.shop");
+    scene.Frames(2);
+    Switch("FRA");
+    for (const Label& label : kLabels) {
+        if (std::string(label.control).starts_with("shop.")) {
+            EXPECT_EQ(scene.Text(label.control), label.french) << label.control;
+        }
+    }
 }
 
 } // namespace
