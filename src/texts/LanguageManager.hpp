@@ -20,8 +20,9 @@ public:
     std::vector<Language> languageList;
     std::map<std::string, Language> LanguageMap;
 
-    /// Start-up: resets the table to English (the general and the screens' built-in texts), indexes
-    /// `languageList` and applies `defaultLanguageKey`. Must run before any text is read.
+    /// Start-up: resets the table to English (the general and the screens' built-in
+    /// texts), indexes `languageList` and applies `defaultLanguageKey`. Must run before any
+    /// text is read.
     void Start();
     /// Applies a language of `LanguageMap` over the current texts; an unknown key changes
     /// nothing.
@@ -29,8 +30,8 @@ public:
     /// The first language of `languageList` with that key, or null.
     Language* GetLanguageFromList(const std::string& languageKey);
     /// Authoring aid: gives the language `newLanguageKey` an entry for every built-in key
-    /// (the general table's and the screens') it lacks, with the English text, so a translator gets
-    /// a complete list.
+    /// (the general table's and the screens') it lacks, with the English text, so a
+    /// translator gets a complete list.
     void AddNewLanguage();
 
     /// The live table: key to text of the current language.

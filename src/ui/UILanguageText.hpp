@@ -1,6 +1,7 @@
 // Keeps a text control in the current language: on its first frame and once after every
 // language change, the text becomes the table's text under `dataKey`, or `defaultText` when
-// the table has no such key, after `prefix` (an icon glyph and a space, when the label has one).
+// the table has no such key, after `prefix` (an icon glyph and a space, when the label has
+// one).
 // A format text built once from data (a shelf's number, a price) keeps its values in
 // `formatArgs` and is filled with them again in the new language.
 #pragma once

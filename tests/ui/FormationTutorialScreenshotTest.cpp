@@ -3,6 +3,7 @@
 // map, B over the characters, C beside the slots while a hero is picked, D beside the tabs
 // once it is placed. Each arrow lies inside the window (its text fits its box: every shot
 // checks that) and covers no button, card or text of the screen.
+#include "GameLanguages.hpp"
 #include "GameSession.hpp"
 #include "ScreenShooter.hpp"
 
@@ -19,8 +20,11 @@ namespace qelmo {
 namespace {
 
 using testing::GameSession;
+using testing::kLanguagesAndSizes;
 using testing::Picture;
 using testing::ScreenShooter;
+using testing::ShotName;
+using testing::StartInGameLanguage;
 
 bool IsWithin(const GameObject* object, const GameObject& ancestor) {
     for (; object != nullptr; object = object->Parent()) {
@@ -78,11 +82,13 @@ void LetPointersDecide(ScreenShooter& shooter) {
 }
 
 TEST(FormationTutorialScreenshot, EachPointerStandsClearAtBothSizes) {
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const auto& [language, size] : kLanguagesAndSizes) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x));
         ClientState state;
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         GameSession session(shooter);
+        StartInGameLanguage(session.texts, language);
         GameModel::SetLastLevelUnlocked(*session.preferences, GameModel::FormationTutorialLevel);
         ManageSceneSetup setup;
         setup.preferences = session.preferences.get();
@@ -110,13 +116,14 @@ TEST(FormationTutorialScreenshot, EachPointerStandsClearAtBothSizes) {
                 shooter.Click(step.tap);
             }
             LetPointersDecide(shooter);
-            const std::string path = shooter.Shoot(step.shot);
+            const std::string path = shooter.Shoot(ShotName(step.shot, language));
             ASSERT_FALSE(path.empty()) << step.shot;
             ExpectClearOfTheScreen(shooter, step.arrow);
             const UiRect box = shooter.Find(step.arrow).GetComponent<RectTransform>()->ScreenRect();
             EXPECT_GT(Picture::Load(path).Shades(box), 3u) << step.arrow << " is not drawn";
         }
     }
+    LanguageManager().Start(); // back to the built-in English for the tests that follow
 }
 
 } // namespace

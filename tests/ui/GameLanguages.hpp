@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <glm/vec2.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace qelmo::testing {
 
@@ -29,6 +32,15 @@ inline void StartInGameLanguage(LanguageManager& texts, const std::string& langu
     texts.defaultLanguageKey = languageKey;
     texts.Start();
     ASSERT_EQ(LanguageManager::CurrentLanguageKey(), languageKey);
+}
+
+/// The game's languages at both checked window sizes, for screenshot tests that loop.
+inline const std::pair<const char*, glm::ivec2> kLanguagesAndSizes[] = {
+    {"ENG", {1280, 720}}, {"ENG", {800, 600}}, {"FRA", {1280, 720}}, {"FRA", {800, 600}}};
+
+/// A picture's name: `what`, with the language after it when it is not English.
+inline std::string ShotName(const std::string& what, const std::string& language) {
+    return language == "ENG" ? what : what + "-" + language;
 }
 
 } // namespace qelmo::testing
