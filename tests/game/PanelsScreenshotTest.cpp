@@ -52,8 +52,7 @@ protected:
     }
 
     std::string Name(const std::string& what) const {
-        const std::string language = GetParam();
-        return "panel-" + what + (language == "ENG" ? "" : "-" + language);
+        return ShotName("panel-" + what, GetParam());
     }
 
     PrivacySceneSettings Privacy() {

@@ -2,6 +2,7 @@
 #include "texts/DefaultLocale.hpp"
 #include "texts/GameText.hpp"
 #include "texts/ScreenLocale.hpp"
+#include "texts/ScreenText.hpp"
 
 #include "platform/Log.hpp"
 
@@ -102,6 +103,25 @@ TEST_F(LanguageManagerTest, AddNewLanguageCompletesTheListOnceAndKeepsExistingEn
     manager.AddNewLanguage();
     ASSERT_NE(manager.GetLanguageFromList("SPA"), nullptr);
     EXPECT_EQ(manager.GetLanguageFromList("SPA")->dataList.size(), BuiltInKeyCount());
+}
+
+TEST_F(LanguageManagerTest, ScreenTextsAreTranslatedLikeTheOthersAndFallBackToEnglish) {
+    LanguageManager french;
+    french.languageList.push_back(Language{
+        "FRA", {{ScreenText::CLOSE, "Fermer"}, {ScreenText::FORMAT_OPEN_AMOUNT, "Ouvrir x{0}"}}});
+    french.defaultLanguageKey = "FRA";
+    french.Start();
+    EXPECT_EQ(LanguageManager::GetText(ScreenText::CLOSE), "Fermer");
+    EXPECT_EQ(LanguageManager::Format(ScreenText::FORMAT_OPEN_AMOUNT, {"10"}), "Ouvrir x10");
+    EXPECT_EQ(LanguageManager::TextOrEnglish(ScreenText::SELL), "Sell"); // not translated
+
+    // Before any start the table is empty: screens built then still read English.
+    LanguageManager::Texts().clear();
+    EXPECT_EQ(LanguageManager::GetText(ScreenText::CLOSE), "");
+    EXPECT_EQ(LanguageManager::TextOrEnglish(ScreenText::CLOSE), "Close");
+    EXPECT_EQ(LanguageManager::Format(ScreenText::FORMAT_WAVE, {"1", "3"}), "Wave 1/3");
+    EXPECT_EQ(LanguageManager::TextOrEnglish("TEXT_NOT_BUILT_IN"), "");
+    manager.Start();
 }
 
 TEST_F(LanguageManagerTest, AddNewLanguageWithoutKeyWarns) {

@@ -81,8 +81,7 @@ protected:
 
     /// The picture's name: "screen-<what>", with the language after it when not English.
     std::string ShotName(const std::string& what) const {
-        const std::string language = GetParam();
-        return "screen-" + what + (language == "ENG" ? "" : "-" + language);
+        return testing::ShotName("screen-" + what, GetParam());
     }
 
     std::shared_ptr<PlayerItem> Owned(const std::string& dataId) {
