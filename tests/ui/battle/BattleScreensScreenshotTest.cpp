@@ -26,7 +26,7 @@ namespace qelmo::testing {
 namespace {
 
 struct WindowSize {
-    const char* name; ///< in the test's name and the pictures' file names
+    const char* name; ///< in the test's name
     glm::ivec2 size;
     const char* language = "ENG";
 };
@@ -48,8 +48,8 @@ protected:
         LanguageManager().Start(); // back to the built-in English for the tests that follow
     }
 
-    /// Draws the world as it is now, saves it as battle-<what>-<size>.png and checks that
-    /// what is drawn is readable.
+    /// Draws the world as it is now, saves it as battle-<what>[-<language>]-<size>.png and
+    /// checks that what is drawn is readable.
     void Shot(const std::string& what) {
         const glm::ivec2 size = GetParam().size;
         World& world = GameWorld();
@@ -57,8 +57,9 @@ protected:
         CollectRenderFrame(world, frame);
         UiCanvas::BuildDrawList(world, frame.ui, renderer_->Measurer());
         renderer_->Render(frame, size.x, size.y);
-        const std::string path =
-            std::string(QELMO_SCREENSHOT_DIR) + "/battle-" + what + "-" + GetParam().name + ".png";
+        const std::string path = std::string(QELMO_SCREENSHOT_DIR) + "/" +
+                                 ShotName("battle-" + what, GetParam().language) + "-" +
+                                 std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
         ASSERT_TRUE(WritePng(path, renderer_->ReadPixels(size.x, size.y))) << path;
         window_.Present();
         ExpectTextsReadable(world, glm::vec2(size), renderer_->Measurer());
