@@ -191,7 +191,15 @@ void UIInventoryManager::SetFilter(bool showCharacter, bool showEquipment) {
     Show();
 }
 
+void UIInventoryManager::Update() {
+    if (detailLanguage_ != LanguageManager::CurrentLanguageKey()) {
+        ShowDetail(detailCard_.Get());
+    }
+}
+
 void UIInventoryManager::ShowDetail(UIItem* card) {
+    detailCard_ = Ref<UIItem>(card);
+    detailLanguage_ = LanguageManager::CurrentLanguageKey();
     const auto record = card != nullptr ? card->data : nullptr;
     if (UIItem* detail = uiSelectedInfo.Get()) {
         detail->SetData(record);

@@ -9,6 +9,8 @@
 #include "ui/UIDataItem.hpp"
 #include "ui/UIItemListFilter.hpp"
 
+#include <string>
+
 namespace qelmo {
 
 class GameObject;
@@ -48,9 +50,16 @@ public:
     /// Lists another kind of item: characters, equipment, or neither (materials).
     void SetFilter(bool showCharacter, bool showEquipment);
 
+protected:
+    /// Draws the detail again after a language change, so its lines follow the language.
+    void Update() override;
+
 private:
     void ShowDetail(UIItem* card);
     void Open(UIBase& screen);
+
+    Ref<UIItem> detailCard_;
+    std::string detailLanguage_;
 
     std::uint64_t selectListener_ = 0;
     std::uint64_t deselectListener_ = 0;

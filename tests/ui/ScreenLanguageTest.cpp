@@ -51,6 +51,8 @@ protected:
             french.dataList.push_back(
                 {label.key, label.frenchFormat != nullptr ? label.frenchFormat : label.french});
         }
+        french.dataList.push_back({ScreenText::FORMAT_ITEM_DETAILS,
+                                   "Niveau {0}/{1}\nQuantité {2}\nSe vend {3}\nDonne {4} EXP"});
         languages.languageList = {Language{"ENG", {}}, french};
     }
     void TearDown() override { LanguageManager().Start(); }
@@ -97,13 +99,24 @@ TEST_F(ScreenLanguageTest, LabelsFollowTheLanguageAndComeBackToEnglish) {
 }
 
 TEST_F(ScreenLanguageTest, AScreenOpenDuringTheSwitchFollowsIt) {
-    scene.Click("manage.shop");
-    scene.Frames(2);
-    Switch("FRA");
-    for (const Label& label : kLabels) {
-        if (std::string(label.control).starts_with("shop.")) {
-            EXPECT_EQ(scene.Text(label.control), label.french) << label.control;
+    for (const std::string screen : {"inventory", "shop"}) {
+        SCOPED_TRACE(screen);
+        scene.Click("manage." + screen);
+        scene.Frames(2);
+        Switch("FRA");
+        for (const Label& label : kLabels) {
+            if (std::string(label.control).starts_with(screen + ".")) {
+                EXPECT_EQ(scene.Text(label.control), label.french) << label.control;
+            }
         }
+        if (screen == "inventory") {
+            // A line built from the selected item's data, drawn again in the new language.
+            EXPECT_TRUE(scene.Text("inventory.detail.info").starts_with("Niveau "))
+                << scene.Text("inventory.detail.info");
+        }
+        Switch("ENG");
+        scene.Click(screen + ".close");
+        scene.Frames(2);
     }
 }
 
