@@ -1,39 +1,59 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test with CTest (build/). With --sanitize it builds the
-# whole suite with AddressSanitizer and UndefinedBehaviorSanitizer instead (build-sanitize/),
+# Installs, builds and runs every test with CTest twice: the normal build (build/), then the
+# whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/),
 # where any memory error, leak or undefined behaviour fails the test that meets it.
 # Rendering tests need a display; without one each run goes under a virtual X server.
 #
-#   ./scripts/test.sh              the normal run (what CI does)
-#   ./scripts/test.sh --sanitize   the sanitizer run
+#   ./scripts/test.sh              both runs (what CI does)
+#   ./scripts/test.sh --normal     the normal run only
+#   ./scripts/test.sh --sanitize   the sanitizer run only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sanitizeOnly=false
+usage() {
+  sed -n '2,9s/^# \{0,1\}//p' "$0"
+}
+
+runNormal=true
+runSanitize=true
 case "${1:-}" in
   "") ;;
-  --sanitize) sanitizeOnly=true ;;
-  *) echo "usage: $0 [--sanitize]" >&2; exit 1 ;;
+  --normal) runSanitize=false ;;
+  --sanitize) runNormal=false ;;
+  -h | --help) usage; exit 0 ;;
+  *) usage >&2; exit 1 ;;
 esac
 
+# -noreset: the virtual X server stays as it is when its last client leaves, instead of
+# resetting and dropping whoever connects meanwhile (see QELMO_XVFB_ARGS in CMakeLists.txt).
 run_ctest() {
   if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
+    xvfb-run -a -s "-screen 0 1280x720x24 -noreset" \
+      ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
   else
     ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
   fi
 }
 
-if [ "$sanitizeOnly" = false ]; then
+if [ "$runNormal" = true ]; then
   ./scripts/build.sh
   run_ctest build
+fi
+
+if [ "$runSanitize" = false ]; then
   exit 0
 fi
 
 ./scripts/install-deps.sh
-
-cmake -S . -B build-sanitize -G Ninja -DQELMO_SANITIZE=ON -DQELMO_BUILD_BENCH=OFF
+# The sanitizer build leaves the benchmarks out (they measure the normal build) and uses
+# ccache when the machine has it.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-sanitize -G Ninja -DQELMO_SANITIZE=ON -DQELMO_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build build-sanitize
+
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
