@@ -19,9 +19,7 @@ namespace {
 class EquipmentScreen : public testing::GameScreenFixture {
 protected:
     void SetUp() override {
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
         SignIn();
         store = std::make_unique<SqliteDatabase>((directory / "qelmoDb.sqlite3").string());
         scene.Frame();

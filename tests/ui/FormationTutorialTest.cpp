@@ -14,9 +14,7 @@ class FormationTutorial : public testing::GameScreenFixture {
 protected:
     void Start(int lastLevel) {
         GameModel::SetLastLevelUnlocked(*preferences, lastLevel);
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
         SignIn();
         Wait();
     }

@@ -45,9 +45,7 @@ const Action kActions[] = {
 class FriendCardActions : public testing::GameScreenFixture {
 protected:
     void SetUp() override {
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
         SignIn();
         scene.Frame();
         Tap("manage.friends");

@@ -67,9 +67,7 @@ protected:
         auto made = std::make_unique<SocialService>(*pack.database, *preferences, clock, settings);
         social = made.get();
         service = std::move(made);
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
         SignIn();
         scene.Frame();
         Tap("manage.friends");

@@ -5,6 +5,7 @@
 #include "GameSession.hpp"
 #include "ScreenScene.hpp"
 #include "player/ClientState.hpp"
+#include "ui/ManageScene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,13 @@ protected:
     GameInstance& StartInstance() { return session.StartInstance(); }
     void SignIn(const std::string& name = "Mira") { session.SignIn(name); }
     void Type(const std::string& input, const std::string& text) { scene.Type(input, text); }
+    /// The management scene, keeping its progress flags in the session's preferences; a
+    /// sign-in then opens it.
+    void RegisterManageScene() {
+        ManageSceneSetup setup;
+        setup.preferences = preferences.get();
+        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+    }
 
     // First, so it is made before and gone after everything that reads it: each test starts
     // with empty caches, nobody signed in and no game instance.

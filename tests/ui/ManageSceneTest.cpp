@@ -22,9 +22,7 @@ namespace {
 class ManageScreen : public testing::GameScreenFixture {
 protected:
     void SetUp() override {
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
     }
     bool Usable(const std::string& name) {
         const UiButton* button = scene.Find(name).GetComponent<UiButton>();

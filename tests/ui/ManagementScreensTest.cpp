@@ -12,9 +12,7 @@ namespace {
 class ManagementScreensTest : public testing::GameScreenFixture {
 protected:
     void SetUp() override {
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
         SignIn();
         scene.Frame();
     }

@@ -41,9 +41,7 @@ const Label kLabels[] = {
 class ScreenLanguageTest : public testing::GameScreenFixture {
 protected:
     void SetUp() override {
-        ManageSceneSetup setup;
-        setup.preferences = preferences.get();
-        world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
+        RegisterManageScene();
         SignIn();
         scene.Frame();
         Language french{"FRA", {}};
