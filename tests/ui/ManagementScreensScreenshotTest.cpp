@@ -83,6 +83,20 @@ protected:
     std::string ShotName(const std::string& what) const {
         return testing::ShotName("screen-" + what, GetParam());
     }
+    /// Shoots the screen as screen-<what> and checks that the control `window` is drawn (it
+    /// shows many shades); returns the picture's path, empty when none was written.
+    std::string ShootDrawn(ScreenShooter& shooter, const std::string& what,
+                           const std::string& window) const {
+        const std::string path = shooter.Shoot(ShotName(what));
+        EXPECT_FALSE(path.empty()) << what;
+        if (path.empty()) {
+            return path;
+        }
+        const UiRect rect =
+            shooter.GetWorld().Find(window)->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << what;
+        return path;
+    }
 
     std::shared_ptr<PlayerItem> Owned(const std::string& dataId) {
         for (const auto& [id, item] : PlayerItem::DataMap()) {
@@ -154,11 +168,7 @@ TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
             if (shot.screen == &levelUp) {
                 world.Find("levelup.material.spare-1")->GetComponent<UIItem>()->Select(1, true);
             }
-            const std::string path = shooter.Shoot(ShotName(shot.name));
-            ASSERT_FALSE(path.empty()) << shot.name;
-            const UiRect window =
-                world.Find(shot.window)->GetComponent<RectTransform>()->ScreenRect();
-            EXPECT_GT(Picture::Load(path).Shades(window), 20u) << shot.name;
+            ShootDrawn(shooter, shot.name, shot.window);
         }
     }
 }
@@ -174,10 +184,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         auto& shop = UILootBoxManager::Create(canvas, controls, 1);
         shooter.Shoot("unused", 1);
         const auto shoot = [&](const char* name, const char* window) {
-            const std::string path = shooter.Shoot(ShotName(name));
-            ASSERT_FALSE(path.empty()) << name;
-            const UiRect rect = world.Find(window)->GetComponent<RectTransform>()->ScreenRect();
-            EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << name;
+            ShootDrawn(shooter, name, window);
         };
 
         shop.Show();
@@ -212,19 +219,14 @@ TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         shooter.Shoot("unused", 1);
         formation.Show();
         world.Find("formation.character.spare-1")->GetComponent<UIItem>()->Select(1, true);
-        const std::string path = shooter.Shoot(ShotName("formation"));
-        ASSERT_FALSE(path.empty());
-        const UiRect rect = world.Find("formation")->GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_GT(Picture::Load(path).Shades(rect), 20u);
+        ShootDrawn(shooter, "formation", "formation");
         formation.Hide();
         auto& equipment = UIEquipmentManager::Create(canvas, controls);
         shooter.Shoot("unused", 1);
         equipment.SetCharacter(Owned("CHAR_KNIGHT"));
         equipment.Show();
-        const std::string equipped = shooter.Shoot(ShotName("equipment"));
+        const std::string equipped = ShootDrawn(shooter, "equipment", "equipment");
         ASSERT_FALSE(equipped.empty());
-        const UiRect window = world.Find("equipment")->GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_GT(Picture::Load(equipped).Shades(window), 20u);
         // The knight's figure, lit and turning, fills its panel with shades of its own.
         const UiRect preview =
             world.Find("equipment.preview")->GetComponent<RectTransform>()->ScreenRect();
@@ -256,12 +258,7 @@ TEST_P(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
         auto& friends = UIFriendManager::Create(canvas, controls);
         shooter.Shoot("unused", 1);
         friends.Show();
-        const auto shoot = [&](const char* name) {
-            const std::string path = shooter.Shoot(ShotName(name));
-            ASSERT_FALSE(path.empty()) << name;
-            const UiRect rect = world.Find("friends")->GetComponent<RectTransform>()->ScreenRect();
-            EXPECT_GT(Picture::Load(path).Shades(rect), 20u) << name;
-        };
+        const auto shoot = [&](const char* name) { ShootDrawn(shooter, name, "friends"); };
         shoot("friends-helpers");
         friends.SelectTab(UIFriendManager::Tab::Friends);
         shoot("friends-empty");
