@@ -169,25 +169,19 @@ void UIEquipmentManager::Setup() {
     if (list == nullptr) {
         return;
     }
-    list->selectable = true;
-    list->multipleSelection = false;
-    list->eventSelect.RemoveListener(selectListener_);
-    list->eventDeselect.RemoveListener(deselectListener_);
-    Ref<UIEquipmentManager> self(this);
-    selectListener_ = list->eventSelect.AddListener([self](UIDataItem& ui) {
-        if (UIEquipmentManager* screen = self.Get()) {
-            screen->picked_ = Ref<UIItem>(dynamic_cast<UIItem*>(&ui));
-        }
-    });
-    deselectListener_ = list->eventDeselect.AddListener([self](UIDataItem&) {
-        if (UIEquipmentManager* screen = self.Get()) {
-            screen->picked_ = Ref<UIItem>();
-        }
-    });
+    list->SelectFor(*this, false, &UIEquipmentManager::PickItem, &UIEquipmentManager::UnpickItem);
     PlayerItemSort::List equipment =
         OwnedItems([](const PlayerItem& item) { return item.EquipmentData() != nullptr; });
     PlayerItemSort::SortLevel(equipment);
     list->SetListItems(equipment);
+}
+
+void UIEquipmentManager::PickItem(UIDataItem& ui) {
+    picked_ = Ref<UIItem>(dynamic_cast<UIItem*>(&ui));
+}
+
+void UIEquipmentManager::UnpickItem(UIDataItem&) {
+    picked_ = Ref<UIItem>();
 }
 
 void UIEquipmentManager::OnClickSlot(const std::string& equipPosition) {

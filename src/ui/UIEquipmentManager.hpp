@@ -45,10 +45,11 @@ public:
     void OnSetEquipmentSuccess(const ItemResult& result);
 
 private:
+    void PickItem(UIDataItem& ui);
+    void UnpickItem(UIDataItem& ui);
+
     std::shared_ptr<PlayerItem> character_;
     Ref<UIItem> picked_;
-    std::uint64_t selectListener_ = 0;
-    std::uint64_t deselectListener_ = 0;
 };
 
 } // namespace qelmo

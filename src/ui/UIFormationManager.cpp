@@ -180,21 +180,8 @@ void UIFormationManager::Show() {
                             ? player->selectedFormation
                             : (formations.empty() ? std::string() : formations.begin()->first);
     if (UIItemList* list = uiCharacterList.Get()) {
-        list->selectable = true;
-        list->multipleSelection = false;
-        list->eventSelect.RemoveListener(selectListener_);
-        list->eventDeselect.RemoveListener(deselectListener_);
-        Ref<UIFormationManager> self(this);
-        selectListener_ = list->eventSelect.AddListener([self](UIDataItem& ui) {
-            if (UIFormationManager* screen = self.Get()) {
-                screen->SelectItem(ui);
-            }
-        });
-        deselectListener_ = list->eventDeselect.AddListener([self](UIDataItem& ui) {
-            if (UIFormationManager* screen = self.Get()) {
-                screen->DeselectItem(ui);
-            }
-        });
+        list->SelectFor(*this, false, &UIFormationManager::SelectItem,
+                        &UIFormationManager::DeselectItem);
         PlayerItemSort::List characters =
             OwnedItems([](const PlayerItem& item) { return item.CharacterData() != nullptr; });
         PlayerItemSort::SortLevel(characters);

@@ -69,8 +69,6 @@ private:
 
     std::string selected_;
     Ref<UIItem> picked_;
-    std::uint64_t selectListener_ = 0;
-    std::uint64_t deselectListener_ = 0;
     const UITheme* theme_ = nullptr;
 };
 

@@ -134,21 +134,8 @@ void UIInventoryManager::Show() {
     if (list == nullptr) {
         return;
     }
-    list->selectable = true;
-    list->multipleSelection = false;
-    list->eventSelect.RemoveListener(selectListener_);
-    list->eventDeselect.RemoveListener(deselectListener_);
-    Ref<UIInventoryManager> self(this);
-    selectListener_ = list->eventSelect.AddListener([self](UIDataItem& ui) {
-        if (UIInventoryManager* screen = self.Get()) {
-            screen->SelectItem(ui);
-        }
-    });
-    deselectListener_ = list->eventDeselect.AddListener([self](UIDataItem& ui) {
-        if (UIInventoryManager* screen = self.Get()) {
-            screen->DeselectItem(ui);
-        }
-    });
+    list->SelectFor(*this, false, &UIInventoryManager::SelectItem,
+                    &UIInventoryManager::DeselectItem);
     list->ClearListItems();
     PlayerItemSort::List items = OwnedItems(
         [this](const PlayerItem& item) { return UIItemListFilter::Filter(&item, filterSetting); });

@@ -60,9 +60,6 @@ private:
 
     Ref<UIItem> detailCard_;
     std::string detailLanguage_;
-
-    std::uint64_t selectListener_ = 0;
-    std::uint64_t deselectListener_ = 0;
 };
 
 } // namespace qelmo

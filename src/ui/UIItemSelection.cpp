@@ -13,21 +13,8 @@ void UIItemSelection::Show() {
     UIBase::Show();
     if (UIItemList* available = uiAvailableItemList.Get()) {
         available->limitSelection = limitSelection;
-        available->selectable = true;
-        available->multipleSelection = true;
-        available->eventSelect.RemoveListener(selectListener_);
-        available->eventDeselect.RemoveListener(deselectListener_);
-        Ref<UIItemSelection> self(this);
-        selectListener_ = available->eventSelect.AddListener([self](UIDataItem& ui) {
-            if (UIItemSelection* screen = self.Get()) {
-                screen->SelectItem(ui);
-            }
-        });
-        deselectListener_ = available->eventDeselect.AddListener([self](UIDataItem& ui) {
-            if (UIItemSelection* screen = self.Get()) {
-                screen->DeselectItem(ui);
-            }
-        });
+        available->SelectFor(*this, true, &UIItemSelection::SelectItem,
+                             &UIItemSelection::DeselectItem);
         available->SetListItems(GetAvailableItemList(), [this](UIItem& ui) { OnSetListItem(ui); });
     }
     if (UIItemList* selected = uiSelectedItemList.Get()) {

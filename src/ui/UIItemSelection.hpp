@@ -51,8 +51,6 @@ protected:
     static std::shared_ptr<PlayerItem> RecordOf(UIDataItem& ui);
 
 private:
-    std::uint64_t selectListener_ = 0;
-    std::uint64_t deselectListener_ = 0;
 };
 
 } // namespace qelmo

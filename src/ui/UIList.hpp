@@ -30,8 +30,34 @@ public:
     /// Selected entries as last counted by the list's selection rebuild.
     int SelectedAmount() const { return selectedAmount_; }
 
+    /// Makes the list selectable (one entry, or many) and tells `owner` of every pick and
+    /// unpick. The handlers replace those of the last call, so a screen shown again is told
+    /// once, and nobody is told once the owner is gone.
+    template <class Owner>
+    void SelectFor(Owner& owner, bool multiple, void (Owner::*onSelect)(UIDataItem&),
+                   void (Owner::*onDeselect)(UIDataItem&)) {
+        selectable = true;
+        multipleSelection = multiple;
+        eventSelect.RemoveListener(ownerSelectListener_);
+        eventDeselect.RemoveListener(ownerDeselectListener_);
+        const Ref<Owner> self(&owner);
+        const auto tell = [self](void (Owner::*handler)(UIDataItem&)) {
+            return [self, handler](UIDataItem& ui) {
+                if (Owner* shown = self.Get()) {
+                    (shown->*handler)(ui);
+                }
+            };
+        };
+        ownerSelectListener_ = eventSelect.AddListener(tell(onSelect));
+        ownerDeselectListener_ = eventDeselect.AddListener(tell(onDeselect));
+    }
+
 protected:
     int selectedAmount_ = 0;
+
+private:
+    UIDataItem::UIDataItemEvent::ListenerId ownerSelectListener_ = 0;
+    UIDataItem::UIDataItemEvent::ListenerId ownerDeselectListener_ = 0;
 };
 
 template <class T> class UIListOf : public UIList {
