@@ -129,9 +129,10 @@ TEST_F(BattleUnitTest, SameBuffReplacesItselfAndOtherEntriesStack) {
 }
 
 // Totals are kept between uses, so each change must show at once: a buff's hp while it is
-// held, and at its last tick the cap without it, even when a heal earlier in the same walk
-// of ticks has just read the totals (the walk goes from the last placed buff to the first).
-TEST_F(BattleUnitTest, TotalsFollowBuffsFromTheirPlacingToTheirLastTick) {
+// held, through its own last tick, even when a heal earlier in the same walk of ticks has just
+// read the totals (the walk goes from the last placed buff to the first); then the cap
+// without it at the next write of hp.
+TEST_F(BattleUnitTest, TotalsFollowBuffsFromTheirPlacingThroughTheirLastTick) {
     CharacterEntity& unit = Place(*own, 0, *fighter);
     Skill& skill = BuffSkill("GUARD", 2);
     skill.buffs[0]->attributes.hp = 50; // two turns of more hp, healing 10 a tick
@@ -149,10 +150,59 @@ TEST_F(BattleUnitTest, TotalsFollowBuffsFromTheirPlacingToTheirLastTick) {
 
     unit.DecreaseBuffsTurn();
     EXPECT_EQ(unit.hp, 130);
-    unit.DecreaseBuffsTurn(); // the hp buff's last tick is capped without it, then it goes
-    EXPECT_EQ(unit.hp, 100);
+    unit.DecreaseBuffsTurn(); // the hp buff's last tick still has it, then it goes
+    EXPECT_EQ(unit.hp, 150);
     EXPECT_EQ(unit.FindBuff("GUARD_0"), nullptr);
     EXPECT_EQ(unit.MaxHp(), 100);
+    unit.DecreaseBuffsTurn();
+    EXPECT_EQ(unit.hp, 100) << "the next heal is capped without the hp buff";
+}
+
+// A unit of 100 hp casts on itself a heal over time that raises its hp; its last tick heals
+// up to the hp with the buff, and the buff's hp is lost only at the next hit, which is
+// subtracted first. Capping the last tick without the buff would kill the unit a hit early.
+TEST_F(BattleUnitTest, TheLastTickOfAnHpBuffHealsUpToTheHpWithIt) {
+    struct Case {
+        const char* name;
+        float hp;
+        float hpRate;
+        int applyTurns;
+        int hit;
+        float hpAfterTicks;
+        float hpAfterHit;
+        int hitsToDie;
+    };
+    const Case cases[] = {
+        {"hp 100 for one turn", 100, 0, 1, 30, 200, 100, 5},
+        {"hp 100 for one turn, heavy hits", 100, 0, 1, 60, 200, 100, 3},
+        {"hp rate 0.5 for two turns", 0, 0.5f, 2, 30, 150, 100, 5},
+        {"hp 30 for three turns, a hit below the buff's hp", 30, 0, 3, 20, 130, 100, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterEntity& unit = Place(*own, 0, *fighter);
+        Skill& skill = BuffSkill(std::string("BLOOM_") + c.name, 1);
+        skill.buffs[0]->attributes.hp = c.hp;
+        skill.buffs[0]->attributes.hpRate = c.hpRate;
+        skill.buffs[0]->pAtkHealRate = 100; // heals far past any cap
+        skill.buffs[0]->applyTurns = c.applyTurns;
+
+        unit.ApplyBuff(&unit, 1, &skill, 0);
+        EXPECT_EQ(unit.hp, 100) << "the heal on placement comes before the buff holds";
+        for (int turn = 0; turn < c.applyTurns; ++turn) {
+            unit.DecreaseBuffsTurn();
+        }
+        EXPECT_TRUE(unit.Buffs().empty());
+        EXPECT_EQ(unit.hp, c.hpAfterTicks);
+        unit.SetHp(unit.hp - static_cast<float>(c.hit));
+        EXPECT_EQ(unit.hp, c.hpAfterHit);
+        int hits = 1;
+        while (!unit.IsDead()) {
+            unit.SetHp(unit.hp - static_cast<float>(c.hit));
+            ++hits;
+        }
+        EXPECT_EQ(hits, c.hitsToDie);
+    }
 }
 
 TEST_F(BattleUnitTest, ABuffsLoopingEffectLastsWithTheBuffAndWindsDownAfter) {

@@ -62,11 +62,13 @@ const BaseCharacterBuff* BaseCharacterEntity::FindBuff(const std::string& id) co
 }
 
 CalculationAttributes BaseCharacterEntity::GetTotalAttributes() const {
-    if (buffsTicking_) {
-        return GetTotalAttributesAfterTurns(0); // the counts move under the walk
-    }
     if (!totals_) {
-        totals_ = GetTotalAttributesAfterTurns(0);
+        // Every held buff counts, a buff at its own last tick too: it leaves only after it.
+        CalculationAttributes sum = itemStats_;
+        for (const auto& entry : buffs_) {
+            sum = sum + entry.second->Attributes();
+        }
+        totals_ = ApplyAttributeRates(sum);
     }
     return *totals_;
 }
@@ -74,7 +76,7 @@ CalculationAttributes BaseCharacterEntity::GetTotalAttributes() const {
 CalculationAttributes BaseCharacterEntity::GetTotalAttributesAfterTurns(int turns) const {
     CalculationAttributes sum = itemStats_;
     for (const auto& entry : buffs_) {
-        // A held buff has at least one turn left; it leaves at the start of its last one.
+        // A buff with n turns left is removed at the start of the n-th turn from now.
         if (entry.second->GetRemainsDuration() > static_cast<float>(turns)) {
             sum = sum + entry.second->Attributes();
         }
@@ -191,13 +193,6 @@ void BaseCharacterEntity::ApplyBuff(BaseCharacterEntity* caster, int level, cons
 }
 
 void BaseCharacterEntity::DecreaseBuffsTurn() {
-    buffsTicking_ = true;
-    TickBuffs();
-    buffsTicking_ = false;
-    totals_.reset();
-}
-
-void BaseCharacterEntity::TickBuffs() {
     std::vector<std::string> ids;
     ids.reserve(buffs_.size());
     for (const auto& entry : buffs_) {

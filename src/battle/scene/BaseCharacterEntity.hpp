@@ -68,12 +68,12 @@ public:
     int Position() const { return position_; }
     GameObject* Container() const { return container_; }
 
-    /// The item's stats plus equipment plus every buff, then each stat raised by its rate.
-    /// Kept between calls until the item or a buff changes, so buffs count from the moment
-    /// they are placed.
+    /// The item's stats plus equipment plus every held buff, then each stat raised by its
+    /// rate. Kept between calls until the item or a buff changes, so buffs count from the
+    /// moment they are placed until they are removed, through their own last tick.
     CalculationAttributes GetTotalAttributes() const;
     /// The total stats once `turns` more of the unit's own turns have begun: buffs that run
-    /// out by then no longer count (0 gives GetTotalAttributes()).
+    /// out by then no longer count (between turns, 0 gives GetTotalAttributes()).
     CalculationAttributes GetTotalAttributesAfterTurns(int turns) const;
     int MaxHp() const;
     float Hp() const { return hp; }
@@ -119,8 +119,6 @@ protected:
     void RemoveBuffAt(std::size_t index);
 
 private:
-    void TickBuffs();
-
     std::shared_ptr<PlayerItem> item_;
     const CharacterItem* character_ = nullptr;
     CalculationAttributes itemStats_; // own stats plus equipment, fixed while bound
@@ -128,8 +126,6 @@ private:
     BuffMap buffs_;
     // GetTotalAttributes of the moment; every change to the item or the buffs forgets it.
     mutable std::optional<CalculationAttributes> totals_;
-    // Buff ticks are under way: their counts move one by one, so totals are not kept.
-    bool buffsTicking_ = false;
     BaseGamePlayFormation* formation_ = nullptr;
     int position_ = -1;
     GameObject* container_ = nullptr;
