@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiPortraitLayout.hpp"
 #include "engine/ui/UiText.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/TutorialPointers.hpp"
@@ -39,34 +41,39 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
         const char* label;
         UIBase* screen;
     };
-    GameObject& bar =
-        controls
-            .Group(
-                screens, "manage.entries",
-                RectLayout::Fixed({0.0f, 1.0f}, {0.0f, 1.0f}, {theme.padding, -theme.padding},
-                                  {4 * (theme.buttonSize.x + theme.spacing), theme.buttonSize.y}))
-            .GetGameObject();
-    float x = 0;
+    // The entries: a row in the bottom-left corner, or a tab bar along the bottom edge while
+    // the window is taller than wide.
+    const RectLayout corner =
+        RectLayout::Fixed({0.0f, 1.0f}, {0.0f, 1.0f}, {theme.padding, -theme.padding},
+                          {4 * theme.buttonSize.x + 3 * theme.spacing, theme.buttonSize.y});
+    const RectLayout tabBar{{0.0f, 1.0f},
+                            {1.0f, 1.0f},
+                            {0.5f, 1.0f},
+                            {0.0f, -theme.spacing},
+                            {-2 * theme.spacing, theme.buttonSize.y}};
+    GameObject& bar = controls.Group(screens, "manage.entries", corner).GetGameObject();
+    bar.AddComponent<UiPortraitLayout>(corner, tabBar);
+    GameObject& tabs =
+        controls.Row(bar, "manage.entries.tabs", RectLayout::Stretch()).GetGameObject();
     Ref<UIHistoryManager> stack(&history);
     for (const Entry& entry : {Entry{"manage.inventory", ScreenText::INVENTORY, &inventory},
                                Entry{"manage.shop", ScreenText::SHOP, &shop},
                                Entry{"manage.formations", ScreenText::FORMATIONS, &formation},
                                Entry{"manage.friends", ScreenText::FRIENDS, &friends}}) {
         Ref<UIBase> screen(entry.screen);
-        controls
-            .TextButton(bar, entry.name, UIControls::TopLeft({x, 0}, theme.buttonSize), entry.label)
+        controls.TextButton(tabs, entry.name, RectLayout::Stretch(), entry.label)
             .OnClick()
             .AddListener([stack, screen] {
                 if (UIHistoryManager* shown = stack.Get()) {
                     shown->Next(screen.Get());
                 }
             });
-        x += theme.buttonSize.x + theme.spacing;
     }
     // Above the row: the story pointer while no stage is won, and after a lost fight the
     // hint to make the heroes stronger.
-    const RectLayout above = UIControls::TopLeft({0, -theme.bodySize * 1.6f},
-                                                 {3 * theme.buttonSize.x, theme.bodySize * 1.5f});
+    const float line = theme.bodySize * 1.5f;
+    const RectLayout above{
+        {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -0.1f * theme.bodySize}, {0.0f, line}};
     GameObject& storyObject =
         controls.Group(bar, "manage.story", RectLayout::Stretch()).GetGameObject();
     storyObject.SetActive(false);
@@ -81,13 +88,16 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
         controls.Group(bar, "manage.hint", RectLayout::Stretch()).GetGameObject();
     hintObject.SetActive(false);
     auto& hint = hintObject.AddComponent<LooseHint>();
-    hint.arrow = Ref<GameObject>(
-        &controls
-             .TextPointer(hintObject, "manage.hint.arrow",
-                          UIControls::TopLeft({0, -2 * theme.bodySize * 1.6f},
-                                              {3 * theme.buttonSize.x, theme.bodySize * 1.5f}),
-                          UIIcon::LevelUp, ScreenText::POINTER_LEVEL_HEROES)
-             .GetGameObject());
+    hint.arrow =
+        Ref<GameObject>(&controls
+                             .TextPointer(hintObject, "manage.hint.arrow",
+                                          RectLayout{{0.0f, 0.0f},
+                                                     {1.0f, 0.0f},
+                                                     {0.0f, 1.0f},
+                                                     {0.0f, -1.7f * theme.bodySize},
+                                                     {0.0f, line}},
+                                          UIIcon::LevelUp, ScreenText::POINTER_LEVEL_HEROES)
+                             .GetGameObject());
     hint.arrow->SetActive(false);
     hintObject.SetActive(true);
     // Over the formations entry, once the player reaches the formation level: pointer A. It
@@ -100,9 +110,12 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     pointerA.arrow = Ref<GameObject>(
         &controls
              .TextPointer(formationObject, "manage.formations.arrow",
-                          UIControls::TopLeft(
-                              {2 * (theme.buttonSize.x + theme.spacing), -theme.bodySize * 1.6f},
-                              {1.5f * theme.buttonSize.x, theme.bodySize * 1.5f}),
+                          // Over the third of the four entries, which starts half way along.
+                          RectLayout{{0.5f, 0.0f},
+                                     {1.0f, 0.0f},
+                                     {0.0f, 1.0f},
+                                     {0.0f, -0.1f * theme.bodySize},
+                                     {0.0f, line}},
                           UIIcon::PointDown, ScreenText::POINTER_ARRANGE_TEAM)
              .GetGameObject());
     pointerA.arrow->SetActive(false);

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiInputField.hpp"
 #include "engine/ui/UiText.hpp"
@@ -17,6 +19,10 @@ RectLayout UIControls::TopLeft(glm::vec2 position, glm::vec2 size) {
     return RectLayout::Fixed({0.0f, 0.0f}, {0.0f, 0.0f}, position, size);
 }
 
+RectLayout UIControls::Sized(glm::vec2 size) {
+    return TopLeft({0.0f, 0.0f}, size);
+}
+
 RectLayout UIControls::Centered(glm::vec2 size, glm::vec2 offset) {
     return RectLayout::Fixed({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
 }
@@ -24,6 +30,29 @@ RectLayout UIControls::Centered(glm::vec2 size, glm::vec2 offset) {
 RectTransform& UIControls::Group(GameObject& parent, std::string name,
                                  const RectLayout& layout) const {
     return RectTransform::Create(parent.GetWorld(), std::move(name), &parent, layout);
+}
+
+UiBoxLayout& UIControls::Row(GameObject& parent, std::string name, const RectLayout& layout) const {
+    return Group(parent, std::move(name), layout)
+        .GetGameObject()
+        .AddComponent<UiBoxLayout>(UiBoxLayout::Axis::Row, theme_.spacing);
+}
+
+UiBoxLayout& UIControls::Column(GameObject& parent, std::string name,
+                                const RectLayout& layout) const {
+    return Group(parent, std::move(name), layout)
+        .GetGameObject()
+        .AddComponent<UiBoxLayout>(UiBoxLayout::Axis::Column, theme_.spacing);
+}
+
+UiGridLayout& UIControls::Grid(GameObject& parent, std::string name, const RectLayout& layout,
+                               glm::vec2 cellSize) const {
+    auto& grid =
+        Group(parent, std::move(name), layout)
+            .GetGameObject()
+            .AddComponent<UiGridLayout>(cellSize, UiGridLayout::Constraint::ColumnsThatFit);
+    grid.SetSpacing({theme_.spacing, theme_.spacing});
+    return grid;
 }
 
 UiImage& UIControls::Panel(GameObject& parent, std::string name, const RectLayout& layout,

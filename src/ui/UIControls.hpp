@@ -18,7 +18,9 @@ namespace qelmo {
 
 class GameObject;
 class RectTransform;
+class UiBoxLayout;
 class UiButton;
+class UiGridLayout;
 class UiImage;
 class UiInputField;
 class UiText;
@@ -33,6 +35,16 @@ public:
 
     /// An object with a rectangle and nothing drawn (a group to lay others out in).
     RectTransform& Group(GameObject& parent, std::string name, const RectLayout& layout) const;
+    /// A group that lays its children out left to right, the theme's spacing apart; a child
+    /// is made with the layout `Sized(size)`, or `RectLayout::Stretch()` to share the room
+    /// left. `SetPortraitAxis`, `SetWrap` and the alignments of the returned box reflow it.
+    UiBoxLayout& Row(GameObject& parent, std::string name, const RectLayout& layout) const;
+    /// The same, top to bottom.
+    UiBoxLayout& Column(GameObject& parent, std::string name, const RectLayout& layout) const;
+    /// A group that lays children of `cellSize` out in as many columns as its width holds,
+    /// the theme's spacing apart, and grows down to hold them (its width must stretch).
+    UiGridLayout& Grid(GameObject& parent, std::string name, const RectLayout& layout,
+                       glm::vec2 cellSize) const;
     /// A filled rectangle that catches presses, so what lies under it is not pressed.
     UiImage& Panel(GameObject& parent, std::string name, const RectLayout& layout,
                    const UiColor& color) const;
@@ -79,6 +91,8 @@ public:
     static void KeepTranslated(UiText& text, const char* key, const std::string& prefix = {},
                                std::vector<std::string> formatArgs = {});
 
+    /// A child of a row, column or grid, `size` big: the container places it.
+    static RectLayout Sized(glm::vec2 size);
     /// A layout `size` big whose top-left corner sits at `position` inside the parent.
     static RectLayout TopLeft(glm::vec2 position, glm::vec2 size);
     /// A layout `size` big centred on the parent's centre, moved by `offset`.

@@ -2,10 +2,12 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiCanvasGroup.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiGraphic.hpp"
 #include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiPortraitLayout.hpp"
 #include "engine/ui/UiScrollView.hpp"
 
 #include <algorithm>
@@ -77,6 +79,8 @@ public:
                 clipsChildren = true;
                 break;
             case UiComponent::Part::Grid:
+            case UiComponent::Part::Box:
+            case UiComponent::Part::Shape:
                 break;
             }
         });
@@ -111,21 +115,49 @@ void Walk(const GameObject& root, const CanvasScaling& scaling, Visit& visit) {
     TreeWalk<Visit>(scaling, visit).Walk(root, RootState(scaling));
 }
 
-// Children first, so a list's content has its size before the scroll view around it clamps.
-void Arrange(GameObject& object) {
+// Shapes and boxes first from the top down, so each box places its children in its own
+// rectangle as its parents have just placed it; then from the bottom up, so a list's content has
+// its size before the scroll view around it clamps and a box holding a list sees the list's size.
+void PlaceBoxes(GameObject& object) {
+    if (!IsShown(object)) {
+        return;
+    }
+    ForEachPart(object, [](UiComponent& part) {
+        if (part.GetPart() == UiComponent::Part::Shape) {
+            static_cast<UiPortraitLayout&>(part).Apply();
+        }
+    });
+    ForEachPart(object, [](UiComponent& part) {
+        if (part.GetPart() == UiComponent::Part::Box) {
+            static_cast<UiBoxLayout&>(part).Arrange();
+        }
+    });
+    for (GameObject* child : object.Children()) {
+        PlaceBoxes(*child);
+    }
+}
+
+void FitContents(GameObject& object) {
     if (!IsShown(object)) {
         return;
     }
     for (GameObject* child : object.Children()) {
-        Arrange(*child);
+        FitContents(*child);
     }
     ForEachPart(object, [](UiComponent& part) {
         if (part.GetPart() == UiComponent::Part::Grid) {
             static_cast<UiGridLayout&>(part).Arrange();
+        } else if (part.GetPart() == UiComponent::Part::Box) {
+            static_cast<UiBoxLayout&>(part).Arrange();
         } else if (part.GetPart() == UiComponent::Part::ScrollView) {
             static_cast<UiScrollView&>(part).ClampToContent();
         }
     });
+}
+
+void Arrange(GameObject& object) {
+    PlaceBoxes(object);
+    FitContents(object);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace qelmo {
 
 class UiComponent : public Component {
 public:
-    enum class Part { Canvas, Rect, Graphic, Group, ScrollView, Grid };
+    enum class Part { Canvas, Rect, Graphic, Group, ScrollView, Grid, Box, Shape };
 
     Part GetPart() const { return part_; }
 

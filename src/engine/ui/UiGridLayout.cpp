@@ -21,6 +21,19 @@ void UiGridLayout::SetConstraint(Constraint constraint, int count) {
     count_ = count < 1 ? 1 : count;
 }
 
+int UiGridLayout::ColumnCount() const {
+    if (constraint_ != Constraint::ColumnsThatFit) {
+        return count_;
+    }
+    const auto* own = GetGameObject().GetComponent<RectTransform>();
+    if (!own) {
+        return 1;
+    }
+    const float room = own->Rect().width - padding_.left - padding_.right;
+    const int fit = static_cast<int>((room + spacing_.x) / (cellSize_.x + spacing_.x));
+    return fit < 1 ? 1 : fit;
+}
+
 void UiGridLayout::Arrange() {
     std::vector<RectTransform*> cells;
     for (GameObject* child : GetGameObject().Children()) {
@@ -30,14 +43,23 @@ void UiGridLayout::Arrange() {
             }
         }
     }
-    const bool byRows = constraint_ == Constraint::FixedColumnCount;
+    const bool byRows = constraint_ != Constraint::FixedRowCount;
+    const int count = ColumnCount();
     const int total = static_cast<int>(cells.size());
+    float left = padding_.left;
+    const auto* box = GetGameObject().GetComponent<RectTransform>();
+    if (constraint_ == Constraint::ColumnsThatFit && box) {
+        // The room the columns leave goes evenly to both sides.
+        const float room = box->Rect().width - padding_.left - padding_.right;
+        const float used = Extent(count, cellSize_.x, spacing_.x, 0.0f, 0.0f);
+        left += room > used ? (room - used) / 2.0f : 0.0f;
+    }
     for (int index = 0; index < total; ++index) {
-        const int along = index % count_;  // within a row (or a column)
-        const int across = index / count_; // which row (or column)
+        const int along = index % count;  // within a row (or a column)
+        const int across = index / count; // which row (or column)
         const int column = byRows ? along : across;
         const int row = byRows ? across : along;
-        const glm::vec2 position{padding_.left + column * (cellSize_.x + spacing_.x),
+        const glm::vec2 position{left + column * (cellSize_.x + spacing_.x),
                                  padding_.top + row * (cellSize_.y + spacing_.y)};
         cells[index]->SetLayout(RectLayout::Fixed({0, 0}, {0, 0}, position, cellSize_));
     }
@@ -48,8 +70,8 @@ void UiGridLayout::Arrange() {
     if (!own) {
         return;
     }
-    const int filled = total < count_ ? total : count_;
-    const int lines = (total + count_ - 1) / count_;
+    const int filled = total < count ? total : count;
+    const int lines = (total + count - 1) / count;
     const int columns = byRows ? filled : lines;
     const int rows = byRows ? lines : filled;
     RectLayout& layout = own->Layout();

@@ -1,6 +1,8 @@
 // Places the active children of its object in a grid of equal cells, in sibling order: a fixed
 // number of columns filled row by row (one column: a vertical list), or a fixed number of rows
-// filled column by column (one row: a horizontal list). With FitContent the object's own size
+// filled column by column (one row: a horizontal list), or as many columns as the object's
+// width holds, the cells centred in it (ColumnsThatFit: a grid that reflows when the window
+// narrows; the object's width must come from its anchors). With FitContent the object's own size
 // grows to hold every cell plus padding, on each axis where its anchors do not stretch it, so
 // a list inside a scroll view scrolls exactly as far as its entries reach. The children's
 // layouts belong to the grid; children without a RectTransform are left alone.
@@ -21,7 +23,7 @@ struct UiPadding {
 
 class UiGridLayout : public UiComponent {
 public:
-    enum class Constraint { FixedColumnCount, FixedRowCount };
+    enum class Constraint { FixedColumnCount, FixedRowCount, ColumnsThatFit };
 
     explicit UiGridLayout(glm::vec2 cellSize = {100.0f, 100.0f},
                           Constraint constraint = Constraint::FixedColumnCount, int count = 1)
@@ -36,6 +38,8 @@ public:
     void SetPadding(const UiPadding& padding) { padding_ = padding; }
     Constraint GetConstraint() const { return constraint_; }
     int ConstraintCount() const { return count_; }
+    /// The columns the grid lays out in now.
+    int ColumnCount() const;
     void SetConstraint(Constraint constraint, int count);
     bool FitContent() const { return fitContent_; }
     void SetFitContent(bool fit) { fitContent_ = fit; }
