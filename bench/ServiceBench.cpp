@@ -1,5 +1,6 @@
-// The service's sign-in, list and token paths on a real store file with the game's own
-// password-hash cost and the default content pack.
+// The service's sign-in, list and token paths, a won stage and a loot box opening, on a real
+// store file with the game's own password-hash cost and the starter pack. The stage and the
+// loot box each end in a commit of the store, so they show what a durable commit costs.
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -13,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace qelmo {
@@ -49,6 +52,13 @@ public:
     }
 
     SQLiteGameService& Service() { return *service_; }
+
+    /// Sets a balance or stamina straight in the store, outside any measured call.
+    void Fill(const char* table, std::int64_t amount) {
+        SqliteDatabase writer((directory_ / "bench.sqlite3").string());
+        writer.ExecuteNonQuery(std::string("UPDATE ") + table + " SET amount=@amount",
+                               {{"@amount", amount}});
+    }
 
 private:
     void AddItems(int count) {
@@ -103,6 +113,36 @@ void BM_AThousandValidateLoginTokenCalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AThousandValidateLoginTokenCalls)->Unit(benchmark::kMillisecond);
+
+// One won stage of the starter pack: the stamina is refilled and the stage started outside
+// the measure, so the figure is FinishStage alone (rewards, the clear, the commit).
+void BM_FinishStageOfAWin(benchmark::State& state) {
+    BenchStore store;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.Fill("playerStamina", 1000);
+        std::string session;
+        store.Service().StartStage(
+            "STAGE_1", [&](const StartStageResult& result) { session = result.session; });
+        state.ResumeTiming();
+        bool won = false;
+        store.Service().FinishStage(session, BaseGameService::BATTLE_RESULT_WIN, 0,
+                                    [&](const FinishStageResult&) { won = true; });
+        benchmark::DoNotOptimize(won);
+    }
+}
+BENCHMARK(BM_FinishStageOfAWin)->Unit(benchmark::kMillisecond);
+
+void BM_OpenALootBoxOfTen(benchmark::State& state) {
+    BenchStore store;
+    store.Fill("playerCurrency", 2'000'000'000);
+    for (auto _ : state) {
+        bool opened = false;
+        store.Service().OpenLootBox("LOOTBOX_GOLD", 1, [&](const ItemResult&) { opened = true; });
+        benchmark::DoNotOptimize(opened);
+    }
+}
+BENCHMARK(BM_OpenALootBoxOfTen)->Unit(benchmark::kMillisecond);
 
 void BM_PasswordHashAtTheGamesCost(benchmark::State& state) {
     for (auto _ : state) {

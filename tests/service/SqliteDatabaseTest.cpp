@@ -1,12 +1,16 @@
 // The SQLite connection under the store: values travel only as bound parameters, rows are
-// copied out whole, failures carry SQLite's message, and transactions undo a whole step.
+// copied out whole, failures carry SQLite's message, transactions undo a whole step, and the
+// store's files are never reached through a link nor changed in mode.
 #include "service/store/SqliteDatabase.hpp"
 #include "TempDirectory.hpp"
+#include "platform/Log.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <sys/stat.h>
 #include <vector>
 
@@ -34,33 +38,95 @@ TEST_F(SqliteDatabaseTest, FileIsCreatedReadableAndWritableByItsOwnerOnly) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST(SqliteDatabaseModeTest, OpeningMakesAnExistingStoreAndItsLogFilesOwnerOnly) {
+mode_t ModeOf(const std::string& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 0777;
+}
+
+std::string TextOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SqliteDatabaseFileTest, ALinkInTheStoresPlaceIsRefusedNamedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        const char* suffix; // which of the store's files is a link
+        bool targetExists;
+    };
+    const std::vector<Case> cases = {
+        {"the store links to another file", "", true},
+        {"the store is a dangling link", "", false},
+        {"the log links to another file", "-wal", true},
+        {"the index is a dangling link", "-shm", false},
+        {"the journal links to another file", "-journal", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDirectory directory;
+        const std::string path = directory.File("store.sqlite3");
+        const std::string outside = directory.File("outside.txt");
+        if (c.targetExists) {
+            std::ofstream(outside) << "someone else's file";
+            ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+        }
+        if (*c.suffix != '\0') {
+            SqliteDatabase(path).ExecuteNonQuery("CREATE TABLE t (n INTEGER)");
+        }
+        const std::string link = path + c.suffix;
+        std::filesystem::create_symlink(outside, link);
+        try {
+            SqliteDatabase refused(path);
+            ADD_FAILURE() << "the store was opened";
+        } catch (const StoreError& error) {
+            EXPECT_NE(std::string(error.what()).find(link + " is a link"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        if (c.targetExists) {
+            EXPECT_EQ(TextOf(outside), "someone else's file");
+            EXPECT_EQ(ModeOf(outside), 0644u);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(outside));
+        }
+    }
+}
+
+TEST(SqliteDatabaseFileTest, AnExistingStoreKeepsItsModeAndAReadOnlyOneIsRefused) {
     testing::TempDirectory directory;
     const std::string path = directory.File("store.sqlite3");
-    {
-        SqliteDatabase database(path);
-        database.ExecuteNonQuery("CREATE TABLE t (n INTEGER)");
-    }
-    const auto modeOf = [](const std::string& file) {
-        struct stat info {};
-        EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-        return info.st_mode & 0777;
-    };
-    const std::vector<std::string> files = {path, path + "-wal", path + "-shm"};
-    for (const std::string& file : files) {
-        if (!std::filesystem::exists(file)) {
-            std::ofstream{file}; // an empty log or index file is a valid one
+    SqliteDatabase(path).ExecuteNonQuery("CREATE TABLE t (n INTEGER)");
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(line);
         }
-        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
-    }
+    });
 
-    SqliteDatabase reopened(path);
-    reopened.ExecuteNonQuery("INSERT INTO t (n) VALUES (1)");
-
-    for (const std::string& file : files) {
-        EXPECT_EQ(modeOf(file), 0600u) << file;
+    // Readable by others: opened and used as it is, and named in the log.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    {
+        SqliteDatabase shared(path);
+        shared.ExecuteNonQuery("INSERT INTO t (n) VALUES (1)");
     }
-    EXPECT_EQ(reopened.ExecuteScalar("SELECT COUNT(*) FROM t"), 1);
+    EXPECT_EQ(ModeOf(path), 0644u);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+
+    // Read-only: refused with the reason, still read-only, its rows untouched.
+    ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+    try {
+        SqliteDatabase refused(path);
+        ADD_FAILURE() << "a read-only store was opened";
+    } catch (const StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(path + " is read-only"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ModeOf(path), 0400u);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(SqliteDatabase(path).ExecuteScalar("SELECT COUNT(*) FROM t"), 1);
+    Log::SetSink(previous);
 }
 
 TEST_F(SqliteDatabaseTest, ParametersAreBoundByNameInAnyOrder) {
@@ -144,6 +210,19 @@ TEST_F(SqliteDatabaseTest, StoreUsesWriteAheadLogging) {
     auto rows = database_->ExecuteReader("PRAGMA journal_mode");
     ASSERT_TRUE(rows.Read());
     EXPECT_EQ(rows.GetString(0), "wal");
+}
+
+TEST(SqliteDatabaseFileTest, APlayersStoreSyncsEveryCommitAndAScratchStoreNone) {
+    testing::TempDirectory directory;
+    SqliteDatabase player(directory.File("player.sqlite3"));
+    EXPECT_EQ(player.ExecuteScalar("PRAGMA synchronous"), 2); // FULL: a power cut loses nothing
+    auto journal = player.ExecuteReader("PRAGMA journal_mode");
+    ASSERT_TRUE(journal.Read());
+    EXPECT_EQ(journal.GetString(0), "wal");
+    SqliteDatabase scratch(directory.File("scratch.sqlite3"), StoreUse::Scratch);
+    auto scratchJournal = scratch.ExecuteReader("PRAGMA journal_mode");
+    ASSERT_TRUE(scratchJournal.Read());
+    EXPECT_EQ(scratchJournal.GetString(0), "memory");
 }
 
 TEST(SqliteDatabaseScratchTest, AScratchStoreReachesItsFileWholeWhenItCloses) {

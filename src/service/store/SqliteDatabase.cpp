@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -33,26 +34,55 @@ private:
     sqlite3_stmt* statement_;
 };
 
-void CreateOwnerOnlyFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::close(fd);
-        return;
+// The store and the log and index files SQLite keeps beside it. A journal is left by a
+// store that ran without a write-ahead log.
+std::vector<std::string> StoreFiles(const std::string& path) {
+    return {path, path + "-wal", path + "-shm", path + "-journal"};
+}
+
+// The store holds password hashes and login tokens, so a store the game makes is its
+// owner's alone (SQLite gives its log and index files the store's mode). A file that is
+// already there is checked, never changed: a link is refused (it would lead writes, or a
+// new store, outside the data directory), so is a file the player cannot write (SQLite
+// would open it read-only and fail at the first write), and a file that other users may
+// read is named in the log.
+void CheckExistingFile(const std::string& file, const struct stat& info) {
+    if (S_ISLNK(info.st_mode)) {
+        throw StoreError("The player store file " + file +
+                         " is a link; the store is not opened and the link is left as it is");
     }
-    if (errno != EEXIST) {
-        throw StoreError("Cannot create the player store " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) {
+        throw StoreError("The player store file " + file + " is not a plain file");
+    }
+    // The owner's write bit is asked for too: a store made read-only on purpose stays so,
+    // even for a user who may write anything.
+    if ((info.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), R_OK | W_OK) != 0) {
+        throw StoreError("The player store file " + file +
+                         " is read-only; make it writable (chmod u+w) to play with it");
+    }
+    if ((info.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        Log::Warning("The player store file " + file + " can be read by other users (mode " + mode +
+                     "); chmod 600 keeps it private");
     }
 }
 
-// The store holds password hashes and login tokens, so the file and its log and index files
-// are the owner's alone, whatever mode they were left with. SQLite gives the log and index
-// files it creates the store file's mode, so fixing the existing ones is enough.
-void MakeOwnerOnly(const std::string& path) {
-    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
-        if (::chmod(file.c_str(), 0600) != 0 && errno != ENOENT) {
-            throw StoreError("Cannot make the player store file " + file +
-                             " private to its owner: " + std::strerror(errno));
+void PrepareStoreFiles(const std::string& path) {
+    for (const std::string& file : StoreFiles(path)) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0) {
+            CheckExistingFile(file, info);
+        } else if (errno != ENOENT) {
+            throw StoreError("Cannot open the player store file " + file + ": " +
+                             std::strerror(errno));
         }
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno != EEXIST) {
+        throw StoreError("Cannot create the player store " + path + ": " + std::strerror(errno));
     }
 }
 
@@ -88,8 +118,7 @@ void SqliteDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
 
 SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(path), use_(use) {
     StopCountingMemory();
-    CreateOwnerOnlyFile(path_);
-    MakeOwnerOnly(path_);
+    PrepareStoreFiles(path_);
     // SQLite reads a name starting with "file:" as a URI with options of its own, and
     // ":memory:" as a database that never reaches a file; the store path is always a plain
     // file name, so such a name is opened as "./file:..." or "./:memory:".
@@ -100,14 +129,21 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
                                                            : path_;
     // The connection is used from one thread only, so SQLite's own locking around every
     // call (a tenth of the time of a long list) is left out.
-    const int status =
-        sqlite3_open_v2(openName.c_str(), &connection_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The store file was checked above; SQLite refuses a link put in its place meanwhile.
+    const int status = sqlite3_open_v2(openName.c_str(), &connection_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                           SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                       nullptr);
     if (status != SQLITE_OK) {
         const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
         sqlite3_close(connection_);
         connection_ = nullptr;
         throw StoreError("Cannot open the player store " + path_ + ": " + message);
+    }
+    if (sqlite3_db_readonly(connection_, "main") == 1) {
+        sqlite3_close(connection_);
+        connection_ = nullptr;
+        throw StoreError("The player store " + path_ + " can only be read; it is not opened");
     }
     sqlite3_extended_result_codes(connection_, 1);
     // A second process (another console on the same file) waits for the lock a while
@@ -118,10 +154,10 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
             // Its undo journal is in memory as well: a commit makes no write at all.
             Exec("PRAGMA journal_mode=MEMORY");
         } else {
-            // WAL with synchronous=NORMAL: one sync per checkpoint instead of per commit, and
-            // a crash can lose only the latest commits, never corrupt the file.
+            // WAL with synchronous=FULL: every commit is synced to the log before it is
+            // reported, so a power cut loses no purchase or win the game has shown.
             Exec("PRAGMA journal_mode=WAL");
-            Exec("PRAGMA synchronous=NORMAL");
+            Exec("PRAGMA synchronous=FULL");
         }
     } catch (...) {
         sqlite3_close(connection_);

@@ -54,8 +54,10 @@ enum class StoreUse { Player, Scratch };
 class SqliteDatabase {
 public:
     /// Opens the database file, creating it (readable and writable by the owner only) when
-    /// missing. The path is a plain file name, never a URI. A scratch store's file must be
-    /// empty or missing.
+    /// missing. The path is a plain file name, never a URI. An existing file is never changed
+    /// in mode; a link in the place of the file or of its log, index or journal, and a file
+    /// the player cannot write, are refused with a StoreError naming the file. A scratch
+    /// store's file must be empty or missing.
     explicit SqliteDatabase(const std::string& path, StoreUse use = StoreUse::Player);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
