@@ -4,8 +4,10 @@
 
 #include <sodium.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +63,22 @@ bool OpenWithXdgOpen(const std::string& url) {
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+}
+
+// Writes a file of the data directory, owner-only when new, never through a link.
+bool KeepInFile(const std::filesystem::path& path, const std::string& text) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && written;
 }
 
 bool IsSafeWebAddress(std::string_view url) {
@@ -135,7 +153,7 @@ std::string Device::KeptRandomId() {
     const std::filesystem::path& directory = PersistentDataPath();
     std::filesystem::path file = directory / kKeptIdFile;
     if (!directory.empty()) {
-        std::string kept = FirstLine(file);
+        std::string kept = IsLink(file) ? std::string() : FirstLine(file);
         if (IsHexIdentifier(kept)) {
             return kept;
         }
@@ -147,10 +165,9 @@ std::string Device::KeptRandomId() {
         Log::Warning("No machine id and no data directory: the device identifier lasts one run");
         return made;
     }
-    std::ofstream out(file, std::ios::trunc);
-    out << made << '\n';
-    if (!out) {
-        Log::Warning("The device identifier could not be kept in " + file.string());
+    if (!KeepInFile(file, made + "\n")) {
+        Log::Warning("The device identifier could not be kept in " + file.string() +
+                     " (a link in its place is not followed)");
     } else {
         Log::Info("No machine id found; a device identifier was made and kept");
     }
@@ -169,15 +186,19 @@ const std::filesystem::path& Device::PersistentDataPath() {
                                      ? settings_.dataHome / settings_.appName
                                      : settings_.dataDirectory;
     std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
     std::filesystem::create_directories(path, error);
     if (error || !std::filesystem::is_directory(path)) {
         Log::Error("The data directory " + path.string() +
                    " could not be created: " + error.message());
         return dataPath_;
     }
-    // The player store and the preferences live here; only their owner may read them.
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, error);
+    // The player store and the preferences live here; only their owner may read them. A
+    // directory that was already there (a player's choice) keeps the mode it has.
+    if (!existed) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    }
     dataPath_ = path;
     return dataPath_;
 }

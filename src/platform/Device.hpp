@@ -45,8 +45,8 @@ public:
     DeviceClock& Clock() const { return clock_; }
     LocalDateTime LocalNow() const { return clock_.LocalNow(); }
 
-    /// `<data home>/<app name>`, created (owner access only) on first use. Empty, with an
-    /// error line, when it cannot be created.
+    /// `<data home>/<app name>`, created (owner access only) on first use; a directory that
+    /// is already there keeps its mode. Empty, with an error line, when it cannot be created.
     const std::filesystem::path& PersistentDataPath();
 
     /// Opens an http or https address in the browser. Anything else (other schemes, control

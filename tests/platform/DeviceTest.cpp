@@ -93,6 +93,28 @@ TEST_F(DeviceTest, AChosenDataDirectoryReplacesTheDefaultAndIsMadeOwnerOnly) {
     EXPECT_FALSE(fs::exists(root / "share" / "qelmo"));
 }
 
+TEST_F(DeviceTest, AnExistingDataDirectoryKeepsItsModeAndItsIdFileIsNeverALink) {
+    DeviceSettings settings = Settings({});
+    settings.dataDirectory = root / "existing";
+    fs::create_directories(settings.dataDirectory);
+    fs::permissions(settings.dataDirectory,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const fs::path outside = MachineIdFile("0123456789abcdef0123456789abcdef", "outside");
+    fs::create_symlink(outside, settings.dataDirectory / "device-id");
+
+    Device device(clock, settings);
+    const std::string identifier = device.UniqueIdentifier();
+    EXPECT_EQ(identifier.size(), 32u);
+    EXPECT_EQ(fs::status(settings.dataDirectory).permissions() & fs::perms::all,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    // Neither read through the link nor written through it.
+    EXPECT_TRUE(fs::is_symlink(settings.dataDirectory / "device-id"));
+    std::string kept;
+    std::ifstream(outside) >> kept;
+    EXPECT_EQ(kept, "0123456789abcdef0123456789abcdef");
+    EXPECT_NE(identifier, Device(clock, Settings({outside})).UniqueIdentifier());
+}
+
 TEST_F(DeviceTest, DataDirectoryThatCannotBeMadeGivesAnEmptyPath) {
     MachineIdFile("a file, not a folder", "share");
     Device device(clock, Settings({}));
