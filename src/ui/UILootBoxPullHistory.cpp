@@ -110,19 +110,26 @@ std::string UILootBoxPullHistory::RowText(const PlayerLootBoxPull& pull) {
     std::string text =
         TimeText(pull.openedTime) + "   " + (box != nullptr ? box->title : pull.dataId);
     const int draws = static_cast<int>(pull.rewards.size());
-    text += LanguageManager::Format(ScreenText::FORMAT_PULL_PACK,
-                                    {std::to_string(pull.packIndex + 1), std::to_string(draws)}) +
+    text += LanguageManager::Format(
+                ScreenText::FORMAT_PULL_PACK,
+                {std::to_string(std::int64_t{pull.packIndex} + 1), std::to_string(draws)}) +
             "   ";
     const bool hard = database != nullptr && pull.currencyId == database->hardCurrency.id;
     text += std::string(hard ? UIIcon::Gem : UIIcon::Gold) + " " +
             LanguageManager::FormatNumber(pull.price) + ":  ";
     // Draws of one item are added up, in the order they first came, so a row stays one line.
-    std::vector<LootBoxPullReward> totals;
+    // The sums are 64-bit: a damaged row's draws may add up beyond a 32-bit amount.
+    struct Total {
+        std::string dataId;
+        std::int64_t amount = 0;
+    };
+    std::vector<Total> totals;
     for (const LootBoxPullReward& reward : pull.rewards) {
-        auto found = std::find_if(totals.begin(), totals.end(),
-                                  [&](const auto& total) { return total.dataId == reward.dataId; });
+        auto found = std::find_if(totals.begin(), totals.end(), [&](const Total& total) {
+            return total.dataId == reward.dataId;
+        });
         if (found == totals.end()) {
-            totals.push_back(reward);
+            totals.push_back({reward.dataId, reward.amount});
         } else {
             found->amount += reward.amount;
         }

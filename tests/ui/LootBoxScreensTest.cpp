@@ -11,6 +11,9 @@
 #include "ui/UILootBoxManager.hpp"
 #include "ui/UILootBoxPullHistory.hpp"
 
+#include <cstdint>
+#include <limits>
+
 namespace qelmo {
 namespace {
 
@@ -123,6 +126,19 @@ TEST_F(LootBoxScreens, TheLuckyShelfDrawsFromTheBoxesOnOfferWithOneCardPerBox) {
     GameInstance::AvailableLootBoxes().clear();
     Tap("shop.random");
     EXPECT_TRUE(shop->uiLootBoxList->UIEntries().empty());
+}
+
+TEST_F(LootBoxScreens, AHistoryRowAddsUpDrawsBeyondAThirtyTwoBitAmount) {
+    PlayerLootBoxPull pull;
+    pull.dataId = "LOOTBOX_GOLD";
+    pull.packIndex = std::numeric_limits<std::int32_t>::max();
+    pull.rewards = {{"MAT_ORE", std::numeric_limits<std::int32_t>::max()},
+                    {"MAT_ORE", std::numeric_limits<std::int32_t>::max()},
+                    {"MAT_ORE", 2}};
+    const std::string row = UILootBoxPullHistory::RowText(pull);
+    EXPECT_NE(row.find("x4294967296"), std::string::npos) << row;
+    EXPECT_NE(row.find("pack 2147483648"), std::string::npos) << row;
+    EXPECT_EQ(row.find("x-"), std::string::npos) << row;
 }
 
 TEST_F(LootBoxScreens, TheHistorySaysSoWhenNothingWasOpened) {
