@@ -271,6 +271,8 @@ void ContentBuilder::ReadDatabaseFields(const PackFiles& pack) {
     field("minAtkVaryRate", database_.minAtkVaryRate);
     field("maxAtkVaryRate", database_.maxAtkVaryRate);
     field("resetItemLevelAfterEvolve", database_.resetItemLevelAfterEvolve);
+    field("helperLevelRange", database_.helperLevelRange);
+    field("levelUpRefillsStamina", database_.levelUpRefillsStamina);
     field("defaultLanguageKey", defaultLanguageKey);
 
     const std::pair<const char*, Currency*> currencies[] = {
@@ -305,6 +307,16 @@ void ContentBuilder::ReadDatabaseFields(const PackFiles& pack) {
     }
     ReadTopRefList(pack, "startCharacters", database_.startCharacters);
     ReadTopRefList(pack, "unlockStages", database_.unlockStages);
+
+    const std::vector<PackValue>& startEquipment = pack.Array("startEquipment");
+    database_.startEquipment.assign(startEquipment.size(), StartEquipment{});
+    for (std::size_t i = 0; i < startEquipment.size(); ++i) {
+        ObjectReader reader(*startEquipment[i].value,
+                            ReadContext{startEquipment[i].where, report_});
+        ReadRef(reader, "equipment", database_.startEquipment[i].equipment);
+        ReadRef(reader, "character", database_.startEquipment[i].character);
+        reader.Finish();
+    }
 
     const std::vector<PackValue>& fakePlayers = pack.Array("fakePlayers");
     database_.fakePlayers.assign(fakePlayers.size(), FakePlayer{});
@@ -543,6 +555,12 @@ const BaseStage* ContentBuilder::ReadStage(const Json& value, const ReadContext&
     ReadList(reader, "rewardItems", stage.rewardItems,
              [this](const Json& entry, const ReadContext& entryAt, ItemDrop& drop) {
                  ReadDrop(entry, entryAt, drop);
+             });
+    reader.Read("firstClearSoftCurrency", stage.firstClearSoftCurrency);
+    reader.Read("firstClearHardCurrency", stage.firstClearHardCurrency);
+    ReadList(reader, "firstClearItems", stage.firstClearItems,
+             [this](const Json& entry, const ReadContext& entryAt, ItemAmount& amount) {
+                 ReadAmount(entry, entryAt, amount);
              });
     ReadRefList(reader, "unlockStages", stage.unlockStages);
     ReadRef(reader, "environment", stage.environment);

@@ -123,6 +123,7 @@ private:
     void CheckCurve(const Location& where, const Int32Attribute& curve);
     void CheckGrant(const Location& where, std::int64_t records);
     void CheckDatabaseLimits(const PackFiles& pack);
+    void CheckStartEquipment(const PackFiles& pack);
     void CheckItemLimits(const BaseItem& item);
     void CheckStageLimits(const BaseStage& stage);
     void CheckLootBoxLimits(const LootBox& box);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iomanip>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace qelmo {
@@ -197,12 +199,57 @@ void ContentBuilder::CheckDatabaseLimits(const PackFiles& pack) {
         CheckGrant(Location{first->where.file, path.substr(0, path.rfind('/'))}, records);
     }
 
+    CheckStartEquipment(pack);
+    if (const Location* where = field("helperLevelRange")) {
+        CheckRange(*where, database_.helperLevelRange, 0, kMaxLevel);
+    }
+
     const std::vector<PackValue>& fakePlayers = pack.Array("fakePlayers");
     for (std::size_t i = 0; i < fakePlayers.size() && i < database_.fakePlayers.size(); ++i) {
         const FakePlayer& fake = database_.fakePlayers[i];
         CheckRange(fakePlayers[i].where.Child("level"), fake.level, 0, kMaxLevel);
         CheckRange(fakePlayers[i].where.Child("mainCharacterLevel"), fake.mainCharacterLevel, 0,
                    kMaxLevel);
+    }
+}
+
+// Each worn piece must be a start item a start character can wear, and no more pieces of a
+// kind may be worn than the start items hand out, or sign-up would look for a piece that
+// is not there.
+void ContentBuilder::CheckStartEquipment(const PackFiles& pack) {
+    const std::vector<PackValue>& entries = pack.Array("startEquipment");
+    std::map<const BaseItem*, std::int64_t> left;
+    for (const ItemAmount& start : database_.startItems) {
+        if (start.item != nullptr) {
+            left[start.item] += start.amount;
+        }
+    }
+    std::set<std::pair<const CharacterItem*, std::string>> taken;
+    for (std::size_t i = 0; i < entries.size() && i < database_.startEquipment.size(); ++i) {
+        const StartEquipment& entry = database_.startEquipment[i];
+        const Location& where = entries[i].where;
+        if (entry.equipment == nullptr || entry.character == nullptr) {
+            Refuse(where, "names no equipment or no character");
+            continue;
+        }
+        if (left[entry.equipment]-- <= 0) {
+            Refuse(where.Child("equipment"),
+                   "\"" + entry.equipment->Id() + "\" is not left among the startItems");
+        }
+        const auto& starters = database_.startCharacters;
+        if (std::find(starters.begin(), starters.end(), entry.character) == starters.end()) {
+            Refuse(where.Child("character"),
+                   "\"" + entry.character->Id() + "\" is not among the startCharacters");
+        }
+        const auto& positions = entry.equipment->equippablePositions;
+        const auto free = std::find_if(positions.begin(), positions.end(), [&](const auto& at) {
+            return taken.emplace(entry.character, at).second;
+        });
+        if (free == positions.end()) {
+            Refuse(where.Child("equipment"), "\"" + entry.equipment->Id() +
+                                                 "\" has no position left on \"" +
+                                                 entry.character->Id() + "\"");
+        }
     }
 }
 
@@ -248,6 +295,14 @@ void ContentBuilder::CheckStageLimits(const BaseStage& baseStage) {
         records += RecordsFor(baseStage.rewardItems[i]);
     }
     CheckGrant(where.Child("rewardItems"), records);
+    CheckNotNegative(where.Child("firstClearSoftCurrency"), baseStage.firstClearSoftCurrency);
+    CheckNotNegative(where.Child("firstClearHardCurrency"), baseStage.firstClearHardCurrency);
+    std::int64_t firstClearRecords = 0;
+    for (std::size_t i = 0; i < baseStage.firstClearItems.size(); ++i) {
+        CheckAmount(where.Child("firstClearItems").Index(i), baseStage.firstClearItems[i]);
+        firstClearRecords += RecordsFor(baseStage.firstClearItems[i]);
+    }
+    CheckGrant(where.Child("firstClearItems"), firstClearRecords);
 
     const auto* stage = dynamic_cast<const Stage*>(&baseStage);
     if (stage == nullptr) {

@@ -8,13 +8,14 @@ namespace qelmo {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kArrayFields = {
-    "stageFormations", "items",        "stages",      "lootBoxes", "startItems",
-    "startCharacters", "unlockStages", "fakePlayers", "itemTiers", "skills",
-    "environments",    "damages",      "effects",     "models",    "languages",
+constexpr std::array<std::string_view, 16> kArrayFields = {
+    "stageFormations", "items",           "stages",       "lootBoxes",
+    "startItems",      "startCharacters", "unlockStages", "fakePlayers",
+    "itemTiers",       "skills",          "environments", "damages",
+    "effects",         "models",          "languages",    "startEquipment",
 };
 
-constexpr std::array<std::string_view, 12> kScalarFields = {
+constexpr std::array<std::string_view, 14> kScalarFields = {
     "playerMaxLevel",
     "playerExpTable",
     "softCurrency",
@@ -26,6 +27,8 @@ constexpr std::array<std::string_view, 12> kScalarFields = {
     "minAtkVaryRate",
     "maxAtkVaryRate",
     "resetItemLevelAfterEvolve",
+    "helperLevelRange",
+    "levelUpRefillsStamina",
     "defaultLanguageKey",
 };
 

@@ -28,6 +28,10 @@ public:
     int randomSoftCurrencyMinAmount = 0;
     int randomSoftCurrencyMaxAmount = 0;
     std::vector<ItemDrop> rewardItems;
+    /// Paid once, on the stage's first win.
+    int firstClearSoftCurrency = 0;
+    int firstClearHardCurrency = 0;
+    std::vector<ItemAmount> firstClearItems;
     std::vector<const BaseStage*> unlockStages;
 
     /// `stageNumberIntA` x 5; an ordinal so large the product leaves the int range gives

@@ -27,12 +27,19 @@ class BaseItem;
 class BaseSkill;
 class BaseStage;
 class CharacterItem;
+class EquipmentItem;
 class ItemTier;
 class LootBox;
 struct DamageData;
 struct EnvironmentData;
 struct GameEffectData;
 struct ModelData;
+
+/// A start item that a start character wears from sign-up on.
+struct StartEquipment {
+    const EquipmentItem* equipment = nullptr;
+    const CharacterItem* character = nullptr;
+};
 
 /// Content assets that the database does not list but definitions point at, by id, so
 /// tools and the battle can find them (first declaration of an id wins).
@@ -66,8 +73,16 @@ public:
     std::vector<const LootBox*> lootBoxes;
     std::vector<ItemAmount> startItems;
     std::vector<const CharacterItem*> startCharacters;
+    /// Pieces of the start items put on start characters after sign-up; empty leaves
+    /// every start item in the bag.
+    std::vector<StartEquipment> startEquipment;
     std::vector<const BaseStage*> unlockStages;
     std::vector<FakePlayer> fakePlayers;
+    /// Helpers offered are at most this many levels above or below the player; 0 offers
+    /// every fake player.
+    int helperLevelRange = 0;
+    /// A player level-up fills the stage stamina to the new level's maximum.
+    bool levelUpRefillsStamina = false;
     /// A flat block added to every character's stats; may be absent.
     std::optional<CalculationAttributes> characterBaseAttributes;
     int revivePrice = 5;

@@ -218,6 +218,12 @@ bool PlayerItem::CanEvolve() const {
     return Level() == MaxLevel() && EvolveItem() != nullptr;
 }
 
+bool PlayerItem::IsExperienceMaterial() const {
+    const EquipmentItem* equipment = EquipmentData();
+    return equipment != nullptr && equipment->equippablePositions.empty() &&
+           equipment->useFixRewardExp;
+}
+
 bool PlayerItem::CanSell() const {
     return !PlayerFormation::ContainsDataWithItemId(id) && EquippedByItem() == nullptr;
 }

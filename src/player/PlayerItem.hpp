@@ -91,6 +91,9 @@ struct PlayerItem : BasePlayerData, PlayerDataCache<PlayerItem>, ILevel {
     bool CanSell() const;
     bool CanBeMaterial() const { return CanSell(); }
     bool CanBeEquipped() const { return EquipmentData() != nullptr; }
+    /// An item that only gives a fixed experience when fed (a tome): equipment that nobody
+    /// can wear, with a fixed reward. It is a material for heroes and gear alike.
+    bool IsExperienceMaterial() const;
 
     /// The materials one evolution consumes: item id to amount (empty when the item cannot
     /// evolve). Kept until `dataId` changes.

@@ -43,7 +43,12 @@ struct FinishStageResult : PlayerResult {
     std::int32_t rewardPlayerExp = 0;
     std::int32_t rewardCharacterExp = 0;
     std::int32_t rewardSoftCurrency = 0;
+    /// The first win's extra pay; 0 on later wins.
+    std::int32_t firstClearSoftCurrency = 0;
+    std::int32_t firstClearHardCurrency = 0;
     std::vector<PlayerItem> rewardItems; // every record a drop touched, for display
+    /// The stage stamina, when the win's level-up refilled it.
+    std::optional<PlayerStamina> stamina;
     std::vector<PlayerCurrency> updateCurrencies;
     std::vector<PlayerItem> createItems;
     std::vector<PlayerItem> updateItems;

@@ -5,6 +5,7 @@
 // from one seedable source per purpose; ids and tokens from the secure random source.
 #pragma once
 
+#include "definitions/ItemAmount.hpp"
 #include "platform/RandomSource.hpp"
 #include "player/PlayerBattle.hpp"
 #include "service/BaseGameService.hpp"
@@ -22,6 +23,7 @@ namespace qelmo {
 
 class BaseStage;
 class GameDatabase;
+struct FakePlayer;
 struct Stamina;
 
 struct SQLiteGameServiceSettings {
@@ -210,6 +212,8 @@ protected:
     /// moves there.
     void HelperSetFormation(const std::string& playerId, const std::string& characterId,
                             const std::string& formationName, std::int32_t position);
+    /// Puts the content's start equipment on the new account's start characters.
+    void WearStartEquipment(const std::vector<PlayerItem>& startRecords);
 
     // Stamina.
     /// Applies the recovery of the database's stage stamina to the player.
@@ -225,6 +229,8 @@ protected:
     std::optional<PlayerStamina> DecreasePlayerStamina(const Player& player,
                                                        const Stamina& staminaTable,
                                                        std::int32_t decreaseAmount);
+    /// The player's level from its experience.
+    int PlayerLevel(const Player& player) const;
     /// The cap of a stamina at the player's level.
     int StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const;
 
@@ -249,11 +255,20 @@ protected:
     void TakeOffEverythingWornBy(const std::string& playerId, const std::string& characterId,
                                  std::vector<PlayerItem>& updateItems);
 
+    /// Whether a fake player is near enough the player's level to be offered as a helper.
+    bool IsHelperNear(const FakePlayer& fake, const std::string& playerId);
+
     // Stage rewards, paid in this order on a win.
     void PayPlayerExp(Player& player, const BaseStage& stage, FinishStageResult& result);
     void PayCharacterExp(const Player& player, const BaseStage& stage, FinishStageResult& result);
     void PaySoftCurrency(const Player& player, const BaseStage& stage, FinishStageResult& result);
     void PayItemDrops(const Player& player, const BaseStage& stage, FinishStageResult& result);
+    /// The stage's first-clear gold, gems and items, when no clear of it is recorded yet.
+    void PayFirstClear(const Player& player, const BaseStage& stage, FinishStageResult& result);
+    /// Grants `amount` of an item and reports the records as rewards.
+    void PayItems(const Player& player, const ItemAmount& amount, FinishStageResult& result);
+    /// Fills the stage stamina to the maximum of the level the player has just reached.
+    void RefillStaminaAfterLevelUp(const Player& player, FinishStageResult& result);
     /// Records a clear of the stage, keeping the best rating, and returns the record.
     PlayerClearStage HelperClearStage(const std::string& playerId, const std::string& dataId,
                                       std::int32_t grade);

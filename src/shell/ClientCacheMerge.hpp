@@ -29,13 +29,17 @@ inline void MergeStartStageResult(const StartStageResult& result) {
     }
 }
 
-/// Player, currencies, items (new, changed, deleted) and the stage clear, in that order.
+/// Player, stamina, currencies, items (new, changed, deleted) and the stage clear, in that
+/// order.
 inline void MergeFinishStageResult(const FinishStageResult& result) {
     if (!result.Success()) {
         return;
     }
     if (result.player) {
         Player::SetData(*result.player);
+    }
+    if (result.stamina) {
+        PlayerStamina::SetData(*result.stamina);
     }
     PlayerCurrency::SetDataRange(result.updateCurrencies);
     PlayerItem::SetDataRange(result.createItems);

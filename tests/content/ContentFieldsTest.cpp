@@ -70,6 +70,8 @@ constexpr const char* kEveryField = R"({
    "stageNumber": "1-1", "icon": "sgi", "stageNumberIntA": 31, "requireStamina": 32,
    "randomSoftCurrencyMinAmount": 33, "randomSoftCurrencyMaxAmount": 34,
    "rewardItems": [{"item": "MAT", "amount": 35, "randomRate": 0.5}], "unlockStages": ["S1"],
+   "firstClearSoftCurrency": 46, "firstClearHardCurrency": 47,
+   "firstClearItems": [{"item": "MAT", "amount": 48}],
    "environment": "ENV", "waves": [{"useRandomFoes": true, "foes": [{"character": "C",
    "level": 36}]}], "randomFoes": [{"foes": [{"character": "C", "level": 37}],
    "randomWeight": 38}]}],
@@ -77,14 +79,16 @@ constexpr const char* kEveryField = R"({
    "moveIconY": 3, "catrgoryNumber": 4, "requirementType": "RequireHardCurrency",
    "lootboxPacks": [{"openAmount": 5, "price": 6}],
    "lootboxRewards": [{"rewardItem": {"item": "MAT", "amount": 7}, "randomWeight": 8}]}],
- "startItems": [{"item": "MAT", "amount": 41}],
+ "startItems": [{"item": "MAT", "amount": 41}, {"item": "EQ", "amount": 1}],
  "startCharacters": ["C"],
+ "startEquipment": [{"equipment": "EQ", "character": "C"}],
  "unlockStages": ["S1"],
  "fakePlayers": [{"profileName": "Bot", "level": 42, "mainCharacter": "C",
    "mainCharacterLevel": 43}],
  "characterBaseAttributes": {"acc": 44},
  "revivePrice": 45, "minAtkVaryRate": 0.75, "maxAtkVaryRate": 1.25,
  "resetItemLevelAfterEvolve": true,
+ "helperLevelRange": 49, "levelUpRefillsStamina": true,
  "languages": [{"languageKey": "THA", "dataList": [{"key": "TEXT_TITLE_LEVEL", "value": "Lv"}]}],
  "defaultLanguageKey": "THA"
 })";
@@ -126,6 +130,11 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_FLOAT_EQ(db.minAtkVaryRate, 0.75f);
     EXPECT_FLOAT_EQ(db.maxAtkVaryRate, 1.25f);
     EXPECT_TRUE(db.resetItemLevelAfterEvolve);
+    EXPECT_EQ(db.helperLevelRange, 49);
+    EXPECT_TRUE(db.levelUpRefillsStamina);
+    ASSERT_EQ(db.startEquipment.size(), 1u);
+    EXPECT_EQ(db.startEquipment[0].equipment, db.itemsById.Find("EQ"));
+    EXPECT_EQ(db.startEquipment[0].character, db.itemsById.Find("C"));
     EXPECT_EQ(pack.defaultLanguageKey, "THA");
     EXPECT_EQ(pack.languages.at(0).dataList.at(0).value, "Lv");
 
@@ -244,6 +253,9 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_EQ(stage.randomSoftCurrencyMaxAmount, 34);
     EXPECT_EQ(stage.rewardItems.at(0).amount, 35);
     EXPECT_FLOAT_EQ(stage.rewardItems.at(0).randomRate, 0.5f);
+    EXPECT_EQ(stage.firstClearSoftCurrency, 46);
+    EXPECT_EQ(stage.firstClearHardCurrency, 47);
+    EXPECT_EQ(stage.firstClearItems.at(0).amount, 48);
     EXPECT_EQ(stage.unlockStages.at(0), &stage);
     EXPECT_EQ(stage.environment, &environment);
     EXPECT_TRUE(stage.waves.at(0).useRandomFoes);

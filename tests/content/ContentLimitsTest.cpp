@@ -10,10 +10,13 @@
 namespace qelmo {
 namespace {
 
-// Declarations every case may refer to: a material stacking by 10, a character and a skill.
+// Declarations every case may refer to: a material stacking by 10, two characters, a
+// one-handed blade and a skill.
 const std::string kBase = R"("items": [
       {"class": "Item", "id": "ORE", "maxStack": 10},
-      {"class": "CharacterItem", "id": "HERO", "model": "M"}],
+      {"class": "CharacterItem", "id": "HERO", "model": "M"},
+      {"class": "CharacterItem", "id": "MAGE", "model": "M"},
+      {"class": "EquipmentItem", "id": "BLADE", "equippablePositions": ["hand"]}],
     "models": [{"id": "M"}],
     "skills": [{"id": "SK"}])";
 
@@ -54,8 +57,41 @@ struct LimitCase {
     const char* text;
 };
 
+// A start with one blade and the hero, wearing what `startEquipment` says.
+std::string WornAtStart(const std::string& startEquipment) {
+    return Database(R"("startItems": [{"item": "BLADE", "amount": 1}], "startCharacters": ["HERO"],
+        "startEquipment": )" +
+                    startEquipment);
+}
+
 std::vector<LimitCase> Cases() {
     return {
+        {"start equipment that is not among the start items",
+         {{"database.json", WornAtStart(R"([{"equipment": "BLADE", "character": "HERO"},
+             {"equipment": "BLADE", "character": "HERO"}])")}},
+         "database.json",
+         "/startEquipment/1/equipment",
+         "\"BLADE\" is not left among the startItems"},
+        {"start equipment on a character who does not start",
+         {{"database.json", WornAtStart(R"([{"equipment": "BLADE", "character": "MAGE"}])")}},
+         "database.json",
+         "/startEquipment/0/character",
+         "\"MAGE\" is not among the startCharacters"},
+        {"start equipment without a character",
+         {{"database.json", WornAtStart(R"([{"equipment": "BLADE"}])")}},
+         "database.json",
+         "/startEquipment/0",
+         "names no equipment or no character"},
+        {"negative first-clear gems",
+         {{"database.json", Database(R"("stages": [{"id": "S", "firstClearHardCurrency": -5}])")}},
+         "database.json",
+         "/stages/0/firstClearHardCurrency",
+         "must not be negative"},
+        {"a negative helper level range",
+         {{"database.json", Database(R"("helperLevelRange": -1)")}},
+         "database.json",
+         "/helperLevelRange",
+         "must not be negative"},
         {"negative pack price",
          {{"database.json", Database(LootBox(R"([{"openAmount": 1, "price": -1000}])", kOneOre))}},
          "database.json",

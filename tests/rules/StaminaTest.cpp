@@ -1,5 +1,6 @@
 // Stage stamina: full at account creation, recovering one point per period with the
-// service clock (leftover time lost), capped, and charged from the stored balance.
+// service clock (leftover time lost), capped, and charged from the balance with the
+// recovery due by the start.
 #include "RulesFixture.hpp"
 
 #include <limits>
@@ -99,13 +100,34 @@ TEST_F(StaminaTest, ABalanceBelowItsMaximumKeepsItsClockUnlessAPointIsDue) {
     EXPECT_EQ(started->stamina->amount, 4);
 }
 
-TEST_F(StaminaTest, TheChargeChecksTheStoredBalanceBeforeRecovery) {
-    // Two points are due, but the stored balance of 2 cannot pay 3.
-    SetStamina(2, startTime);
-    clock.Advance(10 * kMinute);
+TEST_F(StaminaTest, AStartCountsTheRecoveryDueByNow) {
+    struct Case {
+        const char* name;
+        std::int32_t stored;
+        std::int64_t elapsed; // one point per 5 minutes
+        bool starts;
+        std::int32_t after;
+    };
+    const std::vector<Case> cases = {
+        {"two points due cover the cost of 3 with 2 stored", 2, 10 * kMinute, true, 1},
+        {"one point due is not enough", 1, 5 * kMinute, false, 2},
+        {"the stored balance alone pays", 5, 0, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.Freeze(startTime);
+        SetStamina(c.stored, startTime);
+        clock.Advance(c.elapsed);
 
-    EXPECT_EQ(StartStage("meadow").error, "ERROR_NOT_ENOUGH_STAGE_STAMINA");
-    EXPECT_EQ(Stamina().amount, 2);
+        const auto started = StartStage("meadow");
+
+        EXPECT_EQ(started.Ok(), c.starts) << started.error;
+        if (!c.starts) {
+            EXPECT_EQ(started.error, "ERROR_NOT_ENOUGH_STAGE_STAMINA");
+        }
+        // A refused start still keeps the recovery it applied.
+        EXPECT_EQ(Stamina().amount, c.after);
+    }
 }
 
 TEST_F(StaminaTest, AStageCostingTheWholeBalanceLeavesZero) {

@@ -212,7 +212,7 @@ public:
 class SimRunner::Impl {
 public:
     Impl(const SimSettings& options, GameDatabase& database, const std::filesystem::path& directory)
-        : options_(options), database_(database),
+        : options_(options), helper_(options.helper), database_(database),
           preferences_((directory / "prefs.json").string()) {
         clock_.Freeze(kStartTime);
         SQLiteGameServiceSettings settings;
@@ -282,18 +282,20 @@ public:
     /// Fights one run; its summary line (and its events before it) go to `out`.
     std::optional<std::string> Run(int index, const Stage& stage, std::string& out) {
         const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(index);
-        clock_.Advance(kDayMilliseconds);
         service_->Seed(seed);
         const std::string& playerId = Player::CurrentPlayer()->id;
-        // The cached balance is the stored one: the last charge reported it, and nothing
-        // else spends or recovers stamina between runs.
-        if (!PlayerStamina::HaveEnoughStageStamina(stage.requireStamina)) {
-            service_->TopUpStamina(playerId, stage);
+        if (!options_.ownTeam) {
+            clock_.Advance(kDayMilliseconds);
+            // The cached balance is the stored one: the last charge reported it, and nothing
+            // else spends or recovers stamina between runs.
+            if (!PlayerStamina::HaveEnoughStageStamina(stage.requireStamina)) {
+                service_->TopUpStamina(playerId, stage);
+            }
+            PlaceTeam();
         }
         if (index % kRunsBetweenCleanUps == 0) {
             service_->ForgetFinishedBattles(playerId);
         }
-        PlaceTeam();
         recorder_.Reset();
         recorder_.waves = 0;
         recorder_.deadCharacters = 0;
@@ -335,11 +337,16 @@ public:
         out += '\n';
         wins_ += won ? 1 : 0;
         totalTurns_ += recorder_.turns;
+        lastRun_ = {won, won ? win_.shown->rating : 0, recorder_.turns, seconds};
         return std::nullopt;
     }
 
     int Wins() const { return wins_; }
     long long TotalTurns() const { return totalTurns_; }
+    const SimRunOutcome& LastRun() const { return lastRun_; }
+    void SetHelper(const std::optional<SimTeamEntry>& helper) { helper_ = helper; }
+    SQLiteGameService& Service() { return *service_; }
+    DeviceClock& Clock() { return clock_; }
 
 private:
     std::optional<std::string> Error() {
@@ -401,21 +408,21 @@ private:
     }
 
     std::shared_ptr<Player> Helper() const {
-        if (!options_.helper) {
+        if (!helper_) {
             return nullptr;
         }
         auto helper = std::make_shared<Player>();
         helper->id = "sim-helper";
-        helper->mainCharacter = options_.helper->id;
-        helper->mainCharacterExp =
-            PlayerItem::CreateActorItemWithLevel(*database_.itemsById.Find(options_.helper->id),
-                                                 options_.helper->level)
-                .exp;
+        helper->mainCharacter = helper_->id;
+        helper->mainCharacterExp = PlayerItem::CreateActorItemWithLevel(
+                                       *database_.itemsById.Find(helper_->id), helper_->level)
+                                       .exp;
         helper->isFriend = true; // no friend request after a win
         return helper;
     }
 
     const SimSettings options_;
+    std::optional<SimTeamEntry> helper_;
     // The sim is a client of its own: its caches and guest live as long as it does.
     ClientState clientState_;
     Log::Sink previousSink_ = InstallSink();
@@ -432,6 +439,7 @@ private:
     double startedAt_ = 0;
     int wins_ = 0;
     long long totalTurns_ = 0;
+    SimRunOutcome lastRun_;
 };
 
 SimRunner::SimRunner(const SimSettings& settings, GameDatabase& database,
@@ -454,6 +462,22 @@ int SimRunner::Wins() const {
 
 long long SimRunner::TotalTurns() const {
     return impl_->TotalTurns();
+}
+
+const SimRunOutcome& SimRunner::LastRun() const {
+    return impl_->LastRun();
+}
+
+void SimRunner::SetHelper(const std::optional<SimTeamEntry>& helper) {
+    impl_->SetHelper(helper);
+}
+
+SQLiteGameService& SimRunner::Service() {
+    return impl_->Service();
+}
+
+DeviceClock& SimRunner::Clock() {
+    return impl_->Clock();
 }
 
 } // namespace qelmo::cli

@@ -13,7 +13,9 @@
 #include <vector>
 
 namespace qelmo {
+class DeviceClock;
 class GameDatabase;
+class SQLiteGameService;
 class Stage;
 } // namespace qelmo
 
@@ -42,6 +44,17 @@ struct SimSettings {
     std::uint64_t seed = 1;
     /// Write each run's events before its summary line.
     bool log = false;
+    /// Fight with the signed-in player's own formation, records and stamina, and leave the
+    /// service clock alone: the caller plays the account as a player would.
+    bool ownTeam = false;
+};
+
+/// What the last run came to.
+struct SimRunOutcome {
+    bool won = false;
+    int rating = 0;
+    int turns = 0;
+    double gameSeconds = 0;
 };
 
 class SimRunner {
@@ -62,6 +75,13 @@ public:
 
     int Wins() const;
     long long TotalTurns() const;
+    const SimRunOutcome& LastRun() const;
+    /// The helper of the runs from now on; none fights alone.
+    void SetHelper(const std::optional<SimTeamEntry>& helper);
+    /// The real service the runs go through, signed in as the sim's guest.
+    SQLiteGameService& Service();
+    /// The service clock, frozen; it moves only when told to.
+    DeviceClock& Clock();
 
 private:
     class Impl;

@@ -1,5 +1,6 @@
 // qelmo-cli: the command-line face of the game for content authors, QA, bots and tests.
 // Each sub-command lives in its own file; this one only dispatches.
+#include "app/cli/CampaignCommand.hpp"
 #include "app/cli/ContentCommand.hpp"
 #include "app/cli/ServiceConsole.hpp"
 #include "app/cli/SimCommand.hpp"
@@ -20,7 +21,9 @@ constexpr const char* kUsage =
     "                        JSON-lines console over the game service\n"
     "  sim --content DIR --stage ID --team LIST [--helper ID:LEVEL] [--seed N] [--runs K] "
     "[--log]\n"
-    "                        fight a stage headless with automatic play\n";
+    "                        fight a stage headless with automatic play\n"
+    "  campaign --content DIR [--seed N] [--policy greedy] [--sessions N] [--no-helpers]\n"
+    "                        play a fresh account through the whole game\n";
 
 } // namespace
 
@@ -44,6 +47,9 @@ int main(int argc, char** argv) {
     }
     if (command == "sim") {
         return qelmo::cli::RunSimCommand(rest);
+    }
+    if (command == "campaign") {
+        return qelmo::cli::RunCampaignCommand(rest);
     }
     std::fprintf(stderr, "qelmo-cli: unknown command '%.*s' (try --help)\n",
                  static_cast<int>(command.size()), command.data());

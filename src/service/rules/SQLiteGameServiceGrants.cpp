@@ -1,8 +1,9 @@
 // New-player setup and item grants: the start balances, items and characters of a new
-// account, stacking granted units onto existing records, the list of once-owned item kinds,
-// and the formation slot rule that places the start characters.
+// account (the start equipment worn), stacking granted units onto existing records, the list
+// of once-owned item kinds, and the formation slot rule that places the start characters.
 #include "definitions/BaseItem.hpp"
 #include "definitions/CharacterItem.hpp"
+#include "definitions/EquipmentItem.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "service/GeneratedId.hpp"
 #include "service/SQLiteGameService.hpp"
@@ -164,6 +165,55 @@ void SQLiteGameService::HelperSetFormation(const std::string& playerId,
                                                {"@itemId", slot.itemId}});
 }
 
+void SQLiteGameService::WearStartEquipment(const std::vector<PlayerItem>& startRecords) {
+    std::vector<const PlayerItem*> unworn;
+    for (const PlayerItem& record : startRecords) {
+        unworn.push_back(&record);
+    }
+    // The first record of a kind not yet put on; none when the content hands out fewer.
+    const auto takeRecordOf = [&unworn](const BaseItem* definition) -> const PlayerItem* {
+        const auto found =
+            std::find_if(unworn.begin(), unworn.end(), [&](const PlayerItem* record) {
+                return record->dataId == definition->Id();
+            });
+        if (found == unworn.end()) {
+            return nullptr;
+        }
+        const PlayerItem* record = *found;
+        unworn.erase(found);
+        return record;
+    };
+    std::vector<std::pair<std::string, std::string>> taken; // wearer id, position
+    for (const StartEquipment& entry : Database().startEquipment) {
+        if (entry.equipment == nullptr || entry.character == nullptr) {
+            continue;
+        }
+        const PlayerItem* wearer = nullptr;
+        for (const PlayerItem& record : startRecords) {
+            if (record.dataId == entry.character->Id()) {
+                wearer = &record;
+                break;
+            }
+        }
+        const PlayerItem* piece = wearer ? takeRecordOf(entry.equipment) : nullptr;
+        if (piece == nullptr) {
+            continue;
+        }
+        for (const std::string& position : entry.equipment->equippablePositions) {
+            const std::pair<std::string, std::string> place{wearer->id, position};
+            if (std::find(taken.begin(), taken.end(), place) != taken.end()) {
+                continue;
+            }
+            taken.push_back(place);
+            PlayerItem worn = *piece;
+            worn.equipItemId = wearer->id;
+            worn.equipPosition = position;
+            WriteEquipLink(worn);
+            break;
+        }
+    }
+}
+
 Player& SQLiteGameService::SetNewPlayerData(Player& player) {
     const GameDatabase& database = Database();
     if (database.stageFormations.empty() || database.stageFormations.front() == nullptr) {
@@ -192,12 +242,16 @@ Player& SQLiteGameService::SetNewPlayerData(Player& player) {
 
     std::vector<PlayerItem> createItems;
     std::vector<PlayerItem> updateItems;
+    std::vector<PlayerItem> startRecords;
+    const auto keep = [&startRecords](const PlayerItem& created) {
+        startRecords.push_back(created);
+    };
     for (const ItemAmount& start : database.startItems) {
         if (start.item == nullptr ||
             !AddItems(playerId, start.item->Id(), start.amount, createItems, updateItems)) {
             continue;
         }
-        WriteGrant(createItems, updateItems);
+        WriteGrant(createItems, updateItems, keep);
     }
     for (std::size_t slot = 0; slot < database.startCharacters.size(); ++slot) {
         const CharacterItem* character = database.startCharacters[slot];
@@ -206,10 +260,12 @@ Player& SQLiteGameService::SetNewPlayerData(Player& player) {
             continue;
         }
         WriteGrant(createItems, updateItems, [&](const PlayerItem& created) {
+            keep(created);
             HelperSetFormation(playerId, created.id, player.selectedFormation,
                                static_cast<std::int32_t>(slot));
         });
     }
+    WearStartEquipment(startRecords);
 
     Store().ExecuteNonQuery("UPDATE player SET profileName=@profileName, loginToken=@loginToken, "
                             "exp=@exp, selectedFormation=@selectedFormation WHERE id=@id",

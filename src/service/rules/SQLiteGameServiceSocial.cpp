@@ -1,16 +1,34 @@
-// The social lists of an offline game: helpers are the authored fake players, and there
-// are no friends. None of these checks the token or touches the store.
+// The social lists of an offline game: helpers are the authored fake players, those near
+// the player's level when the content says so, and there are no friends. None of these
+// checks the token or writes to the store.
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "service/store/DbRecords.hpp"
+
+#include <cstdlib>
 
 namespace qelmo {
 
-void SQLiteGameService::DoGetHelperList(const std::string&, const std::string&,
+bool SQLiteGameService::IsHelperNear(const FakePlayer& fake, const std::string& playerId) {
+    const int range = Database().helperLevelRange;
+    if (range <= 0) {
+        return true;
+    }
+    // The list asks for no token, so an unknown id is simply a newcomer at level 1.
+    auto players = Store().ExecuteReader("SELECT * FROM player WHERE id=@id", {{"@id", playerId}});
+    const int level = players.Read() ? PlayerLevel(DbRecords::ToPlayer(players)) : 1;
+    return std::abs(fake.level - level) <= range;
+}
+
+void SQLiteGameService::DoGetHelperList(const std::string& playerId, const std::string&,
                                         const ResultCallback<FriendListResult>& onFinish) {
     FriendListResult result;
     for (const FakePlayer& fake : Database().fakePlayers) {
         if (fake.level <= 0 || fake.mainCharacter == nullptr || fake.mainCharacterLevel <= 0) {
+            continue;
+        }
+        if (!IsHelperNear(fake, playerId)) {
             continue;
         }
         Player helper;

@@ -48,6 +48,9 @@ void SQLiteGameService::DoStartStage(const std::string& playerId, const std::str
     Store().ExecuteNonQuery("DELETE FROM playerBattle WHERE playerId=@playerId AND battleResult=0",
                             {{"@playerId", player->id}});
     const Stamina& stamina = Database().stageStamina;
+    // The recovery due by now counts: the top bar counts it up as it comes, so a start it
+    // shows as affordable must not be refused for points not yet written.
+    UpdatePlayerStamina(*player, stamina);
     const std::optional<PlayerStamina> charged =
         DecreasePlayerStamina(*player, stamina, stage->requireStamina);
     if (!charged) {
@@ -105,17 +108,91 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
     PayCharacterExp(*player, *stage, result);
     PaySoftCurrency(*player, *stage, result);
     PayItemDrops(*player, *stage, result);
+    PayFirstClear(*player, *stage, result);
     result.clearStage = HelperClearStage(player->id, stage->Id(), result.rating);
     onFinish(result);
 }
 
 void SQLiteGameService::PayPlayerExp(Player& player, const BaseStage& stage,
                                      FinishStageResult& result) {
+    const int levelBefore = PlayerLevel(player);
     player.exp = SaturatedInt32(std::int64_t{player.exp} + stage.rewardPlayerExp());
     Store().ExecuteNonQuery("UPDATE player SET exp=@exp WHERE id=@playerId",
                             {{"@exp", player.exp}, {"@playerId", player.id}});
     result.rewardPlayerExp = stage.rewardPlayerExp();
     result.player = player;
+    if (Database().levelUpRefillsStamina && PlayerLevel(player) > levelBefore) {
+        RefillStaminaAfterLevelUp(player, result);
+    }
+}
+
+void SQLiteGameService::RefillStaminaAfterLevelUp(const Player& player, FinishStageResult& result) {
+    const Stamina& staminaTable = Database().stageStamina;
+    PlayerStamina stamina = GetStamina(player.id, staminaTable.id);
+    const int maxAmount = StaminaMaxAmount(player, staminaTable);
+    // A balance above the cap (there is none from the rules, but the store may hold one)
+    // is never cut down.
+    if (stamina.amount < maxAmount) {
+        stamina.amount = maxAmount;
+        stamina.recoveredTime = ServiceNow();
+        UpdateStaminaAmount(stamina);
+    }
+    result.stamina = stamina;
+}
+
+void SQLiteGameService::PayFirstClear(const Player& player, const BaseStage& stage,
+                                      FinishStageResult& result) {
+    // The clear record is written after this, so its absence marks the first win; it is
+    // kept for good, so the pay comes once.
+    const bool clearedBefore =
+        Store().ExecuteScalar(
+            "SELECT COUNT(*) FROM playerClearStage WHERE playerId=@playerId AND dataId=@dataId",
+            {{"@playerId", player.id}, {"@dataId", stage.Id()}}) > 0;
+    if (clearedBefore) {
+        return;
+    }
+    const std::pair<const Currency*, int> pays[] = {
+        {&Database().softCurrency, stage.firstClearSoftCurrency},
+        {&Database().hardCurrency, stage.firstClearHardCurrency},
+    };
+    for (const auto& [currency, amount] : pays) {
+        if (amount <= 0) {
+            continue;
+        }
+        PlayerCurrency balance = GetCurrency(player.id, currency->id);
+        balance.amount = SaturatedInt32(std::int64_t{balance.amount} + amount);
+        UpdateCurrencyAmount(balance);
+        // The soft balance is already in the list from the stage's gold: the later copy
+        // holds.
+        std::erase_if(result.updateCurrencies,
+                      [&](const PlayerCurrency& listed) { return listed.Id() == balance.Id(); });
+        result.updateCurrencies.push_back(std::move(balance));
+    }
+    result.firstClearSoftCurrency = std::max(stage.firstClearSoftCurrency, 0);
+    result.firstClearHardCurrency = std::max(stage.firstClearHardCurrency, 0);
+    for (const ItemAmount& amount : stage.firstClearItems) {
+        if (amount.item != nullptr) {
+            PayItems(player, amount, result);
+        }
+    }
+}
+
+void SQLiteGameService::PayItems(const Player& player, const ItemAmount& amount,
+                                 FinishStageResult& result) {
+    std::vector<PlayerItem> createItems;
+    std::vector<PlayerItem> updateItems;
+    if (!AddItems(player.id, amount.Id(), amount.amount, createItems, updateItems)) {
+        return;
+    }
+    WriteGrant(createItems, updateItems);
+    for (const PlayerItem& created : createItems) {
+        result.rewardItems.push_back(created);
+        result.createItems.push_back(created);
+    }
+    for (const PlayerItem& updated : updateItems) {
+        result.rewardItems.push_back(updated);
+        result.updateItems.push_back(updated);
+    }
 }
 
 void SQLiteGameService::PayCharacterExp(const Player& player, const BaseStage& stage,
@@ -178,20 +255,7 @@ void SQLiteGameService::PayItemDrops(const Player& player, const BaseStage& stag
         if (itemDropRandom.Value() > drop.randomRate) {
             continue;
         }
-        std::vector<PlayerItem> createItems;
-        std::vector<PlayerItem> updateItems;
-        if (!AddItems(player.id, drop.Id(), drop.amount, createItems, updateItems)) {
-            continue;
-        }
-        WriteGrant(createItems, updateItems);
-        for (const PlayerItem& created : createItems) {
-            result.rewardItems.push_back(created);
-            result.createItems.push_back(created);
-        }
-        for (const PlayerItem& updated : updateItems) {
-            result.rewardItems.push_back(updated);
-            result.updateItems.push_back(updated);
-        }
+        PayItems(player, drop, result);
     }
 }
 

@@ -1,6 +1,6 @@
 // Stage stamina: its cap at the player's level, recovery with the service clock and
-// charging. Recovery is lazy: it is applied when the player signs in, after a charge and
-// when an account is made, never on a timer.
+// charging. Recovery is lazy: it is applied when the player signs in, before and after a
+// charge and when an account is made, never on a timer.
 #include "definitions/GameDatabase.hpp"
 #include "definitions/ILevel.hpp"
 #include "definitions/Stamina.hpp"
@@ -11,11 +11,14 @@
 
 namespace qelmo {
 
-int SQLiteGameService::StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const {
+int SQLiteGameService::PlayerLevel(const Player& player) const {
     const GameDatabase& database = Database();
     const Int32Attribute* expTable = database.playerExpTable ? &*database.playerExpTable : nullptr;
-    const int level = CalculateLevel(expTable, database.playerMaxLevel, player.exp).level;
-    return staminaTable.maxAmountTable.Calculate(level, database.playerMaxLevel);
+    return CalculateLevel(expTable, database.playerMaxLevel, player.exp).level;
+}
+
+int SQLiteGameService::StaminaMaxAmount(const Player& player, const Stamina& staminaTable) const {
+    return staminaTable.maxAmountTable.Calculate(PlayerLevel(player), Database().playerMaxLevel);
 }
 
 void SQLiteGameService::UpdatePlayerStamina(const Player& player) {

@@ -1,0 +1,383 @@
+#include "app/cli/CampaignCommand.hpp"
+
+#include "app/CommandLine.hpp"
+#include "app/cli/CampaignPlayer.hpp"
+#include "app/cli/SimRunner.hpp"
+#include "content/ContentLoader.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "definitions/Stage.hpp"
+#include "definitions/Stamina.hpp"
+#include "platform/DeviceClock.hpp"
+#include "player/Player.hpp"
+#include "player/PlayerCurrency.hpp"
+#include "player/PlayerItem.hpp"
+#include "player/PlayerStamina.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "shell/GameInstance.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+namespace qelmo::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::int64_t kMinute = 60 * 1000;
+constexpr std::int64_t kDay = 24 * 60 * kMinute;
+// What a run costs the player besides the fight: picking the stage and the helper,
+// the preparation panel and the result screen.
+constexpr double kSecondsAroundAFight = 30;
+// A stage not cleared after this many runs (attempts and farm runs) stops the campaign:
+// the player is stuck.
+constexpr int kRunsBeforeStuck = 60;
+// A player of a few sessions a day plays them between 08:00 and 22:00, evenly spread.
+constexpr std::int64_t kFirstSession = 8 * 60 * kMinute;
+constexpr std::int64_t kLastSession = 22 * 60 * kMinute;
+
+struct CampaignOptions {
+    std::string content;
+    std::string policy = "greedy";
+    std::uint64_t seed = 1;
+    int sessionsPerDay = 0;
+    bool helpers = true;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "qelmo-cli: campaign: %s\n", message.c_str());
+    return 1;
+}
+
+// The stages in the order they open: those open from the start, then what each clear
+// unlocks, breadth first.
+std::vector<const Stage*> StagesInPlayOrder(const GameDatabase& database) {
+    std::vector<const Stage*> order;
+    std::set<const BaseStage*> seen;
+    std::vector<const BaseStage*> open(database.unlockStages.begin(), database.unlockStages.end());
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        const BaseStage* stage = open[next];
+        if (stage == nullptr || !seen.insert(stage).second) {
+            continue;
+        }
+        if (const auto* playable = dynamic_cast<const Stage*>(stage)) {
+            order.push_back(playable);
+        }
+        open.insert(open.end(), stage->unlockStages.begin(), stage->unlockStages.end());
+    }
+    return order;
+}
+
+// The account's time: play, the waits for stamina and the points recovery gives, all from
+// the stamina rules and the frozen service clock.
+class CampaignClock {
+public:
+    CampaignClock(SimRunner& sim, const GameDatabase& database, int sessionsPerDay)
+        : sim_(sim), database_(database), sessionsPerDay_(sessionsPerDay),
+          startedAt_(sim.Clock().LocalMilliseconds()) {}
+
+    void Play(double seconds) {
+        playSeconds_ += seconds;
+        sim_.Clock().Advance(static_cast<std::int64_t>(std::llround(seconds * 1000)));
+    }
+
+    /// Waits, as the player would, until the stored stamina with its recovery covers
+    /// `cost`; false when it never can (the cost is above the cap).
+    bool WaitFor(int cost) {
+        const PlayerStamina stored = StoredStamina();
+        const Stamina& table = database_.stageStamina;
+        const std::int64_t period = UnitMilliseconds(table.recoverUnit) * table.recoverDuration;
+        const int cap = StaminaCap();
+        if (stored.amount >= cost) {
+            return true;
+        }
+        if (cost > cap || period <= 0) {
+            return false;
+        }
+        const std::int64_t now = sim_.Clock().LocalMilliseconds();
+        std::int64_t readyAt = stored.recoveredTime + (cost - stored.amount) * period;
+        if (sessionsPerDay_ > 0) {
+            readyAt = NextSessionFrom(readyAt);
+        }
+        if (readyAt > now) {
+            waitingMilliseconds_ += readyAt - now;
+            sim_.Clock().Advance(readyAt - now);
+        }
+        return true;
+    }
+
+    void Spend(int cost) { spent_ += cost; }
+
+    double PlayMinutes() const { return playSeconds_ / 60; }
+    double WaitingMinutes() const { return static_cast<double>(waitingMilliseconds_) / kMinute; }
+    double ElapsedHours() const {
+        return static_cast<double>(sim_.Clock().LocalMilliseconds() - startedAt_) / (60 * kMinute);
+    }
+    /// Every point the elapsed time could have recovered, and the ones lost at the cap.
+    std::int64_t RecoverablePoints() const {
+        const Stamina& table = database_.stageStamina;
+        const std::int64_t period = UnitMilliseconds(table.recoverUnit) * table.recoverDuration;
+        return period > 0 ? (sim_.Clock().LocalMilliseconds() - startedAt_) / period : 0;
+    }
+    std::int64_t WastedPoints(int startAmount) const {
+        const std::int64_t recovered = StoredStamina().amount - startAmount + spent_;
+        return std::max<std::int64_t>(0, RecoverablePoints() - recovered);
+    }
+
+    PlayerStamina StoredStamina() const {
+        PlayerStamina stamina;
+        sim_.Service().GetStaminaList([&](const StaminaListResult& result) {
+            for (const PlayerStamina& record : result.list) {
+                if (record.dataId == database_.stageStamina.id) {
+                    stamina = record;
+                }
+            }
+        });
+        return stamina;
+    }
+
+    int StaminaCap() const {
+        const auto player = Player::CurrentPlayer();
+        return database_.stageStamina.maxAmountTable.Calculate(player ? player->Level() : 1,
+                                                               database_.playerMaxLevel);
+    }
+
+private:
+    // The first session start at or after `time`.
+    std::int64_t NextSessionFrom(std::int64_t time) const {
+        const std::int64_t day = time / kDay * kDay;
+        const std::int64_t gap =
+            sessionsPerDay_ > 1 ? (kLastSession - kFirstSession) / (sessionsPerDay_ - 1) : 0;
+        for (int session = 0; session < sessionsPerDay_; ++session) {
+            const std::int64_t start = day + kFirstSession + session * gap;
+            if (start >= time) {
+                return start;
+            }
+        }
+        return day + kDay + kFirstSession;
+    }
+
+    SimRunner& sim_;
+    const GameDatabase& database_;
+    const int sessionsPerDay_;
+    const std::int64_t startedAt_;
+    double playSeconds_ = 0;
+    std::int64_t waitingMilliseconds_ = 0;
+    std::int64_t spent_ = 0;
+};
+
+int Balance(const std::shared_ptr<PlayerCurrency>& balance) {
+    return balance ? balance->amount : 0;
+}
+
+double Rounded(double value) {
+    return std::round(value * 10) / 10;
+}
+
+class Campaign {
+public:
+    Campaign(const CampaignOptions& options, GameDatabase& database,
+             const std::filesystem::path& directory)
+        : options_(options), database_(database), sim_(Settings(options), database, directory),
+          clock_(sim_, database, options.sessionsPerDay), player_(sim_.Service(), database) {}
+
+    std::optional<std::string> Play() {
+        if (auto problem = sim_.SignIn()) {
+            return problem;
+        }
+        const int startStamina = clock_.StoredStamina().amount;
+        const std::vector<const Stage*> stages = StagesInPlayOrder(database_);
+        bool finished = true;
+        for (std::size_t index = 0; index < stages.size() && finished; ++index) {
+            const Stage* farm = index > 0 ? stages[index - 1] : nullptr;
+            if (auto problem = ClearStage(*stages[index], farm, finished)) {
+                return problem;
+            }
+        }
+        const std::int64_t wasted = clock_.WastedPoints(startStamina);
+        const std::int64_t recoverable = clock_.RecoverablePoints();
+        std::printf("%s\n",
+                    Json{{"summary", true},
+                         {"seed", options_.seed},
+                         {"finished", finished},
+                         {"stagesCleared", stagesCleared_},
+                         {"runs", runs_},
+                         {"losses", losses_},
+                         {"playMinutes", Rounded(clock_.PlayMinutes())},
+                         {"waitingMinutes", Rounded(clock_.WaitingMinutes())},
+                         {"realHours", Rounded(clock_.ElapsedHours())},
+                         {"staminaRecoverable", recoverable},
+                         {"staminaWasted", wasted},
+                         {"wastedShare",
+                          recoverable > 0 ? Rounded(100.0 * wasted / recoverable) / 100 : 0.0},
+                         {"gold", Balance(PlayerCurrency::SoftCurrency())},
+                         {"gems", Balance(PlayerCurrency::HardCurrency())}}
+                        .dump()
+                        .c_str());
+        return std::nullopt;
+    }
+
+private:
+    static SimSettings Settings(const CampaignOptions& options) {
+        SimSettings settings;
+        settings.seed = options.seed;
+        settings.ownTeam = true;
+        return settings;
+    }
+
+    // Attempts the stage until it is won, with a farm run of the stage before after every
+    // loss; `cleared` turns false when the player is stuck.
+    std::optional<std::string> ClearStage(const Stage& stage, const Stage* farm, bool& cleared) {
+        int attempts = 0;
+        int farmRuns = 0;
+        while (attempts + farmRuns < kRunsBeforeStuck) {
+            ++attempts;
+            bool won = false;
+            if (auto problem = RunOnce(stage, won)) {
+                return problem;
+            }
+            if (won) {
+                ++stagesCleared_;
+                PrintStage(stage, attempts, farmRuns);
+                return std::nullopt;
+            }
+            if (farm != nullptr) {
+                ++farmRuns;
+                if (auto problem = RunOnce(*farm, won)) {
+                    return problem;
+                }
+            }
+        }
+        cleared = false;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> RunOnce(const Stage& stage, bool& won) {
+        if (auto problem = player_.Upgrade()) {
+            return problem;
+        }
+        if (!clock_.WaitFor(stage.requireStamina)) {
+            return "stage " + stage.Id() + " costs more stamina than the cap";
+        }
+        // The helper list follows the player's level.
+        sim_.SetHelper(options_.helpers ? player_.ChooseHelper() : std::nullopt);
+        std::string out;
+        if (auto problem = sim_.Run(runs_, stage, out)) {
+            return problem;
+        }
+        ++runs_;
+        clock_.Spend(stage.requireStamina);
+        const SimRunOutcome& outcome = sim_.LastRun();
+        clock_.Play(outcome.gameSeconds + kSecondsAroundAFight);
+        losses_ += outcome.won ? 0 : 1;
+        won = outcome.won;
+        return std::nullopt;
+    }
+
+    void PrintStage(const Stage& stage, int attempts, int farmRuns) {
+        Json levels = Json::array();
+        for (const auto& hero : player_.Team()) {
+            levels.push_back(hero->Level());
+        }
+        const auto player = Player::CurrentPlayer();
+        std::printf("%s\n", Json{{"stage", stage.stageNumber},
+                                 {"id", stage.Id()},
+                                 {"runsToFirstClear", attempts + farmRuns},
+                                 {"attempts", attempts},
+                                 {"farmRuns", farmRuns},
+                                 {"cumulativeRuns", runs_},
+                                 {"playMinutes", Rounded(clock_.PlayMinutes())},
+                                 {"waitingMinutes", Rounded(clock_.WaitingMinutes())},
+                                 {"playerLevel", player ? player->Level() : 0},
+                                 {"teamLevels", levels},
+                                 {"gold", Balance(PlayerCurrency::SoftCurrency())},
+                                 {"gems", Balance(PlayerCurrency::HardCurrency())}}
+                                .dump()
+                                .c_str());
+        std::fflush(stdout);
+    }
+
+    const CampaignOptions options_;
+    GameDatabase& database_;
+    SimRunner sim_;
+    CampaignClock clock_;
+    CampaignPlayer player_;
+    int runs_ = 0;
+    int losses_ = 0;
+    int stagesCleared_ = 0;
+};
+
+bool ParseWhole(std::string_view text, std::uint64_t& value) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+int RunCampaignCommand(std::span<const std::string_view> arguments) {
+    CampaignOptions options;
+    std::optional<std::string> seed;
+    std::optional<std::string> sessions;
+    bool noHelpers = false;
+    const auto app = MakeCommandLine("Plays a fresh account through the whole game with the "
+                                     "real service and fights; one JSON line per stage, then "
+                                     "a summary line.",
+                                     "qelmo-cli campaign");
+    app->add_option("--content", options.content, "the content pack's directory");
+    app->add_option("--seed", seed, "the seed of the account's fights and rewards");
+    app->add_option("--policy", options.policy, "how the player upgrades: greedy (the only one)");
+    app->add_option("--sessions", sessions,
+                    "sessions a day between 08:00 and 22:00 (default 0: plays straight "
+                    "through, waiting only for stamina)");
+    app->add_flag("--no-helpers", noHelpers, "fight without the helpers the service offers");
+    if (auto code = ParseCommandLine(*app, arguments, "qelmo-cli: campaign: ")) {
+        return *code;
+    }
+    if (options.content.empty()) {
+        return Fail("usage: qelmo-cli campaign --content DIR [--seed N] [--policy greedy] "
+                    "[--sessions N] [--no-helpers]");
+    }
+    if (options.policy != "greedy") {
+        return Fail("unknown policy '" + options.policy + "' (greedy is the only one)");
+    }
+    if (seed && !ParseWhole(*seed, options.seed)) {
+        return Fail("bad seed '" + *seed + "'");
+    }
+    std::uint64_t sessionCount = 0;
+    if (sessions && (!ParseWhole(*sessions, sessionCount) || sessionCount > 24)) {
+        return Fail("bad session count '" + *sessions + "' (0 to 24)");
+    }
+    options.sessionsPerDay = static_cast<int>(sessionCount);
+    options.helpers = !noHelpers;
+    ContentPack pack = LoadContentPack(options.content);
+    if (!pack.Ok()) {
+        return Fail("content " + options.content + " has errors");
+    }
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "qelmo-campaign-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return Fail("no temporary directory for the account's store");
+    }
+    const std::filesystem::path directory = pattern;
+    int code = 0;
+    {
+        Campaign campaign(options, *pack.database, directory);
+        if (auto problem = campaign.Play()) {
+            code = Fail(*problem);
+        }
+    }
+    std::filesystem::remove_all(directory);
+    return code;
+}
+
+} // namespace qelmo::cli
