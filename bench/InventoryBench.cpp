@@ -10,9 +10,13 @@
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiDrawList.hpp"
 #include "engine/ui/UiScrollView.hpp"
+#include "platform/DeviceClock.hpp"
+#include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerItem.hpp"
+#include "service/SQLiteGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItemEvolve.hpp"
@@ -20,6 +24,11 @@
 #include "ui/UIItemSell.hpp"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace qelmo {
 namespace {
@@ -28,6 +37,14 @@ struct InventoryScreen {
     explicit InventoryScreen(int items) : engine(platform) {
         pack = LoadContentPack(QELMO_SOURCE_DIR "/tests/packs/starter");
         state.gameDatabase = pack.database.get();
+        // The screens act through a real service; the bench only opens them.
+        std::filesystem::create_directories(directory);
+        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+        SQLiteGameServiceSettings settings;
+        settings.dbPath = (directory / "store.sqlite3").string();
+        service =
+            std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
+        actions = std::make_unique<ClientActions>(*service);
         auto player = std::make_shared<Player>();
         player->id = "player";
         Player::SetCurrentPlayer(player);
@@ -42,17 +59,25 @@ struct InventoryScreen {
         World& world = engine.GetWorld();
         const UIControls controls;
         GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
-        auto& levelUp = UIItemLevelUp::Create(canvas, controls);
-        auto& evolve = UIItemEvolve::Create(canvas, controls);
-        auto& sell = UIItemSell::Create(canvas, controls);
+        auto& levelUp = UIItemLevelUp::Create(canvas, controls, *actions);
+        auto& evolve = UIItemEvolve::Create(canvas, controls, *actions);
+        auto& sell = UIItemSell::Create(canvas, controls, *actions);
         inventory = &UIInventoryManager::Create(canvas, controls, levelUp, evolve, sell);
         engine.RunFrame();
     }
+
+    ~InventoryScreen() { std::filesystem::remove_all(directory); }
 
     ClientState state;
     HeadlessPlatform platform;
     Engine engine;
     ContentPack pack;
+    std::filesystem::path directory = std::filesystem::temp_directory_path() /
+                                      ("qelmo-inventory-bench-" + std::to_string(::getpid()));
+    DeviceClock clock;
+    std::unique_ptr<PreferencesStore> preferences;
+    std::unique_ptr<SQLiteGameService> service;
+    std::unique_ptr<ClientActions> actions;
     UIInventoryManager* inventory = nullptr;
 };
 

@@ -23,7 +23,8 @@ constexpr float kTitleSize = 72.0f;
 // Long enough for any real name or password; the service hashes the password anyway.
 constexpr int kInputLimit = 64;
 
-UIAuthentication& BuildPanel(const UIControls& controls, GameObject& canvas, Device* device) {
+UIAuthentication& BuildPanel(const UIControls& controls, GameObject& canvas,
+                             const LoginSceneSettings& settings) {
     const UITheme& theme = controls.Theme();
     const glm::vec2 size{560.0f, 372.0f};
     const float inner = size.x - 2 * theme.padding;
@@ -32,7 +33,8 @@ UIAuthentication& BuildPanel(const UIControls& controls, GameObject& canvas, Dev
             .Panel(canvas, "login.panel", UIControls::Centered(size, {0.0f, 60.0f}), theme.panel)
             .GetGameObject();
     auto& authentication = panel.AddComponent<UIAuthentication>();
-    authentication.device = device;
+    authentication.device = settings.device;
+    authentication.actions = settings.actions;
     float y = theme.padding;
     controls.TextLabel(panel, "login.heading",
                        UIControls::TopLeft({theme.padding, y}, {inner, 40.0f}), ScreenText::SIGN_IN,
@@ -98,7 +100,8 @@ void BuildLoginScene(World& world, const LoginSceneSettings& settings) {
                                           ScreenText::TAP_TO_START);
     start.OnClick().AddListener([&manager] { manager.OnClickStart(); });
     manager.clickStartObject = start.GetGameObject();
-    manager.loginDialog = BuildPanel(controls, root, settings.device);
+    manager.actions = settings.actions;
+    manager.loginDialog = BuildPanel(controls, root, settings);
 }
 
 } // namespace qelmo

@@ -5,6 +5,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class Device;
 class World;
 struct UITheme;
@@ -12,8 +13,9 @@ struct UITheme;
 inline constexpr const char* kLoginSceneName = "LoginSceneSQLite";
 
 struct LoginSceneSettings {
-    Device* device = nullptr;       ///< for the guest sign-in; not owned
-    const UITheme* theme = nullptr; ///< none: UITheme::Default()
+    Device* device = nullptr;         ///< for the guest sign-in; not owned
+    ClientActions* actions = nullptr; ///< how the scene signs in; not owned
+    const UITheme* theme = nullptr;   ///< none: UITheme::Default()
 };
 
 void BuildLoginScene(World& world, const LoginSceneSettings& settings);

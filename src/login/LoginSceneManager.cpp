@@ -2,8 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "login/UIAuthentication.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 
 namespace qelmo {
 
@@ -29,22 +28,10 @@ void LoginSceneManager::Awake() {
 }
 
 void LoginSceneManager::OnClickStart() {
-    if (BaseGameService* service = GameInstance::GameService()) {
-        service->ValidateLoginToken(
-            true, [this](const PlayerResult& result) { OnValidateLoginTokenSuccess(result); },
-            [this](const std::string& error) { OnValidateLoginTokenError(error); });
+    if (actions != nullptr) {
+        actions->ResumeSignIn([this] { ShowLoginDialog(); });
     }
     HideClickStart();
-}
-
-void LoginSceneManager::OnValidateLoginTokenSuccess(const PlayerResult& result) {
-    if (GameInstance* instance = GameInstance::Singleton()) {
-        instance->OnGameServiceLogin(result);
-    }
-}
-
-void LoginSceneManager::OnValidateLoginTokenError(const std::string&) {
-    ShowLoginDialog();
 }
 
 void LoginSceneManager::ShowLoginDialog() {

@@ -5,10 +5,10 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
-#include "service/GameServiceResult.hpp"
 
 namespace qelmo {
 
+class ClientActions;
 class GameObject;
 class UIAuthentication;
 
@@ -20,12 +20,12 @@ public:
     Ref<UIAuthentication> loginDialog;
     Ref<UIAuthentication> registerDialog;
     Ref<GameObject> clickStartObject;
+    /// How the start prompt resumes the sign-in; not owned.
+    ClientActions* actions = nullptr;
 
     ~LoginSceneManager() override;
 
     void OnClickStart();
-    void OnValidateLoginTokenSuccess(const PlayerResult& result);
-    void OnValidateLoginTokenError(const std::string& error);
     void ShowLoginDialog();
     void HideLoginDialog();
     void ShowRegisterDialog();

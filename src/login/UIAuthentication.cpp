@@ -2,8 +2,7 @@
 
 #include "engine/ui/UiInputField.hpp"
 #include "platform/Device.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 
 namespace qelmo {
 
@@ -28,56 +27,52 @@ void UIAuthentication::SetPassword(const std::string& text) {
 }
 
 void UIAuthentication::OnClickLogin() {
-    if (BaseGameService* service = GameInstance::GameService()) {
-        service->Login(
-            Username(), Password(), [this](const PlayerResult& result) { OnLoginSuccess(result); },
-            [this](const std::string& error) { OnError(error); });
+    if (actions != nullptr) {
+        actions->Login(Username(), Password(), SignedIn(), Failed());
     }
 }
 
 void UIAuthentication::OnClickRegister() {
-    if (BaseGameService* service = GameInstance::GameService()) {
-        service->Register(
-            Username(), Password(),
-            [this](const PlayerResult& result) { OnRegisterSuccess(result); },
-            [this](const std::string& error) { OnError(error); });
+    if (actions == nullptr) {
+        return;
     }
+    Ref<UIAuthentication> self(this);
+    actions->Register(
+        Username(), Password(),
+        [self] {
+            if (UIAuthentication* panel = self.Get()) {
+                panel->eventRegister.Invoke();
+            }
+        },
+        Failed());
 }
 
 void UIAuthentication::OnClickRegisterOrLogin() {
-    if (BaseGameService* service = GameInstance::GameService()) {
-        service->RegisterOrLogin(
-            Username(), Password(), [this](const PlayerResult& result) { OnLoginSuccess(result); },
-            [this](const std::string& error) { OnError(error); });
+    if (actions != nullptr) {
+        actions->RegisterOrLogin(Username(), Password(), SignedIn(), Failed());
     }
 }
 
 void UIAuthentication::OnClickGuestLogin() {
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr || device == nullptr) {
-        return;
+    if (actions != nullptr && device != nullptr) {
+        actions->GuestLogin(device->UniqueIdentifier(), SignedIn(), Failed());
     }
-    service->GuestLogin(
-        device->UniqueIdentifier(), [this](const PlayerResult& result) { OnLoginSuccess(result); },
-        [this](const std::string& error) { OnError(error); });
 }
 
-void UIAuthentication::OnLoginSuccess(const PlayerResult& result) {
-    if (GameInstance* instance = GameInstance::Singleton()) {
-        instance->OnGameServiceLogin(result);
-    }
-    eventLogin.Invoke();
+ClientActions::Done UIAuthentication::SignedIn() {
+    return [self = Ref<UIAuthentication>(this)] {
+        if (UIAuthentication* panel = self.Get()) {
+            panel->eventLogin.Invoke();
+        }
+    };
 }
 
-void UIAuthentication::OnRegisterSuccess(const PlayerResult&) {
-    eventRegister.Invoke();
-}
-
-void UIAuthentication::OnError(const std::string& error) {
-    if (GameInstance* instance = GameInstance::Singleton()) {
-        instance->OnGameServiceError(error);
-    }
-    eventError.Invoke();
+ClientActions::AfterError UIAuthentication::Failed() {
+    return {.now = [self = Ref<UIAuthentication>(this)] {
+        if (UIAuthentication* panel = self.Get()) {
+            panel->eventError.Invoke();
+        }
+    }};
 }
 
 } // namespace qelmo

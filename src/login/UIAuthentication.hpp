@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/UiEvent.hpp"
-#include "service/GameServiceResult.hpp"
+#include "shell/ClientActions.hpp"
 #include "ui/UIBase.hpp"
 
 #include <string>
@@ -25,6 +25,8 @@ public:
     UiEvent<> eventError;
     /// Gives the guest sign-in its device identifier; not owned.
     Device* device = nullptr;
+    /// How the buttons reach the service; not owned (none: they do nothing).
+    ClientActions* actions = nullptr;
 
     /// The input's text, or the empty text without an input; writes are ignored then.
     std::string Username() const;
@@ -36,9 +38,11 @@ public:
     void OnClickRegister();
     void OnClickRegisterOrLogin();
     void OnClickGuestLogin();
-    void OnLoginSuccess(const PlayerResult& result);
-    void OnRegisterSuccess(const PlayerResult& result);
-    void OnError(const std::string& error);
+
+private:
+    // What the panel raises after a sign-in, and once an error has been confirmed.
+    ClientActions::Done SignedIn();
+    ClientActions::AfterError Failed();
 };
 
 } // namespace qelmo

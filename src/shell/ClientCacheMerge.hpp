@@ -1,18 +1,33 @@
 // Merging what a service result reports into the client caches, the one way every client of
-// the service does it (the game instance, the screens and the service console). Records
-// are added or replaced by id; a record leaves a cache only when a result lists it as
-// deleted, so a list result never drops records the list no longer holds. A failed result
-// changes nothing. Which result a caller merges, and when, stays with the caller.
+// the service does it (the player's actions, the game instance and the service console).
+// Records are added or replaced by id; a record leaves a cache only when a result lists it
+// as deleted, so a list result never drops records the list no longer holds. A failed
+// result changes nothing. Which result a caller merges, and when, stays with the caller.
 #pragma once
 
 #include "service/GameServiceResult.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace qelmo {
 
-/// New, changed and deleted items, in that order; the currencies of an item result are
-/// merged by whoever asked for the change.
+/// Every item created marks its kind as owned, as the store does when it writes the item;
+/// a kind owned before keeps its record.
+inline void MergeUnlocks(const std::vector<PlayerItem>& createdItems) {
+    for (const PlayerItem& item : createdItems) {
+        if (PlayerUnlockItem::TryGetData(item.playerId, item.dataId)) {
+            continue;
+        }
+        PlayerUnlockItem unlock;
+        unlock.playerId = item.playerId;
+        unlock.dataId = item.dataId;
+        PlayerUnlockItem::SetData(unlock);
+    }
+}
+
+/// The items of an upgrade, a sale, a change of equipment or a loot box, new, changed and
+/// deleted in that order, the kinds they unlock, and the balances after the price.
 inline void MergeItemResult(const ItemResult& result) {
     if (!result.Success()) {
         return;
@@ -20,6 +35,8 @@ inline void MergeItemResult(const ItemResult& result) {
     PlayerItem::SetDataRange(result.createItems);
     PlayerItem::SetDataRange(result.updateItems);
     PlayerItem::RemoveDataRange(result.deleteItemIds);
+    MergeUnlocks(result.createItems);
+    PlayerCurrency::SetDataRange(result.updateCurrencies);
 }
 
 /// The stamina balance after the stage's charge.
@@ -29,8 +46,8 @@ inline void MergeStartStageResult(const StartStageResult& result) {
     }
 }
 
-/// Player, stamina, currencies, items (new, changed, deleted) and the stage clear, in that
-/// order.
+/// Player, stamina, currencies, items (new, changed, deleted), the kinds they unlock and the
+/// stage clear, in that order.
 inline void MergeFinishStageResult(const FinishStageResult& result) {
     if (!result.Success()) {
         return;
@@ -45,16 +62,9 @@ inline void MergeFinishStageResult(const FinishStageResult& result) {
     PlayerItem::SetDataRange(result.createItems);
     PlayerItem::SetDataRange(result.updateItems);
     PlayerItem::RemoveDataRange(result.deleteItemIds);
+    MergeUnlocks(result.createItems);
     if (result.clearStage) {
         PlayerClearStage::SetData(*result.clearStage);
-    }
-}
-
-/// The balances of an upgrade, a sale or a loot box: each replaces the cached balance. The
-/// screen that asked for the change merges them, after the item changes.
-inline void MergeCurrencyResult(const ItemResult& result) {
-    if (result.Success()) {
-        PlayerCurrency::SetDataRange(result.updateCurrencies);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "player/Player.hpp"
 #include "service/BaseGameService.hpp"
 #include "service/GameServiceErrorCode.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/ClientCacheMerge.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "texts/BlankText.hpp"
@@ -75,6 +76,11 @@ void GameInstance::Awake() {
         return;
     }
     SubscribeToService();
+    if (actions == nullptr) {
+        Log::Warning("`Client Actions` has not been set");
+    } else {
+        actions->ReportTo(*this);
+    }
 
     HideMessageDialog();
     HideInputDialog();
@@ -287,28 +293,23 @@ void GameInstance::SetProfileName() {
     ShowInputDialog(LanguageManager::GetText(GameText::TITLE_PROFILE_NAME_DIALOG),
                     LanguageManager::GetText(GameText::CONTENT_PROFILE_NAME_DIALOG), [self] {
                         GameInstance* instance = self.Get();
-                        if (instance == nullptr || GameService() == nullptr ||
+                        if (instance == nullptr || instance->actions == nullptr ||
                             instance->inputDialog == nullptr) {
                             return;
                         }
-                        GameService()->SetProfileName(
+                        instance->actions->SetProfileName(
                             instance->inputDialog->InputContent(),
-                            [self](const PlayerResult& result) {
-                                OnGameServiceSetProfileNameResult(result);
+                            [self] {
                                 if (GameInstance* named = self.Get()) {
                                     named->GetAllPlayerData(
                                         LoadAllPlayerDataState::GoToManageScene);
                                 }
                             },
-                            [self](const std::string& error) {
-                                if (GameInstance* failed = self.Get()) {
-                                    failed->OnGameServiceError(error, [self] {
-                                        if (GameInstance* again = self.Get()) {
-                                            again->SetProfileName();
-                                        }
-                                    });
+                            {.onConfirmed = [self] {
+                                if (GameInstance* again = self.Get()) {
+                                    again->SetProfileName();
                                 }
-                            });
+                            }});
                     });
     if (inputDialog != nullptr) {
         inputDialog->SetInputPlaceHolder(

@@ -25,6 +25,7 @@
 namespace qelmo {
 
 class BaseGameService;
+class ClientActions;
 class GameDatabase;
 class GameServiceComponent;
 
@@ -41,6 +42,8 @@ public:
     // Authored parts, set by the scene that creates the instance. None is owned here; each
     // must outlive the instance or be cleared before it goes.
     qelmo::GameDatabase* gameDatabase = nullptr;
+    /// The player's actions; the instance reports their failures and takes their sign-ins.
+    ClientActions* actions = nullptr;
     IMessageDialog* messageDialog = nullptr;
     IInputDialog* inputDialog = nullptr;
     IRewardItemsDialog* rewardItemsDialog = nullptr;

@@ -13,16 +13,20 @@
 
 namespace qelmo {
 
+class ClientActions;
 class PreferencesStore;
 
 inline constexpr const char* kManageSceneName = "ManageScene";
 
 struct ManageSceneSetup {
+    /// The player's actions, handed to every screen that acts; not owned, and the scene is
+    /// not built without them.
+    ClientActions* actions = nullptr;
     /// Where the stage ratings and the last unlocked level are read; not owned.
     PreferencesStore* preferences = nullptr;
     /// What the top bar's settings button opens; the button is hidden without it.
     std::function<void()> openSettings;
-    /// Seeds each stage run started from the map; none: the device clock's milliseconds.
+    /// Seeds each stage run started from the map; none: the service clock's milliseconds.
     std::function<std::uint64_t()> runSeed;
     const UITheme* theme = &UITheme::Default();
 };

@@ -23,18 +23,20 @@
 namespace qelmo {
 
 void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
-                            const UIControls& controls, PreferencesStore* preferences) {
+                            const UIControls& controls, ClientActions& actions,
+                            PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
-    UIItemLevelUp& levelUp = UIItemLevelUp::Create(screens, controls);
-    UIItemEvolve& evolve = UIItemEvolve::Create(screens, controls);
-    UIItemSell& sell = UIItemSell::Create(screens, controls);
+    UIItemLevelUp& levelUp = UIItemLevelUp::Create(screens, controls, actions);
+    UIItemEvolve& evolve = UIItemEvolve::Create(screens, controls, actions);
+    UIItemSell& sell = UIItemSell::Create(screens, controls, actions);
     UIInventoryManager& inventory =
         UIInventoryManager::Create(screens, controls, levelUp, evolve, sell);
-    UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0);
-    UIFormationManager& formation = UIFormationManager::Create(screens, controls, preferences);
-    UIFriendManager& friends = UIFriendManager::Create(screens, controls);
+    UILootBoxManager& shop = UILootBoxManager::Create(screens, controls, 0, actions);
+    UIFormationManager& formation =
+        UIFormationManager::Create(screens, controls, actions, preferences);
+    UIFriendManager& friends = UIFriendManager::Create(screens, controls, actions);
     inventory.equipmentScreen =
-        Ref<UIEquipmentManager>(&UIEquipmentManager::Create(screens, controls));
+        Ref<UIEquipmentManager>(&UIEquipmentManager::Create(screens, controls, actions));
 
     struct Entry {
         const char* name;

@@ -7,6 +7,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class GameObject;
 class PreferencesStore;
 class UIControls;
@@ -19,9 +20,9 @@ struct ManagementScreens {
     /// The story pointer (until the first win), the hint after a lost fight (at the
     /// inventory) and the formation pointer (at the formations entry, once, from the
     /// formation level on) go with the row; `preferences` holds the progress flags (may be
-    /// none).
+    /// none). Every screen acts through `actions`.
     static void Add(GameObject& screens, UIHistoryManager& history, const UIControls& controls,
-                    PreferencesStore* preferences);
+                    ClientActions& actions, PreferencesStore* preferences);
 };
 
 } // namespace qelmo

@@ -14,7 +14,8 @@
 
 namespace qelmo {
 
-UIAllPlayerInfo& UIAllPlayerInfo::Create(GameObject& parent, const UIControls& controls) {
+UIAllPlayerInfo& UIAllPlayerInfo::Create(GameObject& parent, const UIControls& controls,
+                                         const ClientActions& actions) {
     const UITheme& theme = controls.Theme();
     const RectLayout barAt{
         {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, theme.topBarHeight}};
@@ -36,6 +37,7 @@ UIAllPlayerInfo& UIAllPlayerInfo::Create(GameObject& parent, const UIControls& c
     };
     info.uiStageStamina =
         Ref<UIStamina>(&UIStamina::Create(bar, "topbar.stamina", right(0), controls));
+    info.uiStageStamina->actions = &actions;
     info.uiHardCurrency = Ref<UICurrency>(
         &UICurrency::Create(bar, "topbar.gems", right(1), controls, UIIcon::Gem, theme.gem));
     info.uiSoftCurrency = Ref<UICurrency>(

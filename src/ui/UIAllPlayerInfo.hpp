@@ -8,6 +8,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class UICurrency;
 class UIControls;
 class UIPlayer;
@@ -25,7 +26,9 @@ public:
 
     /// The bar across the top of `parent`: "topbar.player", "topbar.gold", "topbar.gems",
     /// "topbar.stamina" (with "topbar.stamina.countdown") and "topbar.settings".
-    static UIAllPlayerInfo& Create(GameObject& parent, const UIControls& controls);
+    /// The stamina's recovery runs on the service clock of `actions`.
+    static UIAllPlayerInfo& Create(GameObject& parent, const UIControls& controls,
+                                   const ClientActions& actions);
 
 protected:
     void Update() override;

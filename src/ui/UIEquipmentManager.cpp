@@ -6,8 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "player/OwnedItems.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UICharacterPreview.hpp"
 #include "ui/UIControls.hpp"
@@ -44,19 +43,15 @@ std::vector<std::string> EquipPositions() {
     return positions;
 }
 
-void ShowError(const std::string& error) {
-    if (GameInstance* game = GameInstance::Singleton()) {
-        game->OnGameServiceError(error);
-    }
-}
-
 } // namespace
 
-UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIControls& controls) {
+UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIControls& controls,
+                                               ClientActions& actions) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame =
         UIScreenFrame::Build(parent, "equipment", ScreenText::EQUIPMENT, controls);
     auto& screen = frame.object->AddComponent<UIEquipmentManager>();
+    screen.actions_ = &actions;
     GameObject& body = *frame.body;
     const glm::vec2 card = theme.itemCardSize;
     const float label = theme.smallSize * 1.6f;
@@ -185,21 +180,20 @@ void UIEquipmentManager::UnpickItem(UIDataItem&) {
 }
 
 void UIEquipmentManager::OnClickSlot(const std::string& equipPosition) {
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr || !character_) {
+    if (actions_ == nullptr || !character_) {
         return;
     }
     Ref<UIEquipmentManager> self(this);
-    const auto onSuccess = [self](const ItemResult& result) {
+    const auto onSuccess = [self] {
         if (UIEquipmentManager* screen = self.Get()) {
-            screen->OnSetEquipmentSuccess(result);
+            screen->OnSetEquipmentSuccess();
         }
     };
     if (UIItem* card = picked_.Get(); card != nullptr && card->data) {
         const std::string equipmentId = card->data->id;
         card->Deselect(true);
         picked_ = Ref<UIItem>();
-        service->EquipItem(character_->id, equipmentId, equipPosition, onSuccess, ShowError);
+        actions_->EquipItem(character_->id, equipmentId, equipPosition, onSuccess);
         return;
     }
     const auto slot = UIEquipmentSlots.find(equipPosition);
@@ -207,11 +201,10 @@ void UIEquipmentManager::OnClickSlot(const std::string& equipPosition) {
     if (worn == nullptr || !worn->data) {
         return;
     }
-    service->UnEquipItem(worn->data->id, onSuccess, ShowError);
+    actions_->UnEquipItem(worn->data->id, onSuccess);
 }
 
-void UIEquipmentManager::OnSetEquipmentSuccess(const ItemResult& result) {
-    GameInstance::OnGameServiceItemResult(result);
+void UIEquipmentManager::OnSetEquipmentSuccess() {
     Setup();
 }
 

@@ -16,6 +16,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class GameObject;
 class UICharacterPreview;
 class UIControls;
@@ -26,7 +27,8 @@ struct UITheme;
 class UIEquipmentManager : public UIBase {
 public:
     /// Builds the screen "equipment" (hidden) under `parent`.
-    static UIEquipmentManager& Create(GameObject& parent, const UIControls& controls);
+    static UIEquipmentManager& Create(GameObject& parent, const UIControls& controls,
+                                      ClientActions& actions);
 
     Ref<UIItem> uiCharacterInfo;
     Ref<UICharacterPreview> uiCharacterPreview;
@@ -42,7 +44,7 @@ public:
     /// Draws the character, its slots and the equipment list from the caches.
     void Setup();
     void OnClickSlot(const std::string& equipPosition);
-    void OnSetEquipmentSuccess(const ItemResult& result);
+    void OnSetEquipmentSuccess();
 
 private:
     void PickItem(UIDataItem& ui);
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<PlayerItem> character_;
     Ref<UIItem> picked_;
+    ClientActions* actions_ = nullptr;
 };
 
 } // namespace qelmo

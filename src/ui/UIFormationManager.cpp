@@ -12,8 +12,7 @@
 #include "player/Player.hpp"
 #include "player/PlayerFormation.hpp"
 #include "progress/GameModel.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/TutorialPointers.hpp"
@@ -28,12 +27,6 @@ namespace qelmo {
 
 namespace {
 
-void ShowError(const std::string& error) {
-    if (GameInstance* game = GameInstance::Singleton()) {
-        game->OnGameServiceError(error);
-    }
-}
-
 glm::vec2 TabSize(const UITheme& theme) {
     return theme.smallButtonSize + glm::vec2{60.0f, 0.0f};
 }
@@ -41,6 +34,7 @@ glm::vec2 TabSize(const UITheme& theme) {
 } // namespace
 
 UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIControls& controls,
+                                               ClientActions& actions,
                                                PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame =
@@ -48,6 +42,7 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
     auto& screen = frame.object->AddComponent<UIFormationManager>();
     screen.theme_ = &theme;
     screen.preferences = preferences;
+    screen.actions_ = &actions;
     GameObject& body = *frame.body;
     Ref<UIFormationManager> self(&screen);
     const glm::vec2 tab = TabSize(theme);
@@ -224,18 +219,9 @@ void UIFormationManager::SelectFormation(const std::string& formationName) {
         }
     }
     Redraw(formationName);
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr) {
-        return;
+    if (actions_ != nullptr) {
+        actions_->SelectFormation(formationName);
     }
-    service->SelectFormation(
-        formationName,
-        [](const PlayerResult& result) {
-            if (result.player) {
-                Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
-            }
-        },
-        ShowError);
 }
 
 void UIFormationManager::SelectItem(UIDataItem& ui) {
@@ -267,8 +253,7 @@ void UIFormationManager::ClearSelectedItem() {
 }
 
 void UIFormationManager::OnClickSlot(const std::string& formationName, int position) {
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr) {
+    if (actions_ == nullptr) {
         return;
     }
     std::string characterId;
@@ -283,19 +268,14 @@ void UIFormationManager::OnClickSlot(const std::string& formationName, int posit
         }
     }
     Ref<UIFormationManager> self(this);
-    service->SetFormation(
-        characterId, formationName, position,
-        [self, formationName](const FormationListResult& result) {
-            if (UIFormationManager* screen = self.Get()) {
-                screen->OnSetFormationSuccess(formationName, result);
-            }
-        },
-        ShowError);
+    actions_->SetFormation(characterId, formationName, position, [self, formationName] {
+        if (UIFormationManager* screen = self.Get()) {
+            screen->OnSetFormationSuccess(formationName);
+        }
+    });
 }
 
-void UIFormationManager::OnSetFormationSuccess(const std::string& formationName,
-                                               const FormationListResult& result) {
-    GameInstance::OnGameServiceFormationListResult(result);
+void UIFormationManager::OnSetFormationSuccess(const std::string& formationName) {
     Redraw(formationName);
     if (GameObject* holder = placedObject.Get()) {
         holder->SetActive(true);

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "engine/core/Ref.hpp"
-#include "service/GameServiceResult.hpp"
 #include "ui/UIBase.hpp"
 #include "ui/UIDataItem.hpp"
 
@@ -25,14 +24,17 @@ class UIControls;
 class UIFormation;
 class UIItem;
 class UIItemList;
+class ClientActions;
 class UiText;
 struct UITheme;
 
 class UIFormationManager : public UIBase {
 public:
-    /// Builds the screen "formation" (hidden) under `parent`; `preferences` holds the
-    /// progress flags the tutorial pointers read and store (may be none: no pointers show).
+    /// Builds the screen "formation" (hidden) under `parent`; its choices go through
+    /// `actions`; `preferences` holds the progress flags the tutorial pointers read and
+    /// store (may be none: no pointers show).
     static UIFormationManager& Create(GameObject& parent, const UIControls& controls,
+                                      ClientActions& actions,
                                       PreferencesStore* preferences = nullptr);
 
     Ref<UIItemList> uiCharacterList;
@@ -60,7 +62,7 @@ public:
     void ClearSelectedItem();
     /// A tap on a slot of the shown formation.
     void OnClickSlot(const std::string& formationName, int position);
-    void OnSetFormationSuccess(const std::string& formationName, const FormationListResult& result);
+    void OnSetFormationSuccess(const std::string& formationName);
 
 private:
     void Redraw(const std::string& formationName);
@@ -70,6 +72,7 @@ private:
     std::string selected_;
     Ref<UIItem> picked_;
     const UITheme* theme_ = nullptr;
+    ClientActions* actions_ = nullptr;
 };
 
 } // namespace qelmo

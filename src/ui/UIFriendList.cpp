@@ -1,11 +1,11 @@
 #include "ui/UIFriendList.hpp"
 
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 
 namespace qelmo {
 
 void UIFriendList::RefreshList() {
-    RefillFrom(&BaseGameService::GetFriendList);
+    RefillFrom(&ClientActions::FriendList);
 }
 
 } // namespace qelmo

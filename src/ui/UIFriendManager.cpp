@@ -53,7 +53,8 @@ UIPlayerList& AddList(GameObject& object, UIFriendManager::Tab tab) {
 
 } // namespace
 
-UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& controls) {
+UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& controls,
+                                         ClientActions& actions) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame =
         UIScreenFrame::Build(parent, "friends", ScreenText::FRIENDS, controls);
@@ -100,6 +101,7 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
         UIPlayerList& list = AddList(content.GetGameObject(), which);
         list.entryTemplate = UIPlayer::Template(theme, page.buttons);
         list.namePrefix = std::string("friends.") + page.card;
+        list.actions = &actions;
         list.onCardMade = [self](UIPlayer& card) {
             if (UIFriendManager* shown = self.Get()) {
                 shown->HookCard(card);

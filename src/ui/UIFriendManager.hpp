@@ -12,6 +12,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class GameObject;
 class UIControls;
 class UIPlayer;
@@ -24,7 +25,8 @@ public:
     enum class Tab { Helpers, Friends, Requests };
 
     /// Builds the screen "friends" (hidden) under `parent`.
-    static UIFriendManager& Create(GameObject& parent, const UIControls& controls);
+    static UIFriendManager& Create(GameObject& parent, const UIControls& controls,
+                                   ClientActions& actions);
 
     struct Page {
         Ref<GameObject> tab;      ///< the tab's button

@@ -1,11 +1,11 @@
 #include "ui/UIFriendRequestList.hpp"
 
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 
 namespace qelmo {
 
 void UIFriendRequestList::RefreshList() {
-    RefillFrom(&BaseGameService::GetFriendRequestList);
+    RefillFrom(&ClientActions::FriendRequestList);
 }
 
 } // namespace qelmo

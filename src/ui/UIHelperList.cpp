@@ -1,11 +1,11 @@
 #include "ui/UIHelperList.hpp"
 
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 
 namespace qelmo {
 
 void UIHelperList::RefreshList() {
-    RefillFrom(&BaseGameService::GetHelperList);
+    RefillFrom(&ClientActions::HelperList);
 }
 
 } // namespace qelmo

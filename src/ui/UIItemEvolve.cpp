@@ -5,21 +5,22 @@
 #include "engine/ui/UiText.hpp"
 #include "player/EvolvePreview.hpp"
 #include "player/PlayerCurrency.hpp"
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
-#include "ui/UpgradeResultMerge.hpp"
 
 namespace qelmo {
 
-UIItemEvolve& UIItemEvolve::Create(GameObject& parent, const UIControls& controls) {
+UIItemEvolve& UIItemEvolve::Create(GameObject& parent, const UIControls& controls,
+                                   ClientActions& actions) {
     const UIScreenFrame frame =
         UIScreenFrame::Build(parent, "evolve", ScreenText::EVOLVE, controls);
     auto& screen = frame.object->AddComponent<UIItemEvolve>();
+    screen.actions_ = &actions;
     UiButton& button = screen.BuildLayout(frame, "evolve", ScreenText::EVOLVE, controls);
     screen.evolveButton = Ref<UiButton>(&button);
     screen.autoSelectMaterials = true;
@@ -144,7 +145,7 @@ void UIItemEvolve::UpdateSelectMaterialAmount(const PlayerItem& item) {
 
 void UIItemEvolve::OnClickEvolve() {
     GameInstance* game = GameInstance::Singleton();
-    if (!Item() || game == nullptr || GameInstance::GameService() == nullptr) {
+    if (!Item() || game == nullptr || actions_ == nullptr) {
         return;
     }
     if (!PlayerCurrency::HaveEnoughSoftCurrency(Item()->EvolvePrice())) {
@@ -152,32 +153,23 @@ void UIItemEvolve::OnClickEvolve() {
         return;
     }
     Ref<UIItemEvolve> self(this);
-    GameInstance::GameService()->EvolveItem(
-        Item()->id, GetSelectedItemIdAmountPair(),
-        [self](const ItemResult& result) {
-            if (UIItemEvolve* screen = self.Get()) {
-                screen->OnEvolveSuccess(result);
-            }
-        },
-        [self](const std::string& error) {
-            if (UIItemEvolve* screen = self.Get()) {
-                screen->OnEvolveFail(error);
-            }
-        });
+    actions_->EvolveItem(Item()->id, GetSelectedItemIdAmountPair(),
+                         [self](const ItemChanges& changes) {
+                             if (UIItemEvolve* screen = self.Get()) {
+                                 screen->OnEvolveSuccess(changes);
+                             }
+                         },
+                         {.now = [self] {
+                             if (UIItemEvolve* screen = self.Get()) {
+                                 screen->eventEvolveFail.Invoke();
+                             }
+                         }});
 }
 
-void UIItemEvolve::OnEvolveSuccess(const ItemResult& result) {
-    GameInstance::OnGameServiceItemResult(result);
+void UIItemEvolve::OnEvolveSuccess(const ItemChanges& changes) {
     eventEvolveSuccess.Invoke();
-    UpgradeResultMerge::Apply(result, *this);
+    ShowChanges(changes);
     SetupEvolve();
-}
-
-void UIItemEvolve::OnEvolveFail(const std::string& error) {
-    if (GameInstance* game = GameInstance::Singleton()) {
-        game->OnGameServiceError(error);
-    }
-    eventEvolveFail.Invoke();
 }
 
 } // namespace qelmo

@@ -11,12 +11,13 @@
 
 namespace qelmo {
 
-struct ItemResult;
+class ClientActions;
 
 class UIItemEvolve : public UIItemWithMaterials {
 public:
     /// Builds the screen "evolve" (hidden) under `parent`.
-    static UIItemEvolve& Create(GameObject& parent, const UIControls& controls);
+    static UIItemEvolve& Create(GameObject& parent, const UIControls& controls,
+                                ClientActions& actions);
 
     bool autoSelectMaterials = false;
     Ref<UiButton> evolveButton;
@@ -33,8 +34,7 @@ public:
     void SetupEvolve();
     void UpdateSelectMaterialAmount(const PlayerItem& item);
     void OnClickEvolve();
-    void OnEvolveSuccess(const ItemResult& result);
-    void OnEvolveFail(const std::string& error);
+    void OnEvolveSuccess(const ItemChanges& changes);
 };
 
 } // namespace qelmo

@@ -5,24 +5,25 @@
 #include "engine/ui/UiText.hpp"
 #include "player/LevelUpPreview.hpp"
 #include "player/PlayerCurrency.hpp"
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
-#include "ui/UpgradeResultMerge.hpp"
 
 #include <algorithm>
 #include <limits>
 
 namespace qelmo {
 
-UIItemLevelUp& UIItemLevelUp::Create(GameObject& parent, const UIControls& controls) {
+UIItemLevelUp& UIItemLevelUp::Create(GameObject& parent, const UIControls& controls,
+                                     ClientActions& actions) {
     const UIScreenFrame frame =
         UIScreenFrame::Build(parent, "levelup", ScreenText::LEVEL_UP, controls);
     auto& screen = frame.object->AddComponent<UIItemLevelUp>();
+    screen.actions_ = &actions;
     UiButton& button = screen.BuildLayout(frame, "levelup", ScreenText::LEVEL_UP, controls);
     screen.levelUpButton = Ref<UiButton>(&button);
     Ref<UIItemLevelUp> self(&screen);
@@ -86,7 +87,7 @@ void UIItemLevelUp::SetupLevelUp() {
 
 void UIItemLevelUp::OnClickLevelUp() {
     GameInstance* game = GameInstance::Singleton();
-    if (!Item() || game == nullptr || GameInstance::GameService() == nullptr) {
+    if (!Item() || game == nullptr || actions_ == nullptr) {
         return;
     }
     if (totalLevelUpPrice > std::numeric_limits<std::int32_t>::max() ||
@@ -95,35 +96,26 @@ void UIItemLevelUp::OnClickLevelUp() {
         return;
     }
     Ref<UIItemLevelUp> self(this);
-    GameInstance::GameService()->LevelUpItem(
-        Item()->id, GetSelectedItemIdAmountPair(),
-        [self](const ItemResult& result) {
-            if (UIItemLevelUp* screen = self.Get()) {
-                screen->OnLevelUpSuccess(result);
-            }
-        },
-        [self](const std::string& error) {
-            if (UIItemLevelUp* screen = self.Get()) {
-                screen->OnLevelUpFail(error);
-            }
-        });
+    actions_->LevelUpItem(Item()->id, GetSelectedItemIdAmountPair(),
+                          [self](const ItemChanges& changes) {
+                              if (UIItemLevelUp* screen = self.Get()) {
+                                  screen->OnLevelUpSuccess(changes);
+                              }
+                          },
+                          {.now = [self] {
+                              if (UIItemLevelUp* screen = self.Get()) {
+                                  screen->eventLevelUpFail.Invoke();
+                              }
+                          }});
 }
 
-void UIItemLevelUp::OnLevelUpSuccess(const ItemResult& result) {
-    GameInstance::OnGameServiceItemResult(result);
+void UIItemLevelUp::OnLevelUpSuccess(const ItemChanges& changes) {
     eventLevelUpSuccess.Invoke();
     if (UIItemList* selected = uiSelectedItemList.Get()) {
         selected->ClearListItems();
     }
-    UpgradeResultMerge::Apply(result, *this);
+    ShowChanges(changes);
     SetupLevelUp();
-}
-
-void UIItemLevelUp::OnLevelUpFail(const std::string& error) {
-    if (GameInstance* game = GameInstance::Singleton()) {
-        game->OnGameServiceError(error);
-    }
-    eventLevelUpFail.Invoke();
 }
 
 } // namespace qelmo

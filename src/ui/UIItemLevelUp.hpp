@@ -9,12 +9,13 @@
 
 namespace qelmo {
 
-struct ItemResult;
+class ClientActions;
 
 class UIItemLevelUp : public UIItemWithMaterials {
 public:
-    /// Builds the screen "levelup" (hidden) under `parent`.
-    static UIItemLevelUp& Create(GameObject& parent, const UIControls& controls);
+    /// Builds the screen "levelup" (hidden) under `parent`; its level-ups go through `actions`.
+    static UIItemLevelUp& Create(GameObject& parent, const UIControls& controls,
+                                 ClientActions& actions);
 
     Ref<UiButton> levelUpButton;
     UiEvent<> eventLevelUpSuccess;
@@ -29,8 +30,7 @@ public:
 
     void SetupLevelUp();
     void OnClickLevelUp();
-    void OnLevelUpSuccess(const ItemResult& result);
-    void OnLevelUpFail(const std::string& error);
+    void OnLevelUpSuccess(const ItemChanges& changes);
 };
 
 } // namespace qelmo

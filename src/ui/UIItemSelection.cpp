@@ -1,6 +1,7 @@
 #include "ui/UIItemSelection.hpp"
 
 #include "player/PlayerCurrency.hpp"
+#include "shell/ClientActions.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 
@@ -86,6 +87,25 @@ std::shared_ptr<PlayerCurrency> UIItemSelection::SoftCurrencyPrice(std::int64_t 
 std::shared_ptr<PlayerItem> UIItemSelection::RecordOf(UIDataItem& ui) {
     auto* card = dynamic_cast<UIItem*>(&ui);
     return card != nullptr ? card->data : nullptr;
+}
+
+void UIItemSelection::ShowChanges(const ItemChanges& changes) {
+    UIItemList* available = uiAvailableItemList.Get();
+    if (available == nullptr) {
+        return;
+    }
+    for (const std::string& id : changes.changedIds) {
+        if (available->Find(id) != nullptr) {
+            if (auto cached = PlayerItem::FindData(id)) {
+                available->SetListItem(cached);
+            }
+        }
+    }
+    // A redrawn card has lost its pick; the list collects its selection anew.
+    available->isDirtySelection = true;
+    for (const std::string& id : changes.deletedIds) {
+        available->RemoveListItem(id);
+    }
 }
 
 } // namespace qelmo

@@ -16,8 +16,10 @@
 
 namespace qelmo {
 
+class ClientActions;
 class UIItem;
 class UIItemList;
+struct ItemChanges;
 struct PlayerCurrency;
 
 class UIItemSelection : public UIBase {
@@ -49,8 +51,12 @@ public:
 protected:
     /// The record behind a card, or none.
     static std::shared_ptr<PlayerItem> RecordOf(UIDataItem& ui);
+    /// After an upgrade or a sale, once the caches hold it: the cards of changed records
+    /// show them anew (which clears their pick) and the cards of removed ones go.
+    virtual void ShowChanges(const ItemChanges& changes);
 
-private:
+    /// How the screen's action reaches the service; set when the screen is made.
+    ClientActions* actions_ = nullptr;
 };
 
 } // namespace qelmo

@@ -3,8 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "player/SellPreview.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
@@ -12,16 +11,17 @@
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
-#include "ui/UpgradeResultMerge.hpp"
 
 #include <algorithm>
 
 namespace qelmo {
 
-UIItemSell& UIItemSell::Create(GameObject& parent, const UIControls& controls) {
+UIItemSell& UIItemSell::Create(GameObject& parent, const UIControls& controls,
+                               ClientActions& actions) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame = UIScreenFrame::Build(parent, "sell", ScreenText::SELL, controls);
     auto& screen = frame.object->AddComponent<UIItemSell>();
+    screen.actions_ = &actions;
     GameObject& body = *frame.body;
     const float columns = 4;
     const float width = columns * theme.itemCardSize.x + (columns - 1) * theme.spacing;
@@ -121,39 +121,30 @@ void UIItemSell::Calculate() {
 }
 
 void UIItemSell::OnClickSell() {
-    if (GameInstance::GameService() == nullptr) {
+    if (actions_ == nullptr) {
         return;
     }
     Ref<UIItemSell> self(this);
-    GameInstance::GameService()->SellItems(
-        GetSelectedItemIdAmountPair(),
-        [self](const ItemResult& result) {
-            if (UIItemSell* screen = self.Get()) {
-                screen->OnSellSuccess(result);
-            }
-        },
-        [self](const std::string& error) {
-            if (UIItemSell* screen = self.Get()) {
-                screen->OnSellFail(error);
-            }
-        });
+    actions_->SellItems(GetSelectedItemIdAmountPair(),
+                        [self](const ItemChanges& changes) {
+                            if (UIItemSell* screen = self.Get()) {
+                                screen->OnSellSuccess(changes);
+                            }
+                        },
+                        {.now = [self] {
+                            if (UIItemSell* screen = self.Get()) {
+                                screen->eventSellFail.Invoke();
+                            }
+                        }});
 }
 
-void UIItemSell::OnSellSuccess(const ItemResult& result) {
-    GameInstance::OnGameServiceItemResult(result);
+void UIItemSell::OnSellSuccess(const ItemChanges& changes) {
     eventSellSuccess.Invoke();
     if (UIItemList* selected = uiSelectedItemList.Get()) {
         selected->ClearListItems();
     }
-    UpgradeResultMerge::Apply(result, *this);
+    ShowChanges(changes);
     Calculate();
-}
-
-void UIItemSell::OnSellFail(const std::string& error) {
-    if (GameInstance* game = GameInstance::Singleton()) {
-        game->OnGameServiceError(error);
-    }
-    eventSellFail.Invoke();
 }
 
 } // namespace qelmo

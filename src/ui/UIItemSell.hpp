@@ -15,12 +15,13 @@ class GameObject;
 class UICurrency;
 class UIControls;
 class UiButton;
-struct ItemResult;
+class ClientActions;
 
 class UIItemSell : public UIItemSelection {
 public:
     /// Builds the screen "sell" (hidden) under `parent`.
-    static UIItemSell& Create(GameObject& parent, const UIControls& controls);
+    static UIItemSell& Create(GameObject& parent, const UIControls& controls,
+                              ClientActions& actions);
 
     Ref<UICurrency> uiCurrency;
     Ref<UiButton> sellButton;
@@ -42,8 +43,7 @@ public:
 
     void Calculate();
     void OnClickSell();
-    void OnSellSuccess(const ItemResult& result);
-    void OnSellFail(const std::string& error);
+    void OnSellSuccess(const ItemChanges& changes);
 };
 
 } // namespace qelmo

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
+#include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
@@ -38,6 +39,20 @@ void UIItemWithMaterials::Hide() {
         after->SetData(nullptr);
     }
     ShowPrice(0);
+}
+
+void UIItemWithMaterials::ShowChanges(const ItemChanges& changes) {
+    UIItemSelection::ShowChanges(changes);
+    if (!item_) {
+        return;
+    }
+    for (const std::string& id : changes.changedIds) {
+        if (id == item_->id) {
+            if (auto cached = PlayerItem::FindData(id)) {
+                SetItem(cached);
+            }
+        }
+    }
 }
 
 void UIItemWithMaterials::ShowPrice(std::int64_t amount) {

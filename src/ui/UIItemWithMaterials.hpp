@@ -38,6 +38,8 @@ protected:
     UiButton& BuildLayout(const UIScreenFrame& frame, const std::string& name,
                           const char* actionKey, const UIControls& controls);
     void ShowPrice(std::int64_t amount);
+    /// The item under upgrade shows its new record too.
+    void ShowChanges(const ItemChanges& changes) override;
 
 private:
     std::shared_ptr<PlayerItem> item_;

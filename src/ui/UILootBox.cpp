@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/PlayerCurrency.hpp"
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -157,8 +157,7 @@ void UILootBox::SetupInfo(const LootBox* box) {
 
 void UILootBox::OnClickOpen(int packIndex) {
     GameInstance* game = GameInstance::Singleton();
-    if (IsEmpty() || data->lootboxPacks.empty() || game == nullptr ||
-        GameInstance::GameService() == nullptr) {
+    if (IsEmpty() || data->lootboxPacks.empty() || game == nullptr || actions == nullptr) {
         return;
     }
     if (packIndex < 0 || static_cast<std::size_t>(packIndex) >= data->lootboxPacks.size()) {
@@ -174,27 +173,14 @@ void UILootBox::OnClickOpen(int packIndex) {
         return;
     }
     Ref<UILootBox> self(this);
-    GameInstance::GameService()->OpenLootBox(
-        data->Id(), packIndex,
-        [self](const ItemResult& result) {
-            if (UILootBox* card = self.Get()) {
-                card->OnOpenSuccess(result);
-            }
-        },
-        [](const std::string& error) {
-            if (GameInstance* shown = GameInstance::Singleton()) {
-                shown->OnGameServiceError(error);
-            }
-        });
+    actions->OpenLootBox(data->Id(), packIndex, [self](const std::vector<PlayerItem>& rewards) {
+        if (UILootBox* card = self.Get()) {
+            card->OnOpenSuccess(rewards);
+        }
+    });
 }
 
-void UILootBox::OnOpenSuccess(const ItemResult& result) {
-    GameInstance::OnGameServiceItemResult(result);
-    for (const PlayerCurrency& currency : result.updateCurrencies) {
-        PlayerCurrency::SetData(currency);
-    }
-    std::vector<PlayerItem> rewards = result.createItems;
-    rewards.insert(rewards.end(), result.updateItems.begin(), result.updateItems.end());
+void UILootBox::OnOpenSuccess(const std::vector<PlayerItem>& rewards) {
     if (!rewards.empty()) {
         if (GameInstance* game = GameInstance::Singleton()) {
             game->ShowRewardItemsDialog(rewards);

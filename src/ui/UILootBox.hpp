@@ -15,10 +15,11 @@
 
 namespace qelmo {
 
+class ClientActions;
 class UICurrency;
 class UiButton;
 class UiText;
-struct ItemResult;
+struct PlayerItem;
 
 class UILootBox : public UIDataItemOf<const LootBox*> {
 public:
@@ -35,6 +36,8 @@ public:
     UiColor softColor, hardColor;
     /// Called with the box when its odds button is tapped.
     std::function<void(const LootBox&)> onShowOdds;
+    /// How an open reaches the service; set by the shelf that shows the card.
+    ClientActions* actions = nullptr;
 
     /// The card for shelves; its controls are named "<card>.open.<pack>", "<card>.price.<pack>"
     /// and "<card>.odds" once it holds a box (the card itself is named by its shelf).
@@ -44,7 +47,7 @@ public:
     void SetupInfo(const LootBox* box);
     /// Buys pack `packIndex` (past the last pack: the first).
     void OnClickOpen(int packIndex);
-    void OnOpenSuccess(const ItemResult& result);
+    void OnOpenSuccess(const std::vector<PlayerItem>& rewards);
 
 protected:
     void UpdateData() override { SetupInfo(data); }

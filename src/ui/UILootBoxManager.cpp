@@ -22,11 +22,12 @@
 namespace qelmo {
 
 UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls& controls,
-                                           std::uint64_t seed) {
+                                           std::uint64_t seed, ClientActions& actions) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame = UIScreenFrame::Build(parent, "shop", ScreenText::SHOP, controls);
     auto& screen = frame.object->AddComponent<UILootBoxManager>();
     screen.random.Seed(seed);
+    screen.actions_ = &actions;
     GameObject& body = *frame.body;
     Ref<UILootBoxManager> self(&screen);
     const glm::vec2 tab = theme.smallButtonSize + glm::vec2{30.0f, 0.0f};
@@ -87,7 +88,7 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
     screen.uiLootBoxList = Ref<UILootBoxList>(&list);
 
     screen.uiOdds = UILootBoxOdds::Create(parent, controls);
-    screen.uiHistory = UILootBoxPullHistory::Create(parent, controls);
+    screen.uiHistory = UILootBoxPullHistory::Create(parent, controls, actions);
     frame.BindClose("shop", screen);
     screen.hideAtStartup = true;
     frame.object->SetActive(true);
@@ -131,42 +132,34 @@ void UILootBoxManager::Show() {
 }
 
 void UILootBoxManager::ShowShelf(int category) {
-    UILootBoxList* list = uiLootBoxList.Get();
-    if (list == nullptr) {
-        return;
-    }
     std::vector<const LootBox*> shelf;
     for (const LootBox* box : AvailableLootBoxes()) {
         if (std::clamp(box->catrgoryNumber, 0, kShelves - 1) == category) {
             shelf.push_back(box);
         }
     }
-    list->ignoreCategory = true;
-    Ref<UILootBoxManager> self(this);
-    list->SetListItems(shelf, [self](UILootBox& card) {
-        card.onShowOdds = [self](const LootBox& box) {
-            UILootBoxManager* shown = self.Get();
-            if (shown != nullptr && shown->uiOdds) {
-                shown->uiOdds->ShowOdds(box);
-            }
-        };
-    });
+    ShowBoxes(shelf);
 }
 
 void UILootBoxManager::ShowRandomShelf() {
-    UILootBoxList* list = uiLootBoxList.Get();
-    if (list == nullptr) {
-        return;
-    }
     const auto boxes = AvailableLootBoxes();
     std::vector<const LootBox*> drawn;
     for (int draw = 0; draw < count && !boxes.empty(); ++draw) {
         drawn.push_back(
             boxes[static_cast<std::size_t>(random.Range(0, static_cast<int>(boxes.size())))]);
     }
+    ShowBoxes(drawn);
+}
+
+void UILootBoxManager::ShowBoxes(const std::vector<const LootBox*>& boxes) {
+    UILootBoxList* list = uiLootBoxList.Get();
+    if (list == nullptr) {
+        return;
+    }
     list->ignoreCategory = true;
     Ref<UILootBoxManager> self(this);
-    list->SetListItems(drawn, [self](UILootBox& card) {
+    list->SetListItems(boxes, [self, actions = actions_](UILootBox& card) {
+        card.actions = actions;
         card.onShowOdds = [self](const LootBox& box) {
             UILootBoxManager* shown = self.Get();
             if (shown != nullptr && shown->uiOdds) {

@@ -13,6 +13,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class GameObject;
 class LootBox;
 class UIControls;
@@ -26,9 +27,9 @@ public:
     static constexpr int kShelves = 4;
 
     /// Builds the screen "shop" with its odds window and history screen (hidden) under
-    /// `parent`; `seed` drives the lucky shelf's draws.
+    /// `parent`; `seed` drives the lucky shelf's draws, `actions` take the cards' opens.
     static UILootBoxManager& Create(GameObject& parent, const UIControls& controls,
-                                    std::uint64_t seed);
+                                    std::uint64_t seed, ClientActions& actions);
 
     Ref<UILootBoxList> uiLootBoxList;
     Ref<UILootBoxOdds> uiOdds;
@@ -46,7 +47,11 @@ public:
     static std::vector<const LootBox*> AvailableLootBoxes();
 
 private:
+    /// Shows `boxes` as cards that open through the screen's actions and show odds here.
+    void ShowBoxes(const std::vector<const LootBox*>& boxes);
+
     std::vector<Ref<GameObject>> tabs_;
+    ClientActions* actions_ = nullptr;
 };
 
 } // namespace qelmo

@@ -8,7 +8,7 @@
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "platform/DeviceClock.hpp"
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -34,11 +34,13 @@ std::string TimeText(std::int64_t serviceTime) {
 
 } // namespace
 
-UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIControls& controls) {
+UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIControls& controls,
+                                                   ClientActions& actions) {
     const UITheme& theme = controls.Theme();
     const UIScreenFrame frame =
         UIScreenFrame::Build(parent, "history", ScreenText::LOOT_BOX_HISTORY, controls);
     auto& screen = frame.object->AddComponent<UILootBoxPullHistory>();
+    screen.actions_ = &actions;
     screen.theme_ = theme;
     screen.rowHeight_ = theme.bodySize * 1.6f;
     screen.rowWidth_ = kReferenceResolution.x - 4 * theme.padding;
@@ -66,22 +68,15 @@ void UILootBoxPullHistory::Show() {
     if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
         rect->SetAsLastSibling();
     }
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr) {
+    if (actions_ == nullptr) {
         return;
     }
     Ref<UILootBoxPullHistory> self(this);
-    service->GetLootBoxPullList(
-        [self](const LootBoxPullListResult& result) {
-            if (UILootBoxPullHistory* screen = self.Get()) {
-                screen->SetPulls(result.list);
-            }
-        },
-        [](const std::string& error) {
-            if (GameInstance* game = GameInstance::Singleton()) {
-                game->OnGameServiceError(error);
-            }
-        });
+    actions_->LootBoxPulls([self](const std::vector<PlayerLootBoxPull>& pulls) {
+        if (UILootBoxPullHistory* screen = self.Get()) {
+            screen->SetPulls(pulls);
+        }
+    });
 }
 
 void UILootBoxPullHistory::SetPulls(const std::vector<PlayerLootBoxPull>& pulls) {

@@ -13,14 +13,17 @@
 
 namespace qelmo {
 
+class ClientActions;
 class GameObject;
 class UIControls;
 class UiText;
 
 class UILootBoxPullHistory : public UIBase {
 public:
-    /// Builds the screen "history" (hidden) under `parent`.
-    static UILootBoxPullHistory& Create(GameObject& parent, const UIControls& controls);
+    /// Builds the screen "history" (hidden) under `parent`; it reads the pulls through
+    /// `actions`.
+    static UILootBoxPullHistory& Create(GameObject& parent, const UIControls& controls,
+                                        ClientActions& actions);
 
     Ref<GameObject> rowContainer;
     Ref<UiText> textEmpty;
@@ -33,6 +36,7 @@ public:
     static std::string RowText(const PlayerLootBoxPull& pull);
 
 private:
+    ClientActions* actions_ = nullptr;
     float rowHeight_ = 0;
     float rowWidth_ = 0;
     /// A copy: the screen makes rows long after the controls it was built with are gone.

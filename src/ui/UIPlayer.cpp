@@ -8,7 +8,6 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/BasePlayerData.hpp"
-#include "shell/GameInstance.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIItem.hpp"
@@ -123,51 +122,46 @@ void UIPlayer::UpdateData() {
 }
 
 void UIPlayer::FriendAction(Call call, bool removeOnSuccess, UiEvent<>& success, UiEvent<>& fail) {
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr || IsEmpty()) {
+    if (actions == nullptr || IsEmpty()) {
         return;
     }
     Ref<UIPlayer> self(this);
     const std::string target = data->id;
-    (service->*call)(
-        target,
-        [self, target, removeOnSuccess, &success](const GameServiceResult&) {
-            UIPlayer* card = self.Get();
-            if (card == nullptr) {
-                return;
-            }
-            if (removeOnSuccess && card->uiPlayerList != nullptr) {
-                card->uiPlayerList->RemoveListItem(target);
-            }
-            success.Invoke();
-        },
-        [self, &fail](const std::string& error) {
-            if (GameInstance* instance = GameInstance::Singleton()) {
-                instance->OnGameServiceError(error);
-            }
-            if (self.Get() != nullptr) {
-                fail.Invoke();
-            }
-        });
+    (actions->*call)(target,
+                     [self, target, removeOnSuccess, &success] {
+                         UIPlayer* card = self.Get();
+                         if (card == nullptr) {
+                             return;
+                         }
+                         if (removeOnSuccess && card->uiPlayerList != nullptr) {
+                             card->uiPlayerList->RemoveListItem(target);
+                         }
+                         success.Invoke();
+                     },
+                     {.now = [self, &fail] {
+                         if (self.Get() != nullptr) {
+                             fail.Invoke();
+                         }
+                     }});
 }
 
 void UIPlayer::OnClickFriendRequest() {
-    FriendAction(&BaseGameService::FriendRequest, false, eventFriendRequestSuccess,
+    FriendAction(&ClientActions::FriendRequest, false, eventFriendRequestSuccess,
                  eventFriendRequestFail);
 }
 
 void UIPlayer::OnClickFriendAccept() {
-    FriendAction(&BaseGameService::FriendAccept, true, eventFriendAcceptSuccess,
+    FriendAction(&ClientActions::FriendAccept, true, eventFriendAcceptSuccess,
                  eventFriendAcceptFail);
 }
 
 void UIPlayer::OnClickFriendDecline() {
-    FriendAction(&BaseGameService::FriendDecline, true, eventFriendDeclineSuccess,
+    FriendAction(&ClientActions::FriendDecline, true, eventFriendDeclineSuccess,
                  eventFriendDeclineFail);
 }
 
 void UIPlayer::OnClickFriendDelete() {
-    FriendAction(&BaseGameService::FriendDelete, true, eventFriendDeleteSuccess,
+    FriendAction(&ClientActions::FriendDelete, true, eventFriendDeleteSuccess,
                  eventFriendDeleteFail);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RectLayout.hpp"
 #include "engine/ui/UiEvent.hpp"
 #include "player/Player.hpp"
-#include "service/BaseGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "ui/UIDataItem.hpp"
 #include "ui/UITheme.hpp"
 
@@ -40,6 +40,9 @@ public:
     Ref<UiText> textMainCharacter;
     /// The list that owns the card, set by the list.
     UIPlayerList* uiPlayerList = nullptr;
+    /// How the friend buttons reach the service; set by the list or screen that shows the
+    /// card (none: the buttons do nothing).
+    ClientActions* actions = nullptr;
     // The friend buttons (optional; shown only while the card holds a player) and what
     // follows each answer.
     Ref<UiButton> buttonFriendRequest, buttonFriendAccept, buttonFriendDecline, buttonFriendDelete;
@@ -71,9 +74,8 @@ protected:
     void Clear() override { SetupInfo(nullptr); }
 
 private:
-    using Call = void (BaseGameService::*)(const std::string&,
-                                           BaseGameService::SuccessCallback<GameServiceResult>,
-                                           BaseGameService::ErrorCallback);
+    using Call = void (ClientActions::*)(const std::string&, ClientActions::Done,
+                                         ClientActions::AfterError);
     void FriendAction(Call call, bool removeOnSuccess, UiEvent<>& success, UiEvent<>& fail);
 
     bool buttonsBound_ = false;

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
 
 namespace qelmo {
 
@@ -41,6 +39,7 @@ UIPlayer* UIPlayerList::SetListItem(const std::shared_ptr<Player>& record) {
         }
     }
     card->uiPlayerList = this;
+    card->actions = actions;
     card->SetData(record);
     if (made && onCardMade) {
         onCardMade(*card);
@@ -49,22 +48,15 @@ UIPlayer* UIPlayerList::SetListItem(const std::shared_ptr<Player>& record) {
 }
 
 void UIPlayerList::RefillFrom(ListCall call) {
-    BaseGameService* service = GameInstance::GameService();
-    if (service == nullptr) {
+    if (actions == nullptr) {
         return;
     }
     Ref<UIPlayerList> self(this);
-    (service->*call)(
-        [self](const FriendListResult& result) {
-            if (UIPlayerList* list = self.Get()) {
-                list->SetListItems(result.list);
-            }
-        },
-        [](const std::string& error) {
-            if (GameInstance* instance = GameInstance::Singleton()) {
-                instance->OnGameServiceError(error);
-            }
-        });
+    (actions->*call)([self](const std::vector<Player>& players) {
+        if (UIPlayerList* list = self.Get()) {
+            list->SetListItems(players);
+        }
+    });
 }
 
 } // namespace qelmo

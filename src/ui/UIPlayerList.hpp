@@ -17,6 +17,8 @@ namespace qelmo {
 class UIPlayerList : public UIDataItemList<UIPlayer, std::shared_ptr<Player>> {
 public:
     std::string namePrefix;
+    /// How the list and its cards reach the service; set by the screen that owns the list.
+    ClientActions* actions = nullptr;
     /// Run on each card the list fills (the screen that owns the list hooks its events here).
     std::function<void(UIPlayer&)> onCardMade;
 
@@ -26,8 +28,7 @@ public:
     using UIDataItemList::SetListItem;
 
 protected:
-    using ListCall = void (BaseGameService::*)(BaseGameService::SuccessCallback<FriendListResult>,
-                                               BaseGameService::ErrorCallback);
+    using ListCall = void (ClientActions::*)(ClientActions::Then<std::vector<Player>>);
     /// Refills the list from one of the service's player lists; a failure shows the error
     /// and keeps the old cards.
     void RefillFrom(ListCall call);

@@ -14,8 +14,7 @@
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
 #include "progress/GameModel.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFormation.hpp"
@@ -28,7 +27,7 @@
 namespace qelmo {
 
 UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIControls& controls,
-                                               UIHistoryManager& history,
+                                               UIHistoryManager& history, ClientActions& actions,
                                                PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
     const float pad = theme.padding;
@@ -41,6 +40,7 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
     object.SetActive(false);
     auto& panel = object.AddComponent<UIStagePreparation>();
     panel.hideAtStartup = true;
+    panel.actions_ = &actions;
 
     // Left: the stage in detail.
     const glm::vec2 formationSize{kBattleSlotCount * theme.itemCardSize.x +
@@ -89,6 +89,7 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
     helpers.namePrefix = "prep.helper";
     helpers.selectable = true;
     helpers.multipleSelection = false;
+    helpers.actions = &actions;
     panel.uiHelperList = Ref<UIHelperList>(&helpers);
 
     const float buttonsTop = height + pad - theme.buttonSize.y;
@@ -147,18 +148,15 @@ void UIStagePreparation::OnClickStartStage() {
     ShowSelectedFormation();
     const std::shared_ptr<Player> player = Player::CurrentPlayer();
     const auto first = player ? PlayerFormation::TryGetData(player->selectedFormation, 0) : nullptr;
-    if (!first || first->itemId.empty() || !PlayerItem::FindData(first->itemId)) {
+    if (!first || first->itemId.empty() || !PlayerItem::FindData(first->itemId) ||
+        actions_ == nullptr) {
         return; // a stage starts only with a character in the first position
     }
     BattleRun run;
     run.stage = data;
     run.helper = GetHelper();
-    if (runSeed) {
-        run.seed = runSeed();
-    } else if (const BaseGameService* service = GameInstance::GameService()) {
-        run.seed = static_cast<std::uint64_t>(service->DeviceServiceTime());
-    }
-    BaseGamePlayManager::StartStage(std::move(run));
+    run.seed = runSeed ? runSeed() : static_cast<std::uint64_t>(actions_->ServiceTime());
+    BaseGamePlayManager::StartStage(*actions_, std::move(run));
 }
 
 std::shared_ptr<Player> UIStagePreparation::GetHelper() {

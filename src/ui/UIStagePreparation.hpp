@@ -16,6 +16,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class UIControls;
 class UIFormation;
 class UIHelperList;
@@ -31,14 +32,16 @@ public:
     /// A card inside the panel showing the same stage.
     Ref<UIStage> uiStage;
     Ref<UIHelperList> uiHelperList;
-    /// Seeds each run started here; none: the device clock's milliseconds.
+    /// Seeds each run started here; none: the service clock's milliseconds.
     std::function<std::uint64_t()> runSeed;
 
     /// The panel over `parent`'s area below the top bar: "prep.stage" (the stage in detail),
     /// "prep.slot.<position>", "prep.helper.<index>", "prep.start" and "prep.back" (which
-    /// goes back through `history`).
+    /// goes back through `history`). The run starts, and the helpers are read, through
+    /// `actions`.
     static UIStagePreparation& Create(GameObject& parent, const UIControls& controls,
-                                      UIHistoryManager& history, PreferencesStore* preferences);
+                                      UIHistoryManager& history, ClientActions& actions,
+                                      PreferencesStore* preferences);
 
     void Show() override;
     using UIBase::Hide;
@@ -53,6 +56,8 @@ protected:
 
 private:
     void ShowSelectedFormation();
+
+    ClientActions* actions_ = nullptr;
 };
 
 } // namespace qelmo

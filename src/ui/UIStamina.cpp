@@ -6,8 +6,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/Player.hpp"
-#include "service/BaseGameService.hpp"
-#include "shell/GameInstance.hpp"
+#include "shell/ClientActions.hpp"
 #include "texts/LanguageManager.hpp"
 #include "ui/UIAmountWidget.hpp"
 #include "ui/UIControls.hpp"
@@ -75,14 +74,13 @@ void UIStamina::CountRecovery() {
         tempMaxStamina = definition->maxAmountTable.Calculate(player ? player->Level() : 1,
                                                               database->playerMaxLevel);
     }
-    BaseGameService* service = GameInstance::GameService();
-    if (definition == nullptr || data->amount >= tempMaxStamina || service == nullptr) {
+    if (definition == nullptr || data->amount >= tempMaxStamina || actions == nullptr) {
         if (UiText* countdown = recoveryingTime.Get()) {
             countdown->SetText("");
         }
         return;
     }
-    const std::int64_t now = service->DeviceServiceTime() + service->ServiceTimeOffset();
+    const std::int64_t now = actions->ServiceTime();
     const std::int64_t elapsed = now - data->recoveredTime;
     const std::int64_t unit = UnitMilliseconds(definition->recoverUnit);
     const std::int64_t duration = definition->recoverDuration;

@@ -17,6 +17,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class UIControls;
 class UiImage;
 class UiText;
@@ -28,6 +29,8 @@ public:
     /// The countdown to the next point.
     Ref<UiText> recoveryingTime;
     bool isCurrentPlayerStamina = false;
+    /// Whose service clock the recovery is counted on; none: no recovery is shown.
+    const ClientActions* actions = nullptr;
     /// The maximum worked out in the current frame.
     int tempMaxStamina = 0;
 

@@ -205,6 +205,7 @@ void BattleFixture::SignIn() {
     settings.passwordHashCost = PasswordHashCost::Minimum();
     service = std::make_unique<SQLiteGameService>(database, *preferences, clock, settings);
     service->Seed(7);
+    actions = std::make_unique<ClientActions>(*service);
     engine = std::make_unique<Engine>(platform);
     World& world = engine->GetWorld();
     for (const char* scene : {"LoginSceneSQLite", "ManageScene"}) {
@@ -213,6 +214,7 @@ void BattleFixture::SignIn() {
     world.RegisterScene(kBattleSceneName, [this](World& into) {
         BuildBattleScene(into, BattleRunOf(into), {[this](GamePlayManager& manager) {
                              manager.preferences = preferences.get();
+                             manager.actions = actions.get();
                              manager.observer = &events;
                              manager.uiWin = &win;
                              manager.uiLose = &lose;
@@ -229,6 +231,7 @@ void BattleFixture::SignIn() {
                            root.AddComponent<GameServiceComponent>(*service);
                            GameInstance& instance = root.AddComponent<GameInstance>();
                            instance.gameDatabase = &database;
+                           instance.actions = actions.get();
                            instance.messageDialog = errorDialog.get();
                            instance.onServiceError.Add(
                                [this](const std::string& errorKey) { errors.push_back(errorKey); });
@@ -246,7 +249,7 @@ void BattleFixture::SignIn() {
 void BattleFixture::StartRun(const Stage& runStage, std::uint64_t seed) {
     ended_ = false;
     win.shown.reset();
-    BaseGamePlayManager::StartStage(BattleRun{&runStage, nullptr, seed, {}});
+    BaseGamePlayManager::StartStage(*actions, BattleRun{&runStage, nullptr, seed, {}});
     engine->RunFrame();
 }
 

@@ -24,6 +24,7 @@
 #include "player/ClientState.hpp"
 #include "service/GameServiceResult.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "shell/ClientActions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,7 @@ protected:
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
     std::unique_ptr<SQLiteGameService> service;
+    std::unique_ptr<ClientActions> actions;
     HeadlessPlatform platform;
     std::unique_ptr<Engine> engine;
     EventLog events;

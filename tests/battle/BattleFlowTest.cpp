@@ -343,7 +343,7 @@ TEST_F(BattleFlowTest, TheHelperStandsLastAndCountsForThePlayersSide) {
     helper->id = "helper";
     helper->mainCharacter = hero->id;
     helper->isFriend = true;
-    BaseGamePlayManager::StartStage(BattleRun{stage, helper, 3, {}});
+    BaseGamePlayManager::StartStage(*actions, BattleRun{stage, helper, 3, {}});
     ASSERT_TRUE(
         RunUntil([&] { return GamePlayManager::Singleton() && Manager().activeCharacter.Get(); }));
     const auto& characters = Manager().playerFormation->characters;

@@ -72,7 +72,7 @@ protected:
     ClientState clientState;
 };
 
-TEST_F(ResultMerge, ItemResultsCreateThenUpdateThenDelete) {
+TEST_F(ResultMerge, ItemResultsCreateThenUpdateThenDeleteThenUnlockAndStoreTheBalances) {
     ItemResult result;
     result.createItems = {Item("d", 1), Item("e", 1)};
     result.updateItems = {Item("a", 5), Item("b", 4), Item("a", 7)};
@@ -83,8 +83,11 @@ TEST_F(ResultMerge, ItemResultsCreateThenUpdateThenDelete) {
 
     EXPECT_EQ(CachedItems(), (std::map<std::string, int>{{"a", 7}, {"b", 4}, {"d", 1}}))
         << "the last update of an id holds; an item created and deleted in one result is gone";
-    EXPECT_EQ(PlayerCurrency::FindData("p1_GOLD")->amount, 500)
-        << "currencies of an item result are left to the screen that asked";
+    EXPECT_EQ(PlayerCurrency::FindData("p1_GOLD")->amount, 0)
+        << "the balances after the price come with the items";
+    EXPECT_EQ(PlayerCurrency::FindData("p1_GEM")->amount, 20);
+    EXPECT_NE(PlayerUnlockItem::TryGetData("p1", "SWORD"), nullptr)
+        << "a created item marks its kind as owned";
 }
 
 TEST_F(ResultMerge, AStartedStageLeavesTheChargedStamina) {
@@ -120,6 +123,7 @@ TEST_F(ResultMerge, AFinishedStageUpdatesPlayerCurrenciesItemsAndClears) {
         << "updates come after creations";
     ASSERT_NE(PlayerClearStage::FindData("p1_STAGE_1"), nullptr);
     EXPECT_EQ(PlayerClearStage::FindData("p1_STAGE_1")->bestRating, 2);
+    EXPECT_NE(PlayerUnlockItem::TryGetData("p1", "SWORD"), nullptr);
 }
 
 TEST_F(ResultMerge, ALostStageChangesNothingButWhatItReports) {
@@ -168,7 +172,6 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
         [&] { GameInstance::OnGameServiceSetProfileNameResult(named); },
         [&] { GameInstance::OnGameServiceCurrencyListResult(currencies); },
         [&] { GameInstance::OnGameServiceAvailableLootBoxListResult(boxes); },
-        [&] { MergeCurrencyResult(items); },
         [&] { MergeCurrencyResult(revived); },
         [&] { MergeSelectFormationResult(named); },
     };
@@ -182,6 +185,7 @@ TEST_F(ResultMerge, FailedResultsChangeNothing) {
     EXPECT_EQ(PlayerCurrency::FindData("p1_GOLD")->amount, 500);
     EXPECT_EQ(PlayerCurrency::FindData("p1_GEM")->amount, 20);
     EXPECT_EQ(GameInstance::AvailableLootBoxes(), std::vector<std::string>{"KEPT"});
+    EXPECT_TRUE(PlayerUnlockItem::DataMap().empty());
 }
 
 TEST_F(ResultMerge, ANewProfileNameChangesOnlyTheNameOfTheSignedInPlayer) {

@@ -24,6 +24,7 @@
 #include "player/PlayerStamina.hpp"
 #include "player/PlayerUnlockItem.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "texts/LanguageManager.hpp"
@@ -156,6 +157,7 @@ protected:
         settings.passwordHashCost = PasswordHashCost::Minimum();
         service =
             std::make_unique<SQLiteGameService>(content.database, *preferences, clock, settings);
+        actions = std::make_unique<ClientActions>(*service);
         for (const char* scene : {"LoginSceneSQLite", "ManageScene", "BattleScene"}) {
             world.RegisterScene(scene, [scene](World& into) { into.CreateObject(scene); });
         }
@@ -183,6 +185,9 @@ protected:
                                              }
                                              GameInstance& instance =
                                                  root.AddComponent<GameInstance>();
+                                             if (parts.service) {
+                                                 instance.actions = actions.get();
+                                             }
                                              if (parts.database) {
                                                  instance.gameDatabase = &content.database;
                                              }
@@ -246,6 +251,7 @@ protected:
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
     std::unique_ptr<SQLiteGameService> service;
+    std::unique_ptr<ClientActions> actions;
     World world;
     RecordingMessageDialog messageDialog;
     RecordingInputDialog inputDialog;

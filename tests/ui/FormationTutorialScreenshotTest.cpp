@@ -92,6 +92,7 @@ TEST(FormationTutorialScreenshot, EachPointerStandsClearAtBothSizes) {
         GameModel::SetLastLevelUnlocked(*session.preferences, GameModel::FormationTutorialLevel);
         ManageSceneSetup setup;
         setup.preferences = session.preferences.get();
+        setup.actions = session.actions.get();
         setup.openSettings = [] {};
         shooter.GetWorld().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
         session.SignIn("Mira");

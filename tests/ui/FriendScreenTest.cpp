@@ -67,6 +67,7 @@ protected:
         auto made = std::make_unique<SocialService>(*pack.database, *preferences, clock, settings);
         social = made.get();
         service = std::move(made);
+        session.actions = std::make_unique<ClientActions>(*service);
         RegisterManageScene();
         SignIn();
         scene.Frame();

@@ -16,6 +16,7 @@ namespace qelmo::testing {
 class GameScreenFixture : public ::testing::Test {
 protected:
     World& world() { return scene.world; }
+    ClientActions& actions() { return *session.actions; }
     GameObject& NewCanvas() { return session.NewCanvas(); }
     GameInstance& StartInstance() { return session.StartInstance(); }
     void SignIn(const std::string& name = "Mira") { session.SignIn(name); }
@@ -25,6 +26,7 @@ protected:
     void RegisterManageScene() {
         ManageSceneSetup setup;
         setup.preferences = preferences.get();
+        setup.actions = &actions();
         world().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
     }
 

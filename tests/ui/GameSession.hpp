@@ -10,6 +10,7 @@
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "texts/LanguageManager.hpp"
@@ -45,6 +46,7 @@ public:
         settings.passwordHashCost = PasswordHashCost::Minimum();
         service =
             std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
+        actions = std::make_unique<ClientActions>(*service);
         for (const char* name : {"LoginSceneSQLite", "ManageScene", "BattleScene"}) {
             screen_.GetWorld().RegisterScene(name,
                                              [name](World& into) { into.CreateObject(name); });
@@ -65,6 +67,7 @@ public:
                                root.AddComponent<GameServiceComponent>(*service);
                                auto& made = root.AddComponent<GameInstance>();
                                made.gameDatabase = pack.database.get();
+                               made.actions = actions.get();
                                dialogs = UISharedDialogs::Attach(made);
                                started = Ref<GameInstance>(&made);
                            }});
@@ -79,9 +82,7 @@ public:
         if (instance == nullptr) {
             StartInstance();
         }
-        service->GuestLogin("device-1", [this](const PlayerResult& result) {
-            instance->OnGameServiceLogin(result);
-        });
+        actions->GuestLogin("device-1", {});
         screen_.Frame();
         ASSERT_TRUE(screen_.Shown("input.text")) << "no name prompt";
         screen_.Type("input.text", name);
@@ -95,6 +96,8 @@ public:
     LanguageManager texts;
     ContentPack pack;
     std::unique_ptr<SQLiteGameService> service;
+    /// The player's actions on `service`, as the game hands them to its screens.
+    std::unique_ptr<ClientActions> actions;
     GameInstance* instance = nullptr;
     UISharedDialogs dialogs;
 

@@ -150,9 +150,9 @@ TEST_F(ItemCards, ASelectableListSelectsWholeStacksAndCollectsTheirAmounts) {
 
 TEST_F(ItemCards, UpgradeButtonsAreUsableOnlyForWhatTheirScreensCanTake) {
     GameObject& canvas = NewCanvas();
-    UIItemLevelUp& levelUp = UIItemLevelUp::Create(canvas, scene.controls);
-    UIItemEvolve& evolve = UIItemEvolve::Create(canvas, scene.controls);
-    UIItemSell& sell = UIItemSell::Create(canvas, scene.controls);
+    UIItemLevelUp& levelUp = UIItemLevelUp::Create(canvas, scene.controls, actions());
+    UIItemEvolve& evolve = UIItemEvolve::Create(canvas, scene.controls, actions());
+    UIItemSell& sell = UIItemSell::Create(canvas, scene.controls, actions());
     const auto button = [&](const char* name, float x) {
         return Ref<UiButton>(
             &scene.controls.Button(canvas, name, UIControls::TopLeft({x, 600}, {100, 40}), name));

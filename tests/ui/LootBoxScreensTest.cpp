@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         SignIn();
         store = std::make_unique<SqliteDatabase>((directory / "qelmoDb.sqlite3").string());
-        shop = &UILootBoxManager::Create(NewCanvas(), scene.controls, 5);
+        shop = &UILootBoxManager::Create(NewCanvas(), scene.controls, 5, actions());
         scene.Frame();
         shop->Show();
         scene.Frames(2);

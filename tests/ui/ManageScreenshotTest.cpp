@@ -31,6 +31,7 @@ TEST(ManageScreenshot, TheMapAndThePreparationPanelDrawAtBothSizes) {
         StartInGameLanguage(session.texts, language);
         ManageSceneSetup setup;
         setup.preferences = session.preferences.get();
+        setup.actions = session.actions.get();
         setup.openSettings = [] {};
         shooter.GetWorld().RegisterScene(kManageSceneName, ManageSceneBuilder(setup));
         session.SignIn("Mira");

@@ -10,6 +10,7 @@
 #include "player/PlayerItem.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/store/SqliteDatabase.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "texts/LanguageManager.hpp"
@@ -58,6 +59,7 @@ protected:
         settings.passwordHashCost = PasswordHashCost::Minimum();
         service =
             std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
+        actions = std::make_unique<ClientActions>(*service);
         service->GuestLogin("device-1", [this](const PlayerResult& result) {
             Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
             service->SetPrefsLogin(result.player->id, result.player->loginToken);
@@ -113,6 +115,7 @@ protected:
                                              root.AddComponent<GameServiceComponent>(*service);
                                              auto& made = root.AddComponent<GameInstance>();
                                              made.gameDatabase = pack.database.get();
+                                             made.actions = actions.get();
                                              UISharedDialogs::Attach(made);
                                          }});
         GameObject& canvas = UiCanvas::Create(world, "canvas").GetGameObject();
@@ -127,6 +130,7 @@ protected:
     LanguageManager texts;
     ContentPack pack;
     std::unique_ptr<SQLiteGameService> service;
+    std::unique_ptr<ClientActions> actions;
 };
 
 TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
@@ -137,9 +141,9 @@ TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
         World& world = shooter.GetWorld();
         const UIControls controls;
         GameObject& canvas = StartGame(world, controls);
-        auto& levelUp = UIItemLevelUp::Create(canvas, controls);
-        auto& evolve = UIItemEvolve::Create(canvas, controls);
-        auto& sell = UIItemSell::Create(canvas, controls);
+        auto& levelUp = UIItemLevelUp::Create(canvas, controls, *actions);
+        auto& evolve = UIItemEvolve::Create(canvas, controls, *actions);
+        auto& sell = UIItemSell::Create(canvas, controls, *actions);
         auto& inventory = UIInventoryManager::Create(canvas, controls, levelUp, evolve, sell);
         shooter.Shoot("unused", 1);
 
@@ -181,7 +185,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         World& world = shooter.GetWorld();
         const UIControls controls;
         GameObject& canvas = StartGame(world, controls);
-        auto& shop = UILootBoxManager::Create(canvas, controls, 1);
+        auto& shop = UILootBoxManager::Create(canvas, controls, 1, *actions);
         shooter.Shoot("unused", 1);
         const auto shoot = [&](const char* name, const char* window) {
             ShootDrawn(shooter, name, window);
@@ -215,13 +219,13 @@ TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         const UIControls controls;
         GameObject& canvas = StartGame(world, controls);
         BasePlayerData::SetGameDatabase(pack.database.get());
-        auto& formation = UIFormationManager::Create(canvas, controls);
+        auto& formation = UIFormationManager::Create(canvas, controls, *actions);
         shooter.Shoot("unused", 1);
         formation.Show();
         world.Find("formation.character.spare-1")->GetComponent<UIItem>()->Select(1, true);
         ShootDrawn(shooter, "formation", "formation");
         formation.Hide();
-        auto& equipment = UIEquipmentManager::Create(canvas, controls);
+        auto& equipment = UIEquipmentManager::Create(canvas, controls, *actions);
         shooter.Shoot("unused", 1);
         equipment.SetCharacter(Owned("CHAR_KNIGHT"));
         equipment.Show();
@@ -255,7 +259,7 @@ TEST_P(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
         const UIControls controls;
         GameObject& canvas = StartGame(world, controls);
         BasePlayerData::SetGameDatabase(pack.database.get());
-        auto& friends = UIFriendManager::Create(canvas, controls);
+        auto& friends = UIFriendManager::Create(canvas, controls, *actions);
         shooter.Shoot("unused", 1);
         friends.Show();
         const auto shoot = [&](const char* name) { ShootDrawn(shooter, name, "friends"); };

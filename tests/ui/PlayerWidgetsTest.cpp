@@ -30,6 +30,7 @@ protected:
         UIStamina& widget = UIStamina::Create(
             *canvas, "stamina", UIControls::TopLeft({0, 0}, {160, 44}), scene.controls);
         widget.isCurrentPlayerStamina = true;
+        widget.actions = &actions();
         widget.SetData(record);
         return widget;
     }
@@ -120,6 +121,7 @@ TEST_F(PlayerWidgets, FriendActionsCallTheServiceAndTakeAnsweredCardsOffTheirLis
     auto& list = canvas->AddComponent<UIPlayerList>();
     list.entryTemplate = UIPlayer::Template();
     list.namePrefix = "test.player";
+    list.actions = &actions();
     std::vector<Player> players(4);
     for (std::size_t i = 0; i < players.size(); ++i) {
         players[i].id = "friend-" + std::to_string(i);

@@ -26,9 +26,9 @@ protected:
         SignIn();
         store = std::make_unique<SqliteDatabase>((directory / "qelmoDb.sqlite3").string());
         GameObject& canvas = NewCanvas();
-        levelUp = &UIItemLevelUp::Create(canvas, scene.controls);
-        evolve = &UIItemEvolve::Create(canvas, scene.controls);
-        sell = &UIItemSell::Create(canvas, scene.controls);
+        levelUp = &UIItemLevelUp::Create(canvas, scene.controls, actions());
+        evolve = &UIItemEvolve::Create(canvas, scene.controls, actions());
+        sell = &UIItemSell::Create(canvas, scene.controls, actions());
         inventory = &UIInventoryManager::Create(canvas, scene.controls, *levelUp, *evolve, *sell);
         scene.Frame();
     }

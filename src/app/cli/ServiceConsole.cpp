@@ -79,13 +79,6 @@ template <class Result, class Call, class Merge> Json CallService(Call call, Mer
 
 constexpr auto kNoMerge = [](const auto&) {};
 
-// What the screens do with an item result: the game instance merges the items, then the
-// screen that asked stores the balances.
-void MergeItemResultAsTheScreensDo(const ItemResult& result) {
-    GameInstance::OnGameServiceItemResult(result);
-    MergeCurrencyResult(result);
-}
-
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -204,20 +197,20 @@ void ServiceConsole::AddServiceOperations() {
         const ItemAmounts materials = ItemAmountsArgument(args, "materials");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.LevelUpItem(itemId, materials, ok, fail); },
-            MergeItemResultAsTheScreensDo);
+            GameInstance::OnGameServiceItemResult);
     };
     handlers_["EvolveItem"] = [this](const Json& args) {
         const std::string itemId = TextArgument(args, "itemId");
         const ItemAmounts materials = ItemAmountsArgument(args, "materials");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.EvolveItem(itemId, materials, ok, fail); },
-            MergeItemResultAsTheScreensDo);
+            GameInstance::OnGameServiceItemResult);
     };
     handlers_["SellItems"] = [this](const Json& args) {
         const ItemAmounts items = ItemAmountsArgument(args, "items");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.SellItems(items, ok, fail); },
-            MergeItemResultAsTheScreensDo);
+            GameInstance::OnGameServiceItemResult);
     };
     handlers_["EquipItem"] = [this](const Json& args) {
         const std::string characterId = TextArgument(args, "characterId");
@@ -227,13 +220,13 @@ void ServiceConsole::AddServiceOperations() {
             [&](auto ok, auto fail) {
                 service_.EquipItem(characterId, equipmentId, equipPosition, ok, fail);
             },
-            MergeItemResultAsTheScreensDo);
+            GameInstance::OnGameServiceItemResult);
     };
     handlers_["UnEquipItem"] = [this](const Json& args) {
         const std::string equipmentId = TextArgument(args, "equipmentId");
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.UnEquipItem(equipmentId, ok, fail); },
-            MergeItemResultAsTheScreensDo);
+            GameInstance::OnGameServiceItemResult);
     };
     handlers_["OpenLootBox"] = [this](const Json& args) {
         const std::string lootBoxDataId = TextArgument(args, "lootBoxDataId");
@@ -241,7 +234,7 @@ void ServiceConsole::AddServiceOperations() {
             static_cast<std::int32_t>(IntegerArgument(args, "packIndex", kInt32Min, kInt32Max));
         return CallService<ItemResult>(
             [&](auto ok, auto fail) { service_.OpenLootBox(lootBoxDataId, packIndex, ok, fail); },
-            MergeItemResultAsTheScreensDo);
+            GameInstance::OnGameServiceItemResult);
     };
     handlers_["StartStage"] = [this](const Json& args) {
         const std::string stageDataId = TextArgument(args, "stageDataId");

@@ -25,6 +25,7 @@
 #include "service/GameServiceResult.hpp"
 #include "service/PasswordHash.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "shell/GameServiceComponent.hpp"
 #include "shell/IMessageDialog.hpp"
@@ -223,6 +224,7 @@ public:
         settings.storeUse = StoreUse::Scratch;
         service_ = std::make_unique<SimGameService>(database_, preferences_, clock_, settings);
         service_->Seed(options.seed);
+        actions_ = std::make_unique<ClientActions>(*service_);
         recorder_.log = options.log;
         engine_ = std::make_unique<Engine>(platform_);
         World& world = engine_->GetWorld();
@@ -240,6 +242,7 @@ public:
         world.RegisterScene(kBattleSceneName, [this](World& into) {
             BuildBattleScene(into, BattleRunOf(into), {[this](GamePlayManager& manager) {
                                  manager.preferences = &preferences_;
+                                 manager.actions = actions_.get();
                                  manager.observer = &recorder_;
                                  manager.uiWin = &win_;
                                  manager.isAutoPlay = true;
@@ -251,6 +254,7 @@ public:
                 root.AddComponent<GameServiceComponent>(*service_);
                 auto& instance = root.AddComponent<GameInstance>();
                 instance.gameDatabase = &database_;
+                instance.actions = actions_.get();
                 instance.messageDialog = &errors_;
                 // Service errors end the sim: there is nobody
                 // to confirm a dialog.
@@ -268,9 +272,7 @@ public:
     }
 
     std::optional<std::string> SignIn() {
-        service_->GuestLogin("qelmo-sim", [](const PlayerResult& result) {
-            GameInstance::Singleton()->OnGameServiceLogin(result);
-        });
+        actions_->GuestLogin("qelmo-sim", {});
         if (!Player::CurrentPlayer()) {
             return "the sim player could not sign in";
         }
@@ -300,7 +302,7 @@ public:
         recorder_.waves = 0;
         recorder_.deadCharacters = 0;
         win_.shown.reset();
-        BaseGamePlayManager::StartStage(BattleRun{&stage, Helper(), seed, {}});
+        BaseGamePlayManager::StartStage(*actions_, BattleRun{&stage, Helper(), seed, {}});
         if (auto error = Error()) {
             return error;
         }
@@ -430,6 +432,7 @@ private:
     PreferencesStore preferences_;
     DeviceClock clock_;
     std::unique_ptr<SimGameService> service_;
+    std::unique_ptr<ClientActions> actions_;
     HeadlessPlatform platform_;
     std::unique_ptr<Engine> engine_;
     RunRecorder recorder_;

@@ -1,9 +1,10 @@
 // What the game's scenes are built with: the content, the device's preferences and
-// services, the game service, sound, and the look. The program owns every part and keeps
-// it alive for the whole run; scenes only hold references.
+// services, the game service and the player's actions on it, sound, and the look. The
+// program owns every part and keeps it alive for the whole run; scenes only hold references.
 #pragma once
 
 #include "privacy/PrivacyLinks.hpp"
+#include "shell/ClientActions.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@ struct GameContext {
     const UITheme& theme;
     /// Seeds each stage run: from --seed, one after another, else from the clock.
     std::function<std::uint64_t()> runSeeds;
+    /// Every player action on `service`; the scenes hand it to their screens and the battle.
+    ClientActions actions;
 };
 
 } // namespace qelmo

@@ -16,6 +16,7 @@ void EnsureGameInstance(World& world, GameContext& context) {
                                          root.AddComponent<GameServiceComponent>(context.service);
                                          auto& instance = root.AddComponent<GameInstance>();
                                          instance.gameDatabase = &context.database;
+                                         instance.actions = &context.actions;
                                          UISharedDialogs::Attach(instance, context.theme);
                                      }});
 }

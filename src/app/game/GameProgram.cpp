@@ -177,9 +177,11 @@ bool GameProgram::Start() {
         return false;
     }
     Parts& p = *parts_;
-    p.context = std::make_unique<GameContext>(GameContext{
-        *p.pack.database, *p.preferences, *p.service, *p.device, p.analytics, p.languages, *p.audio,
-        PrivacyLinks::Load(options_.content), UITheme::Default(), RunSeeds()});
+    // Built in place: the actions it holds cannot be moved.
+    p.context.reset(new GameContext{*p.pack.database, *p.preferences, *p.service, *p.device,
+                                    p.analytics, p.languages, *p.audio,
+                                    PrivacyLinks::Load(options_.content), UITheme::Default(),
+                                    RunSeeds(), ClientActions(*p.service)});
     p.engine = std::make_unique<Engine>(*p.platform);
     p.device->SetQuitHandler([engine = p.engine.get()] { engine->Quit(); });
     World& world = p.engine->GetWorld();

@@ -38,11 +38,14 @@ void RegisterGameScenes(World& world, GameContext& context) {
     });
     world.RegisterScene(kLoginSceneName, [&context](World& into) {
         EnsureGameInstance(into, context);
-        BuildLoginScene(into, {&context.device, &context.theme});
+        BuildLoginScene(
+            into,
+            {.device = &context.device, .actions = &context.actions, .theme = &context.theme});
         SceneMusic(into, GameSounds::MenuMusic);
     });
     world.RegisterScene(kManageSceneName, [&context](World& into) {
         ManageSceneSetup setup;
+        setup.actions = &context.actions;
         setup.preferences = &context.preferences;
         setup.theme = &context.theme;
         setup.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
@@ -54,6 +57,7 @@ void RegisterGameScenes(World& world, GameContext& context) {
         BuildBattleScene(
             into, BattleRunOf(into), {[&context, &into](GamePlayManager& manager) {
                 manager.preferences = &context.preferences;
+                manager.actions = &context.actions;
                 UIBattleScreensSettings screens;
                 screens.theme = &context.theme;
                 screens.lowerMusic = [] {

@@ -6,10 +6,10 @@
 #include "engine/core/Ref.hpp"
 #include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
-#include "player/PlayerCurrency.hpp"
 #include "service/BaseGameService.hpp"
 #include "service/Consts.hpp"
 #include "service/GameServiceErrorCode.hpp"
+#include "shell/ClientActions.hpp"
 #include "shell/GameInstance.hpp"
 #include "texts/LanguageManager.hpp"
 
@@ -17,16 +17,15 @@ namespace qelmo {
 
 namespace {
 
-void ShowServiceError(const std::string& error, std::function<void()> action = {}) {
-    if (GameInstance* instance = GameInstance::Singleton()) {
-        instance->OnGameServiceError(error, std::move(action));
-    } else {
-        Log::Error("Battle: " + error);
-    }
-}
-
 // Seeds the chat apart from the fight, yet from the same run seed.
 constexpr std::uint64_t kChatSeedOffset = 0x9e3779b97f4a7c15ULL;
+
+bool HasActions(const ClientActions* actions) {
+    if (actions == nullptr) {
+        Log::Error("Battle: the player's actions have not been set");
+    }
+    return actions != nullptr;
+}
 
 } // namespace
 
@@ -35,86 +34,67 @@ void BaseGamePlayManager::Awake() {
     chatRandom_.Seed(run.seed + kChatSeedOffset);
 }
 
-void BaseGamePlayManager::StartStage(BattleRun run) {
+void BaseGamePlayManager::StartStage(ClientActions& actions, BattleRun run) {
     const BaseStage* stage = run.stage;
     // The fight needs a first wave: refuse before any stamina is charged.
     const auto* casted = dynamic_cast<const Stage*>(stage);
     if (!casted || casted->waves.empty()) {
-        ShowServiceError(GameServiceErrorCode::INVALID_STAGE_DATA);
+        actions.ReportError(GameServiceErrorCode::INVALID_STAGE_DATA);
         return;
     }
-    BaseGameService* service = GameInstance::GameService();
-    if (!service) {
-        Log::Error("Battle: the game service has not been set");
-        return;
-    }
-    service->StartStage(
-        stage->id,
-        [run = std::move(run)](const StartStageResult& result) mutable {
-            GameInstance::OnGameServiceStartStageResult(result);
-            run.session = result.session;
-            if (GameInstance* instance = GameInstance::Singleton()) {
-                instance->GetWorld().LoadScene(instance->battleScene, std::move(run));
-            }
-        },
-        [](const std::string& error) { ShowServiceError(error); });
+    actions.StartStage(stage->id, [&run](const std::string& session) {
+        run.session = session;
+        if (GameInstance* instance = GameInstance::Singleton()) {
+            instance->GetWorld().LoadScene(instance->battleScene, std::move(run));
+        }
+    });
 }
 
 void BaseGamePlayManager::Restart() {
+    if (!HasActions(actions)) {
+        return;
+    }
     // A restart is a new run: with the old seed it would replay the abandoned fight draw for
     // draw. Moving the seed on keeps a seeded fight and its restarts reproducible.
     BattleRun next = run;
     ++next.seed;
     next.session.clear();
-    StartStage(std::move(next));
+    StartStage(*actions, std::move(next));
 }
 
 void BaseGamePlayManager::WinGame() {
-    BaseGameService* service = GameInstance::GameService();
-    if (!service) {
-        Log::Error("Battle: the game service has not been set");
+    if (!HasActions(actions)) {
         return;
     }
     Ref<BaseGamePlayManager> self(this);
-    service->FinishStage(
-        run.session, BaseGameService::BATTLE_RESULT_WIN, CountDeadCharacters(),
-        [this](const FinishStageResult& result) {
-            isEnding = true;
-            GetTime().SetTimeScale(1);
-            GameInstance::OnGameServiceFinishStageResult(result);
-            if (uiFriendRequest && run.helper && !run.helper->isFriend) {
-                uiFriendRequest->Show(run.helper, [this, result] {
-                    if (uiWin) {
-                        uiWin->Show(result);
-                    }
-                });
-                return;
-            }
-            if (uiWin) {
-                uiWin->Show(result);
-            }
-        },
-        [self](const std::string& error) {
-            ShowServiceError(error, [self] {
-                if (BaseGamePlayManager* manager = self.Get()) {
-                    manager->WinGame();
-                }
-            });
-        });
+    actions->FinishStage(run.session, BaseGameService::BATTLE_RESULT_WIN, CountDeadCharacters(),
+                         [this](const FinishStageResult& result) {
+                             isEnding = true;
+                             GetTime().SetTimeScale(1);
+                             if (uiFriendRequest && run.helper && !run.helper->isFriend) {
+                                 uiFriendRequest->Show(run.helper, [this, result] {
+                                     if (uiWin) {
+                                         uiWin->Show(result);
+                                     }
+                                 });
+                                 return;
+                             }
+                             if (uiWin) {
+                                 uiWin->Show(result);
+                             }
+                         },
+                         {.onConfirmed = [self] {
+                             if (BaseGamePlayManager* manager = self.Get()) {
+                                 manager->WinGame();
+                             }
+                         }});
 }
 
 void BaseGamePlayManager::Revive(std::function<void()> onError) {
-    BaseGameService* service = GameInstance::GameService();
-    if (!service) {
-        Log::Error("Battle: the game service has not been set");
+    if (!HasActions(actions)) {
         return;
     }
-    service->ReviveCharacters(
-        [this](const CurrencyResult& result) {
-            PlayerCurrency::SetDataRange(result.updateCurrencies);
-            OnRevive();
-        },
-        [onError](const std::string& error) { ShowServiceError(error, onError); });
+    actions->ReviveCharacters([this] { OnRevive(); }, {.onConfirmed = std::move(onError)});
 }
 
 void BaseGamePlayManager::OnRevive() {
@@ -124,21 +104,19 @@ void BaseGamePlayManager::OnRevive() {
 }
 
 void BaseGamePlayManager::Giveup(std::function<void()> onError) {
-    BaseGameService* service = GameInstance::GameService();
-    if (!service) {
-        Log::Error("Battle: the game service has not been set");
+    if (!HasActions(actions)) {
         return;
     }
-    service->FinishStage(
-        run.session, BaseGameService::BATTLE_RESULT_LOSE, CountDeadCharacters(),
-        [this](const FinishStageResult&) {
-            isEnding = true;
-            GetTime().SetTimeScale(1);
-            if (GameInstance* instance = GameInstance::Singleton()) {
-                instance->GetAllPlayerData(LoadAllPlayerDataState::GoToManageScene);
-            }
-        },
-        [onError](const std::string& error) { ShowServiceError(error, onError); });
+    actions->FinishStage(run.session, BaseGameService::BATTLE_RESULT_LOSE, CountDeadCharacters(),
+                         [this](const FinishStageResult&) {
+                             isEnding = true;
+                             GetTime().SetTimeScale(1);
+                             if (GameInstance* instance = GameInstance::Singleton()) {
+                                 instance->GetAllPlayerData(
+                                     LoadAllPlayerDataState::GoToManageScene);
+                             }
+                         },
+                         {.onConfirmed = std::move(onError)});
 }
 
 bool BaseGamePlayManager::ReadSwitch(std::optional<bool>& cache, const char* key) {

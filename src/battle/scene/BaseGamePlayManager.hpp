@@ -20,6 +20,7 @@ namespace qelmo {
 
 class BaseStage;
 class CharacterEntity;
+class ClientActions;
 class IBattleObserver;
 class PreferencesStore;
 struct Player;
@@ -37,6 +38,9 @@ public:
     IUILose* uiLose = nullptr;
     IUIPauseGame* uiPauseGame = nullptr;
     IUIFriendRequest* uiFriendRequest = nullptr;
+    /// The player's actions: the run's start, finish, revive and give-up go through them;
+    /// without them the fight cannot end.
+    ClientActions* actions = nullptr;
     /// Where the switches are kept; without one they last only for this scene.
     PreferencesStore* preferences = nullptr;
     IChatWindow* chatWindow = nullptr;
@@ -56,7 +60,7 @@ public:
     /// Opens a run: the service charges the stage's stamina and opens a session, then the
     /// battle scene is loaded with the run (its session filled in). On an error the error
     /// dialog shows and no scene is loaded.
-    static void StartStage(BattleRun run);
+    static void StartStage(ClientActions& actions, BattleRun run);
     /// Starts the same stage and helper again as a new run.
     void Restart();
 

@@ -10,7 +10,8 @@
 
 namespace qelmo {
 
-UIFriendRequestOffer& UIFriendRequestOffer::Create(GameObject& parent, const UIControls& controls) {
+UIFriendRequestOffer& UIFriendRequestOffer::Create(GameObject& parent, const UIControls& controls,
+                                                   ClientActions* actions) {
     const UITheme& theme = controls.Theme();
     const glm::vec2 button = theme.buttonSize;
     const float gap = theme.spacing * 2;
@@ -25,6 +26,7 @@ UIFriendRequestOffer& UIFriendRequestOffer::Create(GameObject& parent, const UIC
     UIPlayer& card =
         UIPlayer::Create(window, "friendrequest.player",
                          UIControls::TopLeft({cardX, y}, theme.playerCardSize), controls);
+    card.actions = actions;
     offer.uiPlayer = Ref<UIPlayer>(&card);
     y += theme.playerCardSize.y + gap;
     const float buttonsX = theme.padding + (frame.innerWidth - 2 * button.x - gap) / 2;

@@ -12,6 +12,7 @@
 
 namespace qelmo {
 
+class ClientActions;
 class UIControls;
 class UIPlayer;
 
@@ -19,8 +20,10 @@ class UIFriendRequestOffer : public UIBase, public IUIFriendRequest {
 public:
     Ref<UIPlayer> uiPlayer;
 
-    /// Builds the offer "friendrequest" (hidden) under `parent`.
-    static UIFriendRequestOffer& Create(GameObject& parent, const UIControls& controls);
+    /// Builds the offer "friendrequest" (hidden) under `parent`; the request goes through
+    /// `actions` (none: the button does nothing).
+    static UIFriendRequestOffer& Create(GameObject& parent, const UIControls& controls,
+                                        ClientActions* actions);
 
     void Show(const std::shared_ptr<Player>& helper, std::function<void()> onHidden) override;
     void Hide() override;

@@ -249,7 +249,9 @@ void UIWin::GoToNextStage() {
     BattleRun next;
     next.stage = stage->unlockStages.front();
     next.seed = manager->run.seed + 1;
-    GamePlayManager::StartStage(std::move(next));
+    if (manager->actions != nullptr) {
+        GamePlayManager::StartStage(*manager->actions, std::move(next));
+    }
 }
 
 } // namespace qelmo

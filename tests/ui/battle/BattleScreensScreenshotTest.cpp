@@ -140,7 +140,7 @@ TEST_P(BattleScreensScreenshotTest, FriendRequestOffer) {
     helper->id = "fake_Aria";
     helper->profileName = "Aria";
     helper->mainCharacter = hero->Id();
-    BaseGamePlayManager::StartStage(BattleRun{buffedStage, helper, 3, {}});
+    BaseGamePlayManager::StartStage(*actions, BattleRun{buffedStage, helper, 3, {}});
     engine->RunFrame();
     ASSERT_TRUE(RunUntil([&] { return screens->friendRequest->IsVisible() || FightEnded(); }));
     ASSERT_TRUE(screens->friendRequest->IsVisible());

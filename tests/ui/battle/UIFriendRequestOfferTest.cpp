@@ -23,7 +23,7 @@ protected:
         helper->profileName = "Aria";
         helper->mainCharacter = hero->Id();
         helper->isFriend = isFriend;
-        BaseGamePlayManager::StartStage(BattleRun{buffedStage, helper, 1, {}});
+        BaseGamePlayManager::StartStage(*actions, BattleRun{buffedStage, helper, 1, {}});
         engine->RunFrame();
         return RunUntil([&] { return FightEnded() || screens->friendRequest->IsVisible(); });
     }
