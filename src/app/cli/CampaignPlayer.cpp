@@ -11,7 +11,6 @@
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
 #include "service/SQLiteGameService.hpp"
-#include "shell/ClientCacheMerge.hpp"
 #include "shell/GameInstance.hpp"
 
 #include <algorithm>
@@ -26,14 +25,13 @@ double Score(const CalculationAttributes& stats) {
     return stats.hp / 5 + stats.pAtk + stats.pDef + stats.mAtk + stats.mDef + stats.spd;
 }
 
-// Calls one item operation of the service and merges its result as the screens do; the
-// error key when the service refused.
+// Calls one item operation of the service and merges its whole result as the player's
+// actions do; the error key when the service refused.
 template <class Call> std::optional<std::string> ItemCall(Call call) {
     std::optional<std::string> error;
     call(
         [](const ItemResult& result) {
             GameInstance::OnGameServiceItemResult(result);
-            MergeCurrencyResult(result);
         },
         [&error](const std::string& key) { error = key; });
     return error;
