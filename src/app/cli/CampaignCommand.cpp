@@ -80,8 +80,7 @@ std::vector<const Stage*> StagesInPlayOrder(const GameDatabase& database) {
 class CampaignClock {
 public:
     CampaignClock(SimRunner& sim, const GameDatabase& database, int sessionsPerDay)
-        : sim_(sim), database_(database), sessionsPerDay_(sessionsPerDay),
-          startedAt_(sim.Clock().LocalMilliseconds()) {}
+        : sim_(sim), database_(database), sessionsPerDay_(sessionsPerDay) {}
 
     void Play(double seconds) {
         playSeconds_ += seconds;
@@ -92,8 +91,7 @@ public:
     /// `cost`; false when it never can (the cost is above the cap).
     bool WaitFor(int cost) {
         const PlayerStamina stored = StoredStamina();
-        const Stamina& table = database_.stageStamina;
-        const std::int64_t period = UnitMilliseconds(table.recoverUnit) * table.recoverDuration;
+        const std::int64_t period = Period();
         const int cap = StaminaCap();
         if (stored.amount >= cost) {
             return true;
@@ -113,23 +111,47 @@ public:
         return true;
     }
 
-    void Spend(int cost) { spent_ += cost; }
+    /// Counts the points lost at the cap since the last run ended; called right before a
+    /// start, when the service applies the recovery.
+    void CountWasteBeforeStart() {
+        const std::int64_t period = Period();
+        if (period <= 0 || !lastStored_) {
+            return;
+        }
+        const std::int64_t now = sim_.Clock().LocalMilliseconds();
+        const int cap = StaminaCap();
+        if (lastStored_->amount >= cap) {
+            // A full balance does not recover: all that time recovered nothing.
+            wasted_ += (now - lastEndedAt_) / period;
+        } else {
+            const std::int64_t due =
+                lastStored_->amount + (now - lastStored_->recoveredTime) / period;
+            wasted_ += std::max<std::int64_t>(0, due - cap);
+        }
+    }
+
+    /// Notes the balance a run (or the sign-up, which starts the account's time) left
+    /// behind.
+    void NoteRunEnded() {
+        if (!lastStored_) {
+            startedAt_ = sim_.Clock().LocalMilliseconds();
+        }
+        lastStored_ = StoredStamina();
+        lastEndedAt_ = sim_.Clock().LocalMilliseconds();
+    }
 
     double PlayMinutes() const { return playSeconds_ / 60; }
     double WaitingMinutes() const { return static_cast<double>(waitingMilliseconds_) / kMinute; }
     double ElapsedHours() const {
         return static_cast<double>(sim_.Clock().LocalMilliseconds() - startedAt_) / (60 * kMinute);
     }
-    /// Every point the elapsed time could have recovered, and the ones lost at the cap.
+    /// Every point the elapsed time could have recovered.
     std::int64_t RecoverablePoints() const {
-        const Stamina& table = database_.stageStamina;
-        const std::int64_t period = UnitMilliseconds(table.recoverUnit) * table.recoverDuration;
+        const std::int64_t period = Period();
         return period > 0 ? (sim_.Clock().LocalMilliseconds() - startedAt_) / period : 0;
     }
-    std::int64_t WastedPoints(int startAmount) const {
-        const std::int64_t recovered = StoredStamina().amount - startAmount + spent_;
-        return std::max<std::int64_t>(0, RecoverablePoints() - recovered);
-    }
+    /// The points lost at the cap.
+    std::int64_t WastedPoints() const { return wasted_; }
 
     PlayerStamina StoredStamina() const {
         PlayerStamina stamina;
@@ -150,6 +172,11 @@ public:
     }
 
 private:
+    std::int64_t Period() const {
+        const Stamina& table = database_.stageStamina;
+        return UnitMilliseconds(table.recoverUnit) * table.recoverDuration;
+    }
+
     // The first session start at or after `time`.
     std::int64_t NextSessionFrom(std::int64_t time) const {
         const std::int64_t day = time / kDay * kDay;
@@ -167,10 +194,12 @@ private:
     SimRunner& sim_;
     const GameDatabase& database_;
     const int sessionsPerDay_;
-    const std::int64_t startedAt_;
+    std::int64_t startedAt_ = 0;
     double playSeconds_ = 0;
     std::int64_t waitingMilliseconds_ = 0;
-    std::int64_t spent_ = 0;
+    std::int64_t wasted_ = 0;
+    std::optional<PlayerStamina> lastStored_;
+    std::int64_t lastEndedAt_ = 0;
 };
 
 int Balance(const std::shared_ptr<PlayerCurrency>& balance) {
@@ -189,10 +218,14 @@ public:
           clock_(sim_, database, options.sessionsPerDay), player_(sim_.Service(), database) {}
 
     std::optional<std::string> Play() {
+        // A player of a few sessions a day starts with the first of them.
+        if (options_.sessionsPerDay > 0) {
+            sim_.Clock().Advance(kFirstSession);
+        }
         if (auto problem = sim_.SignIn()) {
             return problem;
         }
-        const int startStamina = clock_.StoredStamina().amount;
+        clock_.NoteRunEnded();
         const std::vector<const Stage*> stages = StagesInPlayOrder(database_);
         bool finished = true;
         for (std::size_t index = 0; index < stages.size() && finished; ++index) {
@@ -201,7 +234,7 @@ public:
                 return problem;
             }
         }
-        const std::int64_t wasted = clock_.WastedPoints(startStamina);
+        const std::int64_t wasted = clock_.WastedPoints();
         const std::int64_t recoverable = clock_.RecoverablePoints();
         std::printf("%s\n",
                     Json{{"summary", true},
@@ -268,14 +301,15 @@ private:
         }
         // The helper list follows the player's level.
         sim_.SetHelper(options_.helpers ? player_.ChooseHelper() : std::nullopt);
+        clock_.CountWasteBeforeStart();
         std::string out;
         if (auto problem = sim_.Run(runs_, stage, out)) {
             return problem;
         }
         ++runs_;
-        clock_.Spend(stage.requireStamina);
         const SimRunOutcome& outcome = sim_.LastRun();
         clock_.Play(outcome.gameSeconds + kSecondsAroundAFight);
+        clock_.NoteRunEnded();
         losses_ += outcome.won ? 0 : 1;
         won = outcome.won;
         return std::nullopt;
