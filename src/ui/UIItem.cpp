@@ -16,9 +16,6 @@
 #include "ui/UIControls.hpp"
 #include "ui/UICurrency.hpp"
 #include "ui/UIIcon.hpp"
-#include "ui/UIItemEvolve.hpp"
-#include "ui/UIItemLevelUp.hpp"
-#include "ui/UIItemSell.hpp"
 #include "ui/UILevel.hpp"
 
 #include <algorithm>
@@ -261,23 +258,20 @@ void UIItem::BindButtons() {
 }
 
 void UIItem::OnClickLevelUp() {
-    if (UIItemLevelUp* screen = uiLevelUp.Get()) {
-        screen->SetItem(data);
-        eventSelectLevelUpItem.Invoke();
+    if (data) {
+        eventSelectLevelUpItem.Invoke(data);
     }
 }
 
 void UIItem::OnClickEvolve() {
-    if (UIItemEvolve* screen = uiEvolve.Get()) {
-        screen->SetItem(data);
-        eventSelectEvolveItem.Invoke();
+    if (data) {
+        eventSelectEvolveItem.Invoke(data);
     }
 }
 
 void UIItem::OnClickSell() {
-    if (UIItemSell* screen = uiSell.Get(); screen != nullptr && data) {
-        screen->SetSelectingItemIds({data->id});
-        eventSelectSellItem.Invoke();
+    if (data) {
+        eventSelectSellItem.Invoke(data);
     }
 }
 

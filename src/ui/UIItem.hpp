@@ -20,9 +20,6 @@ namespace qelmo {
 
 class UIAttributes;
 class UICurrency;
-class UIItemEvolve;
-class UIItemLevelUp;
-class UIItemSell;
 class UILevel;
 class UiButton;
 class UiImage;
@@ -43,17 +40,16 @@ public:
 
     Ref<UiText> textTitle;
     Ref<UiText> textDescription;
-    // Buttons that hand the item to an upgrade screen (optional; a screen assigns them):
-    // each is clickable only while the card holds an item that screen can take.
+    // Buttons that offer the item to an upgrade screen (optional; a screen assigns them):
+    // each is clickable only while the card holds an item that screen can take, and raises
+    // its event with the item; the screen that holds both the card and the upgrade screen
+    // listens and hands the item over.
     Ref<UiButton> buttonLevelUp;
-    Ref<UIItemLevelUp> uiLevelUp;
-    UiEvent<> eventSelectLevelUpItem;
+    UiEvent<const std::shared_ptr<PlayerItem>&> eventSelectLevelUpItem;
     Ref<UiButton> buttonEvolve;
-    Ref<UIItemEvolve> uiEvolve;
-    UiEvent<> eventSelectEvolveItem;
+    UiEvent<const std::shared_ptr<PlayerItem>&> eventSelectEvolveItem;
     Ref<UiButton> buttonSell;
-    Ref<UIItemSell> uiSell;
-    UiEvent<> eventSelectSellItem;
+    UiEvent<const std::shared_ptr<PlayerItem>&> eventSelectSellItem;
     Ref<UiImage> imageIcon;
     /// A glyph that stands for the item's kind while it has no icon image of its own.
     Ref<UiText> textKindIcon;

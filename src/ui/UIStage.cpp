@@ -19,7 +19,6 @@
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
 #include "ui/UIItemList.hpp"
-#include "ui/UIStagePreparation.hpp"
 #include "ui/UIStamina.hpp"
 
 #include <map>
@@ -158,10 +157,6 @@ UIStage& UIStage::Create(GameObject& parent, const std::string& name, const Rect
     return card;
 }
 
-UIStagePreparation* UIStage::StagePreparation() const {
-    return uiStagePreparation.Get();
-}
-
 int UIStage::StoredRating() const {
     if (preferences == nullptr || data == nullptr) {
         return -1;
@@ -284,13 +279,7 @@ void UIStage::SetupInfo(const BaseStage* stage) {
 }
 
 void UIStage::SetStagePreparationData() {
-    if (UIStagePreparation* preparation = StagePreparation()) {
-        preparation->data = data;
-        eventSetStagePreparation.Invoke();
-    }
-    if (UIStagePreparation* starting = _uiStagePreparation.Get()) {
-        starting->OnClickStartStage();
-    }
+    eventSetStagePreparation.Invoke(data);
 }
 
 } // namespace qelmo

@@ -19,7 +19,6 @@ namespace qelmo {
 class PreferencesStore;
 class UIControls;
 class UIItemList;
-class UIStagePreparation;
 class UIStamina;
 class UiButton;
 class UiImage;
@@ -42,13 +41,11 @@ public:
     std::vector<Ref<UiButton>> interactableButtonsWhenUnlocked;
     std::vector<Ref<GameObject>> activeObjectsWhenUnlocked;
     std::vector<Ref<GameObject>> inactiveObjectsWhenUnlocked;
-    UiEvent<> eventSetStagePreparation;
-    /// A preparation panel whose stage is started at once when this card is chosen.
-    Ref<UIStagePreparation> _uiStagePreparation;
+    /// Raised with the card's stage when the card is chosen; the screen that holds the card
+    /// and the preparation panel hands the stage over.
+    UiEvent<const BaseStage*> eventSetStagePreparation;
     /// An arena card keeps no unlock, listing or star rules.
     bool isArena = false;
-    /// The panel that receives the stage when the card is chosen.
-    Ref<UIStagePreparation> uiStagePreparation;
     /// Where the ratings and the last unlocked level are kept; without one there are none.
     PreferencesStore* preferences = nullptr;
 
@@ -58,7 +55,6 @@ public:
     static UIStage& Create(GameObject& parent, const std::string& name, const RectLayout& layout,
                            const UIControls& controls, bool withLists);
 
-    virtual UIStagePreparation* StagePreparation() const;
     /// The stored rating of the latest win, -1 when there is none.
     int StoredRating() const;
     void SetStars(int starCount);

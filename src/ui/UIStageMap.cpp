@@ -53,12 +53,17 @@ UIStageMap& UIStageMap::Create(GameObject& parent, const UIControls& controls,
             UIStage::Create(content.GetGameObject(), "map.stage." + id,
                             UIControls::TopLeft({0.0f, 0.0f}, card), controls, false);
         stageCard.preferences = preferences;
-        stageCard.uiStagePreparation = preparationRef;
-        stageCard.eventSetStagePreparation.AddListener([historyRef, preparationRef] {
-            if (UIHistoryManager* manager = historyRef.Get()) {
-                manager->Next(preparationRef.Get());
-            }
-        });
+        stageCard.eventSetStagePreparation.AddListener(
+            [historyRef, preparationRef](const BaseStage* chosen) {
+                UIStagePreparation* shown = preparationRef.Get();
+                if (shown == nullptr) {
+                    return;
+                }
+                shown->data = chosen;
+                if (UIHistoryManager* manager = historyRef.Get()) {
+                    manager->Next(shown);
+                }
+            });
         stageCard.SetData(stage);
         map.cards.emplace_back(&stageCard);
     }

@@ -164,22 +164,32 @@ TEST_F(ItemCards, UpgradeButtonsAreUsableOnlyForWhatTheirScreensCanTake) {
         card.buttonLevelUp = button("test.levelup", 0);
         card.buttonEvolve = button("test.evolve", 120);
         card.buttonSell = button("test.sell", 240);
-        card.uiLevelUp = Ref<UIItemLevelUp>(&levelUp);
-        card.uiEvolve = Ref<UIItemEvolve>(&evolve);
-        card.uiSell = Ref<UIItemSell>(&sell);
         card.ForceUpdate();
         EXPECT_EQ(card.buttonLevelUp->Interactable(), item->CanLevelUp()) << c.dataId;
         EXPECT_EQ(card.buttonEvolve->Interactable(), item->CanEvolve()) << c.dataId;
         EXPECT_EQ(card.buttonSell->Interactable(), item->CanSell()) << c.dataId;
 
+        // The screen holding the card and the upgrade screens hands the offered item over.
         int handed = 0;
-        card.eventSelectLevelUpItem.AddListener([&] { ++handed; });
-        card.eventSelectSellItem.AddListener([&] { ++handed; });
+        card.eventSelectLevelUpItem.AddListener([&](const std::shared_ptr<PlayerItem>& offered) {
+            levelUp.SetItem(offered);
+            ++handed;
+        });
+        card.eventSelectEvolveItem.AddListener([&](const std::shared_ptr<PlayerItem>& offered) {
+            evolve.SetItem(offered);
+            ++handed;
+        });
+        card.eventSelectSellItem.AddListener([&](const std::shared_ptr<PlayerItem>& offered) {
+            sell.SetSelectingItemIds({offered->id});
+            ++handed;
+        });
         card.OnClickLevelUp();
         EXPECT_EQ(levelUp.Item(), item);
+        card.OnClickEvolve();
+        EXPECT_EQ(evolve.Item(), item);
         card.OnClickSell();
         EXPECT_EQ(sell.selectingItemIds, std::vector<std::string>{item->id});
-        EXPECT_EQ(handed, 2);
+        EXPECT_EQ(handed, 3);
 
         card.SetData(nullptr); // an empty card offers nothing
         EXPECT_FALSE(card.buttonLevelUp->Interactable());
