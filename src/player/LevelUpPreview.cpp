@@ -13,12 +13,18 @@ PlayerItemSort::List LevelUpPreview::AvailableMaterials(const PlayerItem& item) 
     if (item.IsReachMaxLevel() || (!character && !equipment)) {
         return {};
     }
+    // Experience materials (tomes) feed heroes and gear alike; otherwise a character eats
+    // characters and equipment eats equipment.
     PlayerItemSort::List materials = OwnedItems([&](const PlayerItem& other) {
         const bool sameKind =
             character ? other.CharacterData() != nullptr : other.EquipmentData() != nullptr;
-        return other.id != item.id && sameKind && other.CanBeMaterial();
+        return other.id != item.id && (sameKind || other.IsExperienceMaterial()) &&
+               other.CanBeMaterial();
     });
     PlayerItemSort::SortRewardExp(materials);
+    // The tomes come first: they are what a level-up is for.
+    std::stable_partition(materials.begin(), materials.end(),
+                          [](const auto& material) { return material->IsExperienceMaterial(); });
     return materials;
 }
 

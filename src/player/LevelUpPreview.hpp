@@ -16,8 +16,9 @@ namespace qelmo {
 
 struct LevelUpPreview {
     /// Materials that may be fed to the item: none at its maximum level or for anything
-    /// but a character or equipment; else the player's other items of the same kind that
-    /// may be materials, most experience first.
+    /// but a character or equipment; else the player's experience materials (tomes) and
+    /// other items of the same kind that may be materials: the tomes first, each group
+    /// most experience first.
     static PlayerItemSort::List AvailableMaterials(const PlayerItem& item);
 
     /// The preview for feeding the whole of each selected stack to the item.

@@ -14,9 +14,10 @@ RulesContent::RulesContent()
     : common(Make<ItemTier>("common")), hero(Make<CharacterItem>("hero")),
       knight(Make<CharacterItem>("knight")), champion(Make<CharacterItem>("champion")),
       sword(Make<EquipmentItem>("sword")), shield(Make<EquipmentItem>("shield")),
-      gem(Make<Item>("gem")), ore(Make<Item>("ore")), meadow(Make<Stage>("meadow")),
-      cave(Make<Stage>("cave")), goldBox(Make<LootBox>("goldBox")), gemBox(Make<LootBox>("gemBox")),
-      emptyBox(Make<LootBox>("emptyBox")), packlessBox(Make<LootBox>("packlessBox")) {
+      tome(Make<EquipmentItem>("tome")), gem(Make<Item>("gem")), ore(Make<Item>("ore")),
+      meadow(Make<Stage>("meadow")), cave(Make<Stage>("cave")), goldBox(Make<LootBox>("goldBox")),
+      gemBox(Make<LootBox>("gemBox")), emptyBox(Make<LootBox>("emptyBox")),
+      packlessBox(Make<LootBox>("packlessBox")) {
     common.maxLevel = 3;
     common.expTable = Flat(100);
     common.sellPriceTable = Flat(7);
@@ -25,7 +26,7 @@ RulesContent::RulesContent()
     common.evolvePrice = 50;
 
     for (BaseItem* actor :
-         std::initializer_list<BaseItem*>{&hero, &knight, &champion, &sword, &shield}) {
+         std::initializer_list<BaseItem*>{&hero, &knight, &champion, &sword, &shield, &tome}) {
         actor->itemTier = &common;
     }
     hero.evolveInfo.emplace();
@@ -33,6 +34,8 @@ RulesContent::RulesContent()
     hero.evolveInfo->requiredMaterials = {{&ore, 2}, {&ore, 1}};
     sword.equippablePositions = {"weapon"};
     shield.equippablePositions = {"offhand"};
+    tome.useFixRewardExp = true;
+    tome.fixRewardExp = 80;
     gem.maxStack = 5;
     ore.maxStack = 10;
 
@@ -70,7 +73,7 @@ RulesContent::RulesContent()
     database.stageStamina.maxAmountTable = Flat(10);
     database.stageStamina.recoverUnit = StaminaUnit::Minutes;
     database.stageStamina.recoverDuration = 5;
-    database.items = {&hero, &knight, &champion, &sword, &shield, &gem, &ore};
+    database.items = {&hero, &knight, &champion, &sword, &shield, &tome, &gem, &ore};
     database.stages = {&meadow, &cave};
     database.unlockStages = {&meadow};
     database.lootBoxes = {&goldBox, &gemBox, &emptyBox, &packlessBox};

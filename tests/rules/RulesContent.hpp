@@ -29,6 +29,8 @@ struct RulesContent {
     /// Worn as "weapon"; the shield as "offhand".
     EquipmentItem& sword;
     EquipmentItem& shield;
+    /// An experience material: equipment nobody wears, worth a fixed 80 experience.
+    EquipmentItem& tome;
     /// Plain stackable items: gems stack by 5, ore by 10.
     Item& gem;
     Item& ore;

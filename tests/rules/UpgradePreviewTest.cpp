@@ -4,6 +4,8 @@
 // answer and the store; plus the lists the screens offer.
 #include "RulesFixture.hpp"
 
+#include <algorithm>
+
 #include "player/EvolvePreview.hpp"
 #include "player/LevelUpPreview.hpp"
 #include "player/PlayerFormation.hpp"
@@ -103,23 +105,38 @@ TEST_F(UpgradePreviewTest, LevelUpPreviewIsWhatTheServiceCharges) {
     }
 }
 
-TEST_F(UpgradePreviewTest, LevelUpListsOnlyFreeItemsOfTheSameKindAndNothingAtTheMaximumLevel) {
+TEST_F(UpgradePreviewTest, LevelUpListsTomesFirstThenFreeItemsOfTheSameKind) {
     GiveItem("spare", "knight");
     GiveItem("topHero", "hero", 1, 200);
     GiveItem("blade", "sword");
+    GiveItem("tomeA", "tome");
+    GiveItem("tomeB", "tome");
     const std::string wornSword = ItemsOf("sword").at(0).id;
     ASSERT_TRUE(Equip(StartCharacter(0), wornSword, "weapon").Ok());
     LoadCaches();
 
     // The start characters stand in the formation; the hero at its top level takes nothing.
-    EXPECT_EQ(Ids(LevelUpPreview::AvailableMaterials(*Cached("spare"))),
-              (std::vector<std::string>{"topHero"}));
+    // The tomes come first.
+    // Two tomes of the same worth may come in either order.
+    const auto tomesFirst = [](std::vector<std::string> ids) {
+        std::sort(ids.begin(), ids.begin() + std::min<std::ptrdiff_t>(2, ids.size()));
+        return ids;
+    };
+    EXPECT_EQ(tomesFirst(Ids(LevelUpPreview::AvailableMaterials(*Cached("spare")))),
+              (std::vector<std::string>{"tomeA", "tomeB", "topHero"}));
     EXPECT_TRUE(LevelUpPreview::AvailableMaterials(*Cached("topHero")).empty());
     EXPECT_FALSE(LevelUpPreview::Of(*Cached("topHero"), {}).canLevelUp);
     EXPECT_TRUE(LevelUpPreview::Of(*Cached("spare"), {}).canLevelUp);
-    // Equipment is fed equipment, and worn pieces are not offered.
-    EXPECT_EQ(Ids(LevelUpPreview::AvailableMaterials(*Cached(wornSword))),
-              (std::vector<std::string>{"blade"}));
+    // Equipment is fed tomes and equipment, and worn pieces are not offered.
+    EXPECT_EQ(tomesFirst(Ids(LevelUpPreview::AvailableMaterials(*Cached(wornSword)))),
+              (std::vector<std::string>{"tomeA", "tomeB", "blade"}));
+    // What the list offers a hero, the service takes: a tome levels the spare knight.
+    const LevelUpPreview fed = LevelUpPreview::Of(*Cached("spare"), {Cached("tomeA")});
+    EXPECT_EQ(fed.gainedExp, 80);
+    const auto levelled = LevelUp("spare", fed.request);
+    ASSERT_TRUE(levelled.Ok()) << levelled.error;
+    EXPECT_EQ(Item("spare")->exp, fed.after.exp);
+    EXPECT_FALSE(Item("tomeA"));
     EXPECT_TRUE(LevelUpPreview::AvailableMaterials(*Cached(ItemsOf("gem").at(0).id)).empty());
 }
 
