@@ -1,49 +1,21 @@
 // `qelmo-cli sim` as a process: bad input ends with exit 1 and one line on stderr, a seed
 // may be any whole number from 0 to 2^64 - 1, as with the service console, and a fixed
 // pack, stage, team and seed fight the same fight in every build.
-#include "TempDirectory.hpp"
+#include "SimProcess.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace qelmo::cli {
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int code = -1;
-};
-
-Outcome RunSim(const std::string& arguments) {
-    // Tests run in parallel processes, so each run keeps its stderr in a directory of its own.
-    const qelmo::testing::TempDirectory directory;
-    const std::string errFile = directory.File("sim.err");
-    const std::string command = std::string(QELMO_CLI_PATH) + " sim " + arguments + " 2>" +
-                                errFile + " </dev/null; echo \"exit $?\"";
-    Outcome outcome;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        outcome.out.append(buffer, n);
-    }
-    ::pclose(pipe);
-    const std::size_t exitAt = outcome.out.rfind("exit ");
-    outcome.code = std::stoi(outcome.out.substr(exitAt + 5));
-    outcome.out.erase(exitAt);
-    if (std::FILE* file = std::fopen(errFile.c_str(), "r")) {
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) {
-            outcome.err.append(buffer, n);
-        }
-        std::fclose(file);
-    }
-    return outcome;
-}
+using qelmo::testing::Digest;
+using qelmo::testing::FightLines;
+using qelmo::testing::RunSim;
+using Outcome = qelmo::testing::SimOutcome;
 
 const std::string kPack = "--content " QELMO_SOURCE_DIR "/tests/packs/starter --stage STAGE_1 ";
 
@@ -129,18 +101,10 @@ TEST(SimCommandTest, EquipmentInTheTeamListIsWornInTheFight) {
     EXPECT_GT(FirstHitOf(armed.out, "P0"), bareHit + 50);
 }
 
-// FNV-1a over the text: small, stable across platforms and enough to notice any change.
-std::uint64_t Digest(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return hash;
-}
-
 // Running one seed twice in one process cannot see a change in how the fight draws; these
 // digests, pinned here, can. A digest only changes when the fight is meant to change (new
 // rules, a new draw order): then the new value goes here, with the reason in the commit.
+// The frozen coverage pack pins its own fights too (CoveragePackTest.cpp).
 TEST(SimCommandTest, FixedFightsKeepTheirPinnedLogDigests) {
     struct Case {
         const char* arguments;
@@ -156,10 +120,8 @@ TEST(SimCommandTest, FixedFightsKeepTheirPinnedLogDigests) {
         const Outcome outcome = RunSim("--content " QELMO_SOURCE_DIR "/tests/packs/starter " +
                                        std::string(c.arguments) + " --log");
         ASSERT_EQ(outcome.code, 0) << outcome.err;
-        // The closing summary holds the wall-clock time; every line before it is the fight.
-        const std::size_t summaryAt = outcome.out.rfind('\n', outcome.out.size() - 2);
-        ASSERT_NE(summaryAt, std::string::npos);
-        const std::string fight = outcome.out.substr(0, summaryAt + 1);
+        const std::string fight = FightLines(outcome.out);
+        ASSERT_FALSE(fight.empty());
         EXPECT_NE(fight.find("\"ev\":\"hit\""), std::string::npos);
         EXPECT_EQ(Digest(fight), c.digest) << std::hex << "digest 0x" << Digest(fight);
     }
