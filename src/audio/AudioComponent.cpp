@@ -5,7 +5,7 @@
 namespace qelmo {
 
 std::string AudioComponent::SettingId() const {
-    const AudioManager* manager = AudioManager::Singleton();
+    const AudioManager* manager = audioManager.Get();
     if (manager == nullptr) {
         return type == AudioComponentSettingType::OTHER ? otherSettingId : std::string();
     }

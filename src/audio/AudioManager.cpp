@@ -5,22 +5,7 @@
 
 namespace qelmo {
 
-AudioManager::~AudioManager() {
-    OnDestroy();
-}
-
-void AudioManager::OnDestroy() {
-    if (singleton_ == this) {
-        singleton_ = nullptr;
-    }
-}
-
 void AudioManager::Awake() {
-    if (singleton_ != nullptr && singleton_ != this) {
-        GetGameObject().Destroy();
-        return;
-    }
-    singleton_ = this;
     GetGameObject().SetSurvivesSceneChange(true);
     VolumeSettings.clear();
     for (const AudioSetting& setting :

@@ -1,7 +1,7 @@
 // The app's audio settings holder: one setting per sound group (master, music, effects,
 // ambient and any others), found by id, and the sound device the game plays through. The
-// groups are independent: master is a group of its own and scales nothing else. One lives
-// for the whole run; a second one removes itself.
+// groups are independent: master is a group of its own and scales nothing else. The program
+// makes one for the whole run and hands it to whatever plays or switches sound.
 #pragma once
 
 #include "audio/AudioSetting.hpp"
@@ -19,8 +19,6 @@ class AudioSystem;
 
 class AudioManager : public Component {
 public:
-    static AudioManager* Singleton() { return singleton_; }
-
     AudioSetting masterVolumeSetting{"MASTER"};
     AudioSetting bgmVolumeSetting{"BGM"};
     AudioSetting sfxVolumeSetting{"SFX"};
@@ -33,8 +31,6 @@ public:
     AudioSystem* audio = nullptr;
     /// Without a graphics device every level reads 0.
     bool headless = false;
-
-    ~AudioManager() override;
 
     /// The registered setting with that id, or none.
     const AudioSetting* Find(std::string_view id) const;
@@ -55,13 +51,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Register(AudioSetting setting);
 
     RandomSource random_;
-    static inline AudioManager* singleton_ = nullptr;
 };
 
 } // namespace qelmo

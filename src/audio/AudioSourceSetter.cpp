@@ -14,7 +14,7 @@ void AudioSourceSetter::Start() {
 
 void AudioSourceSetter::Play() {
     lastPlayed_.clear();
-    AudioManager* manager = AudioManager::Singleton();
+    AudioManager* manager = audioManager.Get();
     if (manager == nullptr || manager->audio == nullptr) {
         return;
     }
@@ -39,7 +39,7 @@ void AudioSourceSetter::Play() {
 }
 
 void AudioSourceSetter::Update() {
-    AudioManager* manager = AudioManager::Singleton();
+    AudioManager* manager = audioManager.Get();
     if (playMode == PlayMode::PlayClipAtAudioSource && channel_ >= 0 && manager != nullptr &&
         manager->audio != nullptr) {
         manager->audio->SetChannelVolume(channel_, manager->GetVolumeLevel(SettingId()));
@@ -51,7 +51,7 @@ void AudioSourceSetter::OnDisable() {
 }
 
 void AudioSourceSetter::StopChannel() {
-    AudioManager* manager = AudioManager::Singleton();
+    AudioManager* manager = audioManager.Get();
     if (channel_ >= 0 && manager != nullptr && manager->audio != nullptr) {
         manager->audio->StopChannel(channel_);
     }

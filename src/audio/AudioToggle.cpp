@@ -13,7 +13,7 @@ void AudioToggle::Awake() {
     if (toggle && !subscribed_) {
         subscribed_ = true;
         toggle->OnValueChanged().AddListener([this](bool isOn) {
-            if (AudioManager* manager = AudioManager::Singleton()) {
+            if (AudioManager* manager = audioManager.Get()) {
                 manager->SetVolumeIsOn(SettingId(), isOn);
             }
         });
@@ -21,7 +21,7 @@ void AudioToggle::Awake() {
 }
 
 void AudioToggle::OnEnable() {
-    const AudioManager* manager = AudioManager::Singleton();
+    const AudioManager* manager = audioManager.Get();
     if (toggle) {
         toggle->SetIsOnWithoutNotify(manager != nullptr && manager->GetVolumeIsOn(SettingId()));
     }

@@ -18,7 +18,7 @@ void CreateMusic::Start() {
     if (music == nullptr) {
         music = &world.CreateObject(kMusicObjectName);
         music->SetSurvivesSceneChange(true);
-        music->AddComponent<GameMusic>();
+        music->AddComponent<GameMusic>().audioManager = audioManager;
     }
     if (GameMusic* player = music->GetComponent<GameMusic>(); player != nullptr && !track.empty()) {
         player->SetFullVolume(); // a fight's end lowered it

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 
 #include <string>
 
 namespace qelmo {
+
+class AudioManager;
 
 class CreateMusic : public Component {
 public:
@@ -16,6 +19,8 @@ public:
     bool CanCreate = true;
     /// The scene's track (a sound name).
     std::string track;
+    /// Handed to the music object when this makes it.
+    Ref<AudioManager> audioManager;
 
 protected:
     void Start() override;

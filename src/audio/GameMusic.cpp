@@ -8,27 +8,24 @@
 
 namespace qelmo {
 
-namespace {
-
-AudioSystem* Device() {
-    AudioManager* manager = AudioManager::Singleton();
+AudioSystem* GameMusic::Device() const {
+    const AudioManager* manager = audioManager.Get();
     return manager != nullptr ? manager->audio : nullptr;
 }
 
-float MusicLevel() {
-    const AudioManager* manager = AudioManager::Singleton();
+float GameMusic::MusicLevel() const {
+    const AudioManager* manager = audioManager.Get();
     return manager != nullptr ? manager->GetVolumeLevel(manager->bgmVolumeSetting.id) : 0.0f;
 }
 
-} // namespace
-
+// Also here: a world torn down without hooks frees its components all the same.
 GameMusic::~GameMusic() {
     OnDestroy();
 }
 
 void GameMusic::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (started_) {
+        started_ = false;
         if (AudioSystem* audio = Device()) {
             audio->StopMusic();
         }
@@ -36,7 +33,7 @@ void GameMusic::OnDestroy() {
 }
 
 void GameMusic::Start() {
-    instance_ = this;
+    started_ = true;
     AudioTargetVolume = kFullVolume;
 }
 

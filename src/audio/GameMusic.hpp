@@ -5,10 +5,14 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 
 #include <string>
 
 namespace qelmo {
+
+class AudioManager;
+class AudioSystem;
 
 class GameMusic : public Component {
 public:
@@ -17,9 +21,9 @@ public:
     /// Volume change per second of real time.
     static constexpr float kEaseRate = 5.0f;
 
-    static GameMusic* Instance() { return instance_; }
-
     float AudioTargetVolume = kFullVolume;
+    /// The sound device and the music group's level; set by whoever makes the music.
+    Ref<AudioManager> audioManager;
 
     ~GameMusic() override;
 
@@ -39,10 +43,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    AudioSystem* Device() const;
+    float MusicLevel() const;
+
     std::string track_;
     std::string nextTrack_;
     float volume_ = 0.0f;
-    static inline GameMusic* instance_ = nullptr;
+    bool started_ = false;
 };
 
 } // namespace qelmo

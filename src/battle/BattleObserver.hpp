@@ -1,7 +1,7 @@
 // What happens in a fight, as it happens: waves, turns, actions, hits, heals, buffs, deaths
-// and the end. The battle reports to at most one observer (the sim's event log, a test); the
-// screens show the same moments through their own texts and bars. Reporting costs nothing
-// when no observer is set.
+// and the end. The battle reports each moment to all its subscribers (BattleObservers.hpp):
+// the screens' summary, the sounds, the sim's event log, a test. Every event has an empty
+// default, so a subscriber overrides only what it needs.
 #pragma once
 
 #include <string_view>

@@ -3,8 +3,9 @@
 // lives with the battle screens; this holds only the texts.
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace qelmo {
 
@@ -12,29 +13,32 @@ class RandomSource;
 
 class ChatRegistry {
 public:
-    using Texts = std::vector<std::string>;
+    /// The lines of one category.
+    using Texts = std::span<const std::string_view>;
 
-    static inline Texts EnemyTaunt;
-    static inline Texts Hello;
-    static inline Texts FriendNeedHelp;
-    static inline Texts Ambush;
-    static inline Texts ObjectiveProtectTeam;
-    static inline Texts ObjectiveDestroyEnemyForce;
-    static inline Texts DungeonComplete;
-    static inline Texts ProtectAssets;
-    static inline Texts ObjectiveGoToDetroyEnemyAssets;
-    static inline Texts CheckingArea;
-    static inline Texts NothingHere;
-    static inline Texts FriendAllOk;
-    static inline Texts ExcellentCool;
-    static inline Texts ObjectiveGoToDetroyNextEnemyShips;
-    static inline Texts ObjectiveGoToDetroyEnemyShips;
+    /// Every category's fixed lines, built into the program and never changed.
+    struct Lines {
+        Texts enemyTaunt;
+        Texts hello;
+        Texts friendNeedHelp;
+        Texts ambush;
+        Texts objectiveProtectTeam;
+        Texts objectiveDestroyEnemyForce;
+        Texts dungeonComplete;
+        Texts protectAssets;
+        Texts objectiveGoToDestroyEnemyAssets;
+        Texts checkingArea;
+        Texts nothingHere;
+        Texts friendAllOk;
+        Texts excellentCool;
+        Texts objectiveGoToDestroyNextEnemyShips;
+        Texts objectiveGoToDestroyEnemyShips;
+    };
 
-    /// Builds every category anew (calling it again does not duplicate lines).
-    static void Init();
+    static const Lines& Table();
 
-    /// A uniformly drawn line of `texts`; the empty text when `texts` is empty (before Init).
-    static std::string GetRandomText(const Texts& texts, RandomSource& random);
+    /// A uniformly drawn line of `texts`; the empty text when `texts` is empty.
+    static std::string GetRandomText(Texts texts, RandomSource& random);
 
     static std::string GetRandomEnemyTaunt(RandomSource& random);
     static std::string GetEnemyAmbush(RandomSource& random);

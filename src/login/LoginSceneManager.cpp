@@ -6,23 +6,7 @@
 
 namespace qelmo {
 
-// Also here: a world torn down without hooks frees its components all the same.
-LoginSceneManager::~LoginSceneManager() {
-    OnDestroy();
-}
-
-void LoginSceneManager::OnDestroy() {
-    if (singleton_ == this) {
-        singleton_ = nullptr;
-    }
-}
-
 void LoginSceneManager::Awake() {
-    if (singleton_ != nullptr && singleton_ != this) {
-        GetGameObject().Destroy();
-        return;
-    }
-    singleton_ = this;
     HideLoginDialog();
     ShowClickStart();
 }

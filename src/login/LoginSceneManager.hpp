@@ -14,16 +14,11 @@ class UIAuthentication;
 
 class LoginSceneManager : public Component {
 public:
-    /// The live manager, or none.
-    static LoginSceneManager* Singleton() { return singleton_; }
-
     Ref<UIAuthentication> loginDialog;
     Ref<UIAuthentication> registerDialog;
     Ref<GameObject> clickStartObject;
     /// How the start prompt resumes the sign-in; not owned.
     ClientActions* actions = nullptr;
-
-    ~LoginSceneManager() override;
 
     void OnClickStart();
     void ShowLoginDialog();
@@ -35,11 +30,6 @@ public:
 
 protected:
     void Awake() override;
-    /// Gives the place up before the next scene's manager wakes (a reload of this scene).
-    void OnDestroy() override;
-
-private:
-    static inline LoginSceneManager* singleton_ = nullptr;
 };
 
 } // namespace qelmo

@@ -78,6 +78,9 @@ public:
     Listeners unPauseListeners;
     /// Set while the player entered the stage flow from the arena (GameModel); never stored.
     bool arenaMode = false;
+    /// Set by a lost fight until the next screen has pointed at getting stronger (GameModel);
+    /// never stored.
+    bool lostFightHint = false;
     /// The live game instance and battle manager, set and cleared by themselves; not owned.
     GameInstance* gameInstance = nullptr;
     GamePlayManager* gamePlayManager = nullptr;

@@ -25,12 +25,6 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 } // namespace
 
-PrivacyPolicy::~PrivacyPolicy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
-}
-
 int PrivacyPolicy::Read(const char* key) const {
     return preferences != nullptr ? preferences->GetInt(key, 0) : 0;
 }
@@ -97,8 +91,8 @@ void PrivacyPolicy::ResumeReporting() {
 void PrivacyPolicy::RefreshToggleTracking() {
     const bool optedOut = OptOut() != 0;
     SetTracking(!optedOut);
-    if (_optOutToggle) {
-        _optOutToggle->SetIsOnWithoutNotify(optedOut);
+    if (optOutToggle) {
+        optOutToggle->SetIsOnWithoutNotify(optedOut);
     }
 }
 
@@ -112,24 +106,19 @@ void PrivacyPolicy::SetTracking(bool doTrack) {
 
 void PrivacyPolicy::Awake() {
     DisableAnalytics();
-    if (_startPolicyToggle) {
-        _startPolicyToggle->OnValueChanged().AddListener([this](bool) { UpdateStartPolicyUI(); });
+    if (startPolicyToggle) {
+        startPolicyToggle->OnValueChanged().AddListener([this](bool) { UpdateStartPolicyUI(); });
     }
-    if (_optOutToggle) {
-        _optOutToggle->OnValueChanged().AddListener([this](bool) { OnToggleTrackingOptOut(); });
+    if (optOutToggle) {
+        optOutToggle->OnValueChanged().AddListener([this](bool) { OnToggleTrackingOptOut(); });
     }
-    if (_acceptStartPolicyButton) {
-        _acceptStartPolicyButton->OnClick().AddListener([this] { OnClickAcceptStartPolicy(); });
+    if (acceptStartPolicyButton) {
+        acceptStartPolicyButton->OnClick().AddListener([this] { OnClickAcceptStartPolicy(); });
     }
-}
-
-void PrivacyPolicy::OnEnable() {
-    instance_ = this;
 }
 
 void PrivacyPolicy::Start() {
-    instance_ = this;
-    SetShown(_startPolicy, false);
+    SetShown(startPolicy, false);
     const bool inPrivacyScene = GetWorld().ActiveSceneName() == kPrivacyScene;
     if (AgreedStartPolicy() != 0) {
         if (inPrivacyScene) {
@@ -138,12 +127,12 @@ void PrivacyPolicy::Start() {
     } else {
         ActivateStartPolicy();
     }
-    SetShown(_UI, false);
-    SetShown(_mainText, true);
-    SetShown(_policyLinks, false);
-    SetShown(_optOutDialog2021, false);
-    SetShown(_fadeOptOut2021, false);
-    SetShown(_textGoodbye2021, false);
+    SetShown(ui, false);
+    SetShown(mainText, true);
+    SetShown(policyLinks, false);
+    SetShown(optOutDialog2021, false);
+    SetShown(fadeOptOut2021, false);
+    SetShown(textGoodbye2021, false);
     // Every run begins with tracking limited; the toggle may change that for the run.
     SetOptOut(1);
     SetTracking(false);
@@ -152,19 +141,19 @@ void PrivacyPolicy::Start() {
 
 void PrivacyPolicy::ActivateStartPolicy() {
     DisableAllReporting();
-    SetShown(_startPolicy, true);
+    SetShown(startPolicy, true);
     UpdateStartPolicyUI();
 }
 
 void PrivacyPolicy::UpdateStartPolicyUI() {
-    const bool agreed = _startPolicyToggle && _startPolicyToggle->IsOn();
-    SetShown(_startPolicyArrowA, !agreed);
-    SetShown(_startPolicyArrowB, agreed);
-    if (_acceptStartPolicyButton) {
-        _acceptStartPolicyButton->SetInteractable(agreed);
+    const bool agreed = startPolicyToggle && startPolicyToggle->IsOn();
+    SetShown(startPolicyArrowA, !agreed);
+    SetShown(startPolicyArrowB, agreed);
+    if (acceptStartPolicyButton) {
+        acceptStartPolicyButton->SetInteractable(agreed);
     }
-    if (_acceptStartPolicyButtonCanvasGroup) {
-        _acceptStartPolicyButtonCanvasGroup->SetAlpha(agreed ? 1.0f : kDimmedOpacity);
+    if (acceptStartPolicyButtonCanvasGroup) {
+        acceptStartPolicyButtonCanvasGroup->SetAlpha(agreed ? 1.0f : kDimmedOpacity);
     }
 }
 
@@ -175,38 +164,38 @@ void PrivacyPolicy::OnClickAcceptStartPolicy() {
     if (GetWorld().ActiveSceneName() == kPrivacyScene) {
         GetWorld().LoadScene(kLoginScene);
     }
-    SetShown(_startPolicy, false);
+    SetShown(startPolicy, false);
 }
 
 void PrivacyPolicy::ActivatePolicyGUI() {
-    SetShown(_fadeOptOut2021, false);
-    SetShown(_buttonOpenOptOutDialog2021, AgreedStartPolicy() == 1);
+    SetShown(fadeOptOut2021, false);
+    SetShown(buttonOpenOptOutDialog2021, AgreedStartPolicy() == 1);
     GetGameObject().SetActive(true);
-    SetShown(_UI, true);
-    SetShown(_mainText, true);
-    SetShown(_policyLinks, false);
-    SetShown(_UIBanner, false);
+    SetShown(ui, true);
+    SetShown(mainText, true);
+    SetShown(policyLinks, false);
+    SetShown(uiBanner, false);
 }
 
 void PrivacyPolicy::ClosePolicyGUI() {
-    SetShown(_UI, false);
-    SetShown(_UIBanner, true);
+    SetShown(ui, false);
+    SetShown(uiBanner, true);
 }
 
 void PrivacyPolicy::ClosePolicyBannerGUI() {
-    SetShown(_UIBanner, false);
+    SetShown(uiBanner, false);
 }
 
 bool PrivacyPolicy::IsUIActive() const {
-    return _UI && _UI->ActiveInHierarchy();
+    return ui && ui->ActiveInHierarchy();
 }
 
 bool PrivacyPolicy::IsPolicyActive() const {
-    return IsUIActive() || (_startPolicy && _startPolicy->ActiveInHierarchy());
+    return IsUIActive() || (startPolicy && startPolicy->ActiveInHierarchy());
 }
 
 void PrivacyPolicy::OnToggleTrackingOptOut() {
-    SetOptOut(_optOutToggle && _optOutToggle->IsOn() ? 1 : 0);
+    SetOptOut(optOutToggle && optOutToggle->IsOn() ? 1 : 0);
     RefreshToggleTracking();
 }
 
@@ -234,23 +223,23 @@ void PrivacyPolicy::AgreePolicyReset() {
 }
 
 void PrivacyPolicy::OnButtonOptOut2021() {
-    SetShown(_optOutDialog2021, true);
+    SetShown(optOutDialog2021, true);
 }
 
 void PrivacyPolicy::CloseOptOut2021() {
-    SetShown(_optOutDialog2021, false);
+    SetShown(optOutDialog2021, false);
 }
 
 void PrivacyPolicy::OptOut2021Final() {
     SetAgreedStartPolicy(0);
     SetAgreedPolicy(0);
-    SetShown(_fadeOptOut2021, true);
+    SetShown(fadeOptOut2021, true);
     Invoke(kGoodbyeDelay, [this] { ShowTextGoodbye(); });
     Invoke(kQuitDelay, [this] { OnButtonOptOutQuit(); });
 }
 
 void PrivacyPolicy::ShowTextGoodbye() {
-    SetShown(_textGoodbye2021, true);
+    SetShown(textGoodbye2021, true);
 }
 
 void PrivacyPolicy::OnButtonOptOutQuit() {
@@ -260,14 +249,14 @@ void PrivacyPolicy::OnButtonOptOutQuit() {
 }
 
 void FadeOutPrivacy::OnEnable() {
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0.0f);
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(0.0f);
     }
 }
 
 void FadeOutPrivacy::Update() {
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(_canvasGroup->Alpha() + GetWorld().GetTime().DeltaTime());
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(canvasGroup->Alpha() + GetWorld().GetTime().DeltaTime());
     }
 }
 

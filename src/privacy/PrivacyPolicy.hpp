@@ -28,33 +28,28 @@ public:
     static constexpr const char* kLoginScene = "LoginSceneSQLite";
     static constexpr const char* kGameScene = "Game";
 
-    /// The consent object enabled or started last, or none.
-    static PrivacyPolicy* Instance() { return instance_; }
-
     // Authored parts; each may be missing.
-    Ref<GameObject> _mainText;
-    Ref<GameObject> _policyLinks;
-    Ref<GameObject> _UI;
-    Ref<GameObject> _UIBanner;
-    Ref<GameObject> _startPolicy;
-    Ref<GameObject> _startPolicyArrowA;
-    Ref<GameObject> _startPolicyArrowB;
-    Ref<GameObject> _optOutDialog2021;
-    Ref<GameObject> _buttonOpenOptOutDialog2021;
-    Ref<GameObject> _fadeOptOut2021;
-    Ref<GameObject> _textGoodbye2021;
-    Ref<UiToggle> _startPolicyToggle;
-    Ref<UiButton> _acceptStartPolicyButton;
-    Ref<UiCanvasGroup> _acceptStartPolicyButtonCanvasGroup;
-    Ref<UiToggle> _optOutToggle;
+    Ref<GameObject> mainText;
+    Ref<GameObject> policyLinks;
+    Ref<GameObject> ui;
+    Ref<GameObject> uiBanner;
+    Ref<GameObject> startPolicy;
+    Ref<GameObject> startPolicyArrowA;
+    Ref<GameObject> startPolicyArrowB;
+    Ref<GameObject> optOutDialog2021;
+    Ref<GameObject> buttonOpenOptOutDialog2021;
+    Ref<GameObject> fadeOptOut2021;
+    Ref<GameObject> textGoodbye2021;
+    Ref<UiToggle> startPolicyToggle;
+    Ref<UiButton> acceptStartPolicyButton;
+    Ref<UiCanvasGroup> acceptStartPolicyButtonCanvasGroup;
+    Ref<UiToggle> optOutToggle;
 
     // What the consent works with; none is owned, each must outlive the component.
     PreferencesStore* preferences = nullptr;
     LocalAnalytics* analytics = nullptr;
     Device* device = nullptr;
     PrivacyLinks links;
-
-    ~PrivacyPolicy() override;
 
     int AgreedStartPolicy() const;
     void SetAgreedStartPolicy(int value);
@@ -99,21 +94,18 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
 
 private:
     int Read(const char* key) const;
     void Write(const char* key, int value);
-
-    static inline PrivacyPolicy* instance_ = nullptr;
 };
 
 /// Covers the screen with a fade: when enabled its opacity group starts at 0 and grows by
 /// the frame time, so the screen is covered after one second.
 class FadeOutPrivacy : public Component {
 public:
-    Ref<UiCanvasGroup> _canvasGroup;
+    Ref<UiCanvasGroup> canvasGroup;
 
 protected:
     void OnEnable() override;

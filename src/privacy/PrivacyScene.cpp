@@ -51,23 +51,23 @@ void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPoli
     GameObject& panel =
         controls.Panel(canvas, "privacy.start", UIControls::Centered(size), theme.panel)
             .GetGameObject();
-    policy._startPolicy = panel;
+    policy.startPolicy = panel;
     float y = theme.padding;
     controls.TextLabel(panel, "privacy.title",
                        UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
                        ScreenText::YOUR_PRIVACY, theme.titleSize);
     y += 44.0f + theme.spacing;
-    policy._mainText = Paragraph(controls, panel, "privacy.text", {theme.padding, y},
-                                 {inner, 120.0f}, ScreenText::PRIVACY_TERMS)
-                           .GetGameObject();
+    policy.mainText = Paragraph(controls, panel, "privacy.text", {theme.padding, y},
+                                {inner, 120.0f}, ScreenText::PRIVACY_TERMS)
+                          .GetGameObject();
     y += 120.0f + theme.spacing;
     const float toggleWidth = inner - 60.0f;
     UiToggle& agree = controls.TextToggle(
         panel, "privacy.agree", UIControls::TopLeft({theme.padding, y}, {toggleWidth, 44.0f}),
         ScreenText::AGREE_TO_TERMS);
     agree.SetIsOnWithoutNotify(false);
-    policy._startPolicyToggle = agree;
-    policy._startPolicyArrowA =
+    policy.startPolicyToggle = agree;
+    policy.startPolicyArrowA =
         controls
             .Icon(panel, "privacy.arrow.agree",
                   UIControls::TopLeft({theme.padding + toggleWidth, y}, {44.0f, 44.0f}),
@@ -78,10 +78,10 @@ void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPoli
     const float buttonX = size.x - theme.padding - button.x - 60.0f;
     UiButton& accept = controls.TextButton(
         panel, "privacy.accept", UIControls::TopLeft({buttonX, y}, button), ScreenText::ACCEPT);
-    policy._acceptStartPolicyButton = accept;
-    policy._acceptStartPolicyButtonCanvasGroup =
+    policy.acceptStartPolicyButton = accept;
+    policy.acceptStartPolicyButtonCanvasGroup =
         accept.GetGameObject().AddComponent<UiCanvasGroup>();
-    policy._startPolicyArrowB =
+    policy.startPolicyArrowB =
         controls
             .Icon(
                 panel, "privacy.arrow.accept",
@@ -106,7 +106,7 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     GameObject& panel =
         controls.Panel(canvas, "privacy.panel", RectLayout::Stretch(), theme.overlay)
             .GetGameObject();
-    policy._UI = panel;
+    policy.ui = panel;
     GameObject& window =
         controls.Panel(panel, "privacy.window", UIControls::Centered(size), theme.panel)
             .GetGameObject();
@@ -118,7 +118,7 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     Paragraph(controls, window, "privacy.panel.text", {theme.padding, y}, {inner, 120.0f},
               ScreenText::PRIVACY_CHOICES);
     y += 120.0f + theme.spacing;
-    policy._optOutToggle = controls.TextToggle(
+    policy.optOutToggle = controls.TextToggle(
         window, "privacy.optout", UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
         ScreenText::LIMIT_TRACKING);
     y += 44.0f + theme.spacing;
@@ -131,7 +131,7 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
                                .Panel(canvas, "privacy.linklist",
                                       UIControls::Centered({inner, size.y}), theme.panelRaised)
                                .GetGameObject();
-        policy._policyLinks = list;
+        policy.policyLinks = list;
         float rowY = theme.padding;
         const auto addLink = [&](const std::string& name, const std::string& title,
                                  std::function<void()> open) -> UiButton& {
@@ -167,7 +167,7 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
         window, "privacy.withdraw", UIControls::TopLeft({theme.padding, y}, button),
         ScreenText::WITHDRAW_CONSENT, UIControls::ButtonStyle::Danger);
     withdraw.OnClick().AddListener([&policy] { policy.OnButtonOptOut2021(); });
-    policy._buttonOpenOptOutDialog2021 = withdraw.GetGameObject();
+    policy.buttonOpenOptOutDialog2021 = withdraw.GetGameObject();
     controls
         .TextButton(window, "privacy.close",
                     UIControls::TopLeft({size.x - theme.padding - button.x, y}, button),
@@ -179,7 +179,7 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     GameObject& dialog =
         controls.Panel(canvas, "privacy.optoutdialog", RectLayout::Stretch(), theme.overlay)
             .GetGameObject();
-    policy._optOutDialog2021 = dialog;
+    policy.optOutDialog2021 = dialog;
     GameObject& question = controls
                                .Panel(dialog, "privacy.optoutdialog.window",
                                       UIControls::Centered(theme.dialogSize), theme.panel)
@@ -205,12 +205,12 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     GameObject& fade =
         controls.Panel(canvas, "privacy.fade", RectLayout::Stretch(), UiColor{0, 0, 0, 1})
             .GetGameObject();
-    fade.AddComponent<FadeOutPrivacy>()._canvasGroup = fade.AddComponent<UiCanvasGroup>();
-    policy._fadeOptOut2021 = fade;
+    fade.AddComponent<FadeOutPrivacy>().canvasGroup = fade.AddComponent<UiCanvasGroup>();
+    policy.fadeOptOut2021 = fade;
     UiText& goodbye =
         controls.TextLabel(canvas, "privacy.goodbye", UIControls::Centered({600.0f, 80.0f}),
                            ScreenText::GOODBYE, theme.titleSize, UiTextAlignment::Center);
-    policy._textGoodbye2021 = goodbye.GetGameObject();
+    policy.textGoodbye2021 = goodbye.GetGameObject();
 }
 
 } // namespace

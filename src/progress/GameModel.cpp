@@ -93,6 +93,14 @@ void GameModel::SetArenaMode(bool value) {
     ClientState::Current().arenaMode = value;
 }
 
+bool GameModel::LostFightHint() {
+    return ClientState::Current().lostFightHint;
+}
+
+void GameModel::SetLostFightHint(bool value) {
+    ClientState::Current().lostFightHint = value;
+}
+
 int GameModel::AddOnPause(std::function<void()> listener) {
     return Add(ClientState::Current().pauseListeners, std::move(listener));
 }

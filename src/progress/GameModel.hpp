@@ -25,6 +25,10 @@ public:
     /// state, never stored.
     static bool ArenaMode();
     static void SetArenaMode(bool value);
+    /// Whether the first screen after a lost fight still has to point at getting stronger;
+    /// kept by the current client state, never stored.
+    static bool LostFightHint();
+    static void SetLostFightHint(bool value);
 
     /// The highest stage number won outside the arena; 0 on a fresh device.
     static int GetLastLevelUnlocked(const PreferencesStore& prefs);

@@ -42,13 +42,15 @@ std::string LevelText(float level) {
 
 // A group's row: the on/off switch, then its level with buttons to lower and raise it.
 void GroupRow(const UIControls& controls, GameObject& window, const std::string& name,
-              const char* labelKey, AudioComponentSettingType type, float y, float width) {
+              const char* labelKey, AudioComponentSettingType type, float y, float width,
+              AudioManager* audioManager) {
     const UITheme& theme = controls.Theme();
     const float switchWidth = width - 3 * kRowHeight - 90.0f - 3 * theme.spacing;
     UiToggle& toggle = controls.TextToggle(
         window, name, UIControls::TopLeft({theme.padding, y}, {switchWidth, kRowHeight}), labelKey);
     auto& binding = toggle.GetGameObject().AddComponent<AudioToggle>();
     binding.type = type;
+    binding.audioManager = audioManager;
     float x = theme.padding + switchWidth + theme.spacing;
     UiButton& down = controls.Button(window, name + ".down",
                                      UIControls::TopLeft({x, y}, {kRowHeight, kRowHeight}), "-",
@@ -63,7 +65,7 @@ void GroupRow(const UIControls& controls, GameObject& window, const std::string&
         controls.Button(window, name + ".up", UIControls::TopLeft({x, y}, {kRowHeight, kRowHeight}),
                         "+", UIControls::ButtonStyle::Secondary);
     const auto setting = [&binding]() -> const AudioSetting* {
-        const AudioManager* manager = AudioManager::Singleton();
+        const AudioManager* manager = binding.audioManager.Get();
         return manager != nullptr ? manager->Find(binding.SettingId()) : nullptr;
     };
     // The stored level, also while the group is off, so the player sees what comes back.
@@ -71,8 +73,8 @@ void GroupRow(const UIControls& controls, GameObject& window, const std::string&
         const AudioSetting* shown = setting();
         level.SetText(shown != nullptr ? LevelText(shown->StoredLevel()) : "-");
     };
-    const auto change = [show, setting](float delta) {
-        AudioManager* manager = AudioManager::Singleton();
+    const auto change = [&binding, show, setting](float delta) {
+        AudioManager* manager = binding.audioManager.Get();
         const AudioSetting* changed = setting();
         if (manager == nullptr || changed == nullptr) {
             return;
@@ -90,7 +92,7 @@ void GroupRow(const UIControls& controls, GameObject& window, const std::string&
 } // namespace
 
 void SwitchLanguage(LanguageManager& languages, const std::string& languageKey) {
-    if (!languages.LanguageMap.contains(languageKey)) {
+    if (!languages.languageMap.contains(languageKey)) {
         return;
     }
     languages.defaultLanguageKey = languageKey;
@@ -115,10 +117,10 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
                        ScreenText::SETTINGS, theme.titleSize);
     y += 44.0f + theme.spacing;
     GroupRow(controls, window, "settings.music", ScreenText::MUSIC, AudioComponentSettingType::BGM,
-             y, inner + 2 * theme.padding);
+             y, inner + 2 * theme.padding, settings.audioManager);
     y += kRowHeight + theme.spacing;
     GroupRow(controls, window, "settings.sound", ScreenText::SOUND_EFFECTS,
-             AudioComponentSettingType::SFX, y, inner + 2 * theme.padding);
+             AudioComponentSettingType::SFX, y, inner + 2 * theme.padding, settings.audioManager);
     y += kRowHeight + 2 * theme.spacing;
 
     controls.TextLabel(window, "settings.language",
@@ -128,7 +130,7 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
     if (LanguageManager* languages = settings.languages) {
         auto& group = window.AddComponent<UiToggleGroup>();
         float x = theme.padding;
-        for (const auto& [key, language] : languages->LanguageMap) {
+        for (const auto& [key, language] : languages->languageMap) {
             UiToggle& choice = controls.Toggle(window, "settings.language." + key,
                                                UIControls::TopLeft({x, y}, {200.0f, kRowHeight}),
                                                LanguageName(key));

@@ -8,6 +8,7 @@
 
 namespace qelmo {
 
+class AudioManager;
 class GameObject;
 class LanguageManager;
 struct UITheme;
@@ -18,6 +19,7 @@ struct SettingsPanelSettings {
     LanguageManager* languages = nullptr; ///< the languages to choose from; not owned
     PrivacySceneSettings privacy;         ///< for the privacy button
     const UITheme* theme = nullptr;       ///< none: UITheme::Default()
+    AudioManager* audioManager = nullptr; ///< the sound groups it switches; none: shown off
 };
 
 /// Fills `root` (a new root object) with the panel, on a canvas of its own above the screens.

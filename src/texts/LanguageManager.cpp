@@ -14,6 +14,10 @@ namespace qelmo {
 
 namespace {
 
+// What the reads see while no manager has started.
+const std::unordered_map<std::string, std::string> kNoTexts;
+const std::string kNoLanguage;
+
 // Every built-in key with its English text: the general table, then the screens' texts.
 template <typename Visit> void ForEachBuiltIn(Visit visit) {
     for (const auto& [key, text] : DefaultLocale::Texts()) {
@@ -92,40 +96,39 @@ std::string GroupRounded(double value) {
 
 } // namespace
 
-std::unordered_map<std::string, std::string>& LanguageManager::Texts() {
-    static std::unordered_map<std::string, std::string> texts;
-    return texts;
+LanguageManager::~LanguageManager() {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
 }
 
-std::string& LanguageManager::CurrentLanguageKeyStorage() {
-    static std::string key;
-    return key;
+const std::unordered_map<std::string, std::string>& LanguageManager::Texts() {
+    return current_ != nullptr ? current_->texts_ : kNoTexts;
 }
 
 const std::string& LanguageManager::CurrentLanguageKey() {
-    return CurrentLanguageKeyStorage();
+    return current_ != nullptr ? current_->currentLanguageKey_ : kNoLanguage;
 }
 
 void LanguageManager::Start() {
-    auto& texts = Texts();
-    texts.clear();
-    ForEachBuiltIn([&](const std::string& key, const std::string& text) { texts[key] = text; });
-    LanguageMap.clear();
+    current_ = this;
+    texts_.clear();
+    ForEachBuiltIn([&](const std::string& key, const std::string& text) { texts_[key] = text; });
+    languageMap.clear();
     for (const Language& language : languageList) {
-        LanguageMap[language.languageKey] = language;
+        languageMap[language.languageKey] = language;
     }
     ChangeLanguage(defaultLanguageKey);
 }
 
 void LanguageManager::ChangeLanguage(const std::string& languageKey) {
-    const auto language = LanguageMap.find(languageKey);
-    if (language == LanguageMap.end()) {
+    const auto language = languageMap.find(languageKey);
+    if (language == languageMap.end()) {
         return;
     }
-    CurrentLanguageKeyStorage() = languageKey;
-    auto& texts = Texts();
+    currentLanguageKey_ = languageKey;
     for (const LanguageData& entry : language->second.dataList) {
-        if (auto text = texts.find(entry.key); text != texts.end()) {
+        if (auto text = texts_.find(entry.key); text != texts_.end()) {
             text->second = entry.value;
         }
     }

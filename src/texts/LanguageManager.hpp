@@ -1,6 +1,8 @@
-// The process-wide text table and the number, bonus and title formats every screen uses.
-// The table starts as the built-in English texts; authored languages replace entries by
-// key. The per-control refresh component belongs to the screens, not here.
+// The text table and the number, bonus and title formats every screen uses. The program's
+// manager owns the table; it starts as the built-in English texts and authored languages
+// replace entries by key. The static reads go to the manager started last, so screens need
+// not carry it; while none lives they read an empty table (and the English formats). The
+// per-control refresh component belongs to the screens, not here.
 #pragma once
 
 #include "texts/Language.hpp"
@@ -18,13 +20,19 @@ public:
     std::string defaultLanguageKey = "ENG";
     std::string newLanguageKey;
     std::vector<Language> languageList;
-    std::map<std::string, Language> LanguageMap;
+    std::map<std::string, Language> languageMap;
+
+    LanguageManager() = default;
+    /// Takes the table away from the readers when this was the manager started last.
+    ~LanguageManager();
+    LanguageManager(const LanguageManager&) = delete;
+    LanguageManager& operator=(const LanguageManager&) = delete;
 
     /// Start-up: resets the table to English (the general and the screens' built-in
-    /// texts), indexes `languageList` and applies `defaultLanguageKey`. Must run before any
-    /// text is read.
+    /// texts), indexes `languageList`, applies `defaultLanguageKey` and makes this the table
+    /// every static read sees. Must run before any text is read.
     void Start();
-    /// Applies a language of `LanguageMap` over the current texts; an unknown key changes
+    /// Applies a language of `languageMap` over the current texts; an unknown key changes
     /// nothing.
     void ChangeLanguage(const std::string& languageKey);
     /// The first language of `languageList` with that key, or null.
@@ -34,8 +42,9 @@ public:
     /// translator gets a complete list.
     void AddNewLanguage();
 
-    /// The live table: key to text of the current language.
-    static std::unordered_map<std::string, std::string>& Texts();
+    /// The live table: key to text of the current language; empty while no manager started.
+    static const std::unordered_map<std::string, std::string>& Texts();
+    /// The current language's key; empty while no manager started.
     static const std::string& CurrentLanguageKey();
 
     /// The text under the key, or the empty text when the key is unknown.
@@ -85,7 +94,11 @@ public:
     static std::string FillFormat(std::string_view format, const std::vector<std::string>& args);
 
 private:
-    static std::string& CurrentLanguageKeyStorage();
+    std::unordered_map<std::string, std::string> texts_;
+    std::string currentLanguageKey_;
+
+    // The manager started last: the one process-wide pointer to the text table.
+    static inline LanguageManager* current_ = nullptr;
 };
 
 } // namespace qelmo

@@ -40,14 +40,7 @@ ChatWindow& ChatWindow::Create(GameObject& parent, const UIControls& controls, s
 }
 
 void ChatWindow::OnEnable() {
-    instance_ = this;
     window_->SetActive(false);
-}
-
-void ChatWindow::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
 }
 
 void ChatWindow::ShowMessage(const std::string& text, int teamColor, float messageDuration,

@@ -2,8 +2,7 @@
 // animated speaker figure. A message is shown after its delay and hidden after its duration;
 // a newer message replaces one still waiting (every pending show then shows the newest),
 // and an older message's hide timer still fires at its own time, which may end a newer
-// line early: the radio is chatter, not a log. The window enabled last is the one the
-// battle's taunts reach (`Instance`).
+// line early: the radio is chatter, not a log.
 #pragma once
 
 #include "battle/BattleScreens.hpp"
@@ -27,9 +26,6 @@ public:
     /// Builds the window (hidden) under `parent`; `seed` drives the figure's random poses.
     static ChatWindow& Create(GameObject& parent, const UIControls& controls, std::uint64_t seed);
 
-    /// The window enabled last, or none.
-    static ChatWindow* Instance() { return instance_; }
-
     /// Shows `text` in colour `teamColor` (0 narrator, 1 friend, 2 enemy; any other value is
     /// the narrator's) `delayShow` seconds from now, for `messageDuration` seconds.
     void ShowMessage(const std::string& text, int teamColor, float messageDuration,
@@ -48,11 +44,8 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
-    static inline ChatWindow* instance_ = nullptr;
-
     Ref<GameObject> window_;
     Ref<UiText> text_;
     Ref<ChatZelnikVisuals> speaker_;

@@ -121,6 +121,9 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
                           UIIcon::PointDown, ScreenText::POINTER_ARRANGE_TEAM)
              .GetGameObject());
     pointerA.arrow->SetActive(false);
+    if (FormationTutorialArrowC* slotPointer = formation.slotPointer.Get()) {
+        slotPointer->pointerA = Ref<FormationTutorialArrow>(&pointerA);
+    }
     formationObject.SetActive(true);
     // The row belongs to the map: it goes while another screen is open.
     history.showingObjectsWhenStayAtDefaultEntry.emplace_back(&bar);

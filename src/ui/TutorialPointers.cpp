@@ -26,32 +26,18 @@ int LastLevel(const PreferencesStore* preferences) {
 } // namespace
 
 void StoryTutorialArrow::OnEnable() {
-    Showing = false;
-    SetArrow(arrow, false);
-    if (LastLevel(preferences) == 0) {
-        Showing = true;
-        SetArrow(arrow, true);
-    }
+    SetArrow(arrow, LastLevel(preferences) == 0);
 }
 
 void FormationTutorialArrow::OnEnable() {
-    instance_ = this;
-    Showing = false;
     SetArrow(arrow, false);
     if (preferences == nullptr) {
         return;
     }
     if (!GameModel::GetFormationTutorialDone(*preferences) &&
         LastLevel(preferences) >= GameModel::FormationTutorialLevel) {
-        Showing = true;
         SetArrow(arrow, true);
         GameModel::SetFormationTutorialDone(*preferences);
-    }
-}
-
-void FormationTutorialArrow::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
     }
 }
 
@@ -64,14 +50,12 @@ void FormationTutorialArrow::SetArrowOff() {
 
 void FormationTutorialArrowB::OnEnable() {
     Invoke(0.02f, [this] {
-        Showing = false;
         SetArrow(arrow, false);
         if (preferences == nullptr || GameModel::GetFormationTutorialBDone(*preferences) ||
             LastLevel(preferences) < GameModel::FormationTutorialLevel) {
             GetGameObject().SetActive(false);
             return;
         }
-        Showing = true;
         SetArrow(arrow, true);
         GameModel::SetFormationTutorialBDone(*preferences);
     });
@@ -82,7 +66,6 @@ void FormationTutorialArrowB::SetArrowOff() {
 }
 
 void FormationTutorialArrowC::OnEnable() {
-    Showing = false;
     SetArrow(arrow, false);
     Invoke(0.33f, [this] {
         if (preferences == nullptr || GameModel::GetFormationTutorialCDone(*preferences) ||
@@ -90,17 +73,15 @@ void FormationTutorialArrowC::OnEnable() {
             !GameModel::GetFormationTutorialBDone(*preferences)) {
             return;
         }
-        Showing = true;
         SetArrow(arrow, true);
-        if (FormationTutorialArrow* pointerA = FormationTutorialArrow::Instance()) {
-            pointerA->SetArrowOff();
+        if (FormationTutorialArrow* shown = pointerA.Get()) {
+            shown->SetArrowOff();
         }
         GameModel::SetFormationTutorialCDone(*preferences);
     });
 }
 
 void FormationTutorialArrowD::OnEnable() {
-    Showing = false;
     SetArrow(arrow, false);
     Invoke(0.33f, [this] {
         if (preferences == nullptr || GameModel::GetFormationTutorialDDone(*preferences) ||
@@ -108,22 +89,16 @@ void FormationTutorialArrowD::OnEnable() {
             !GameModel::GetFormationTutorialCDone(*preferences)) {
             return;
         }
-        Showing = true;
         SetArrow(arrow, true);
         GameModel::SetFormationTutorialDDone(*preferences);
     });
 }
 
 void LooseHint::Start() {
-    Invoke(1.0f, [this] {
-        SetArrow(arrow, false);
-        if (NeedShow) {
-            SetArrow(arrow, true);
-        }
-    });
+    Invoke(1.0f, [this] { SetArrow(arrow, GameModel::LostFightHint()); });
     Invoke(4.0f, [this] {
         SetArrow(arrow, false);
-        NeedShow = false;
+        GameModel::SetLostFightHint(false);
     });
 }
 

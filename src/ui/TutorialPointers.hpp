@@ -18,7 +18,6 @@ class UiText;
 /// Points at the first stage while no stage has been won.
 class StoryTutorialArrow : public Component {
 public:
-    static inline bool Showing = false;
     Ref<GameObject> arrow;
     PreferencesStore* preferences = nullptr;
 
@@ -29,9 +28,6 @@ protected:
 /// Pointer A: points at the formation entry once the player reaches level 4.
 class FormationTutorialArrow : public Component {
 public:
-    static inline bool Showing = false;
-    /// The pointer A enabled last.
-    static FormationTutorialArrow* Instance() { return instance_; }
     Ref<GameObject> arrow;
     PreferencesStore* preferences = nullptr;
 
@@ -40,17 +36,12 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override;
-
-private:
-    static inline FormationTutorialArrow* instance_ = nullptr;
 };
 
 /// Pointer B: decides 0.02 s after it is enabled; switches itself off when shown before or
 /// when the level is below 4.
 class FormationTutorialArrowB : public Component {
 public:
-    static inline bool Showing = false;
     Ref<GameObject> arrow;
     PreferencesStore* preferences = nullptr;
 
@@ -66,8 +57,9 @@ protected:
 /// pointer A off), D follows C.
 class FormationTutorialArrowC : public Component {
 public:
-    static inline bool Showing = false;
     Ref<GameObject> arrow;
+    /// The pointer A it switches off; set by whoever builds both.
+    Ref<FormationTutorialArrow> pointerA;
     PreferencesStore* preferences = nullptr;
 
 protected:
@@ -76,7 +68,6 @@ protected:
 
 class FormationTutorialArrowD : public Component {
 public:
-    static inline bool Showing = false;
     Ref<GameObject> arrow;
     PreferencesStore* preferences = nullptr;
 
@@ -84,11 +75,11 @@ protected:
     void OnEnable() override;
 };
 
-/// The hint after a lost fight: the lose screen sets NeedShow; the first screen after it
-/// shows the arrow from its first to its fourth second and clears the flag.
+/// The hint after a lost fight: the lose screen sets the client state's lost-fight flag
+/// (GameModel); the first screen after it shows the arrow from its first to its fourth
+/// second and clears the flag.
 class LooseHint : public Component {
 public:
-    static inline bool NeedShow = false;
     Ref<GameObject> arrow;
 
 protected:

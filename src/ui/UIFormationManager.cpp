@@ -11,7 +11,6 @@
 #include "player/OwnedItems.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerFormation.hpp"
-#include "progress/GameModel.hpp"
 #include "shell/ClientActions.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -136,6 +135,7 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
         picked, "formation.arrow.slot",
         UIControls::TopLeft({besideSlots, rowTop + (theme.itemCardSize.y - line) / 2}, {600, line}),
         UIIcon::PointLeft, ScreenText::POINTER_TAP_SLOT);
+    slotPointer = Ref<FormationTutorialArrowC>(&pointerC);
     pickedObject = Ref<GameObject>(&picked);
 
     GameObject& placed =
@@ -162,10 +162,6 @@ void UIFormationManager::SetPicked(bool picked) {
 
 void UIFormationManager::Show() {
     UIBase::Show();
-    // Pointer A on the way here has done its work.
-    if (FormationTutorialArrow::Showing && preferences != nullptr) {
-        GameModel::SetFormationTutorialDone(*preferences);
-    }
     if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
         rect->SetAsLastSibling();
     }

@@ -18,6 +18,7 @@
 namespace qelmo {
 
 class FormationTutorialArrowB;
+class FormationTutorialArrowC;
 class GameObject;
 class PreferencesStore;
 class UIControls;
@@ -41,6 +42,8 @@ public:
     Ref<UiText> textGuide;
     /// Pointer B, at the characters.
     Ref<FormationTutorialArrowB> pickPointer;
+    /// Pointer C, which switches the entry's pointer A off when it shows.
+    Ref<FormationTutorialArrowC> slotPointer;
     /// Shown while a character is picked; holds pointer C.
     Ref<GameObject> pickedObject;
     /// Shown from the first placement of a visit on; holds pointer D.

@@ -1,14 +1,12 @@
 #include "ui/UIHistoryManager.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "extras/ChatRegistry.hpp"
 #include "progress/GameModel.hpp"
 
 namespace qelmo {
 
 void UIHistoryManager::Awake() {
     UIBase::Awake();
-    ChatRegistry::Init();
     UpdateShowingAndHiddingObjects();
     if (UIBase* entry = defaultEntry.Get()) {
         entry->Show();

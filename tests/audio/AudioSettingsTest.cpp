@@ -41,6 +41,7 @@ protected:
                                              auto& binding = root.AddComponent<AudioToggle>();
                                              binding.type = type;
                                              binding.otherSettingId = otherId;
+                                             binding.audioManager = manager;
                                          }});
         engine.RunFrame();
         return *made;
@@ -109,6 +110,7 @@ TEST_F(AudioSettingsTest, APlayerNeverDrawsTheLastOfSeveralClips) {
                           {{GameSounds::Heal}, GameSounds::Heal}};
     for (const Case& c : cases) {
         auto& player = world.CreateObject("player").AddComponent<AudioSourceSetter>();
+        player.audioManager = manager;
         player.playAtStartup = false;
         player.playMode = AudioSourceSetter::PlayMode::PlayClipAtPoint;
         player.randomClips = c.clips;
@@ -123,6 +125,7 @@ TEST_F(AudioSettingsTest, APlayerNeverDrawsTheLastOfSeveralClips) {
 TEST_F(AudioSettingsTest, MusicEasesOutBeforeTheNextTrackAndEasesIn) {
     GameObject& object = world.CreateObject("Music");
     auto& music = object.AddComponent<GameMusic>();
+    music.audioManager = manager;
     music.PlayTrack(GameSounds::MenuMusic);
     engine.RunFrame();
     EXPECT_EQ(music.Track(), GameSounds::MenuMusic);

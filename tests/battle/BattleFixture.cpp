@@ -215,7 +215,7 @@ void BattleFixture::SignIn() {
         BuildBattleScene(into, BattleRunOf(into), {[this](GamePlayManager& manager) {
                              manager.preferences = preferences.get();
                              manager.actions = actions.get();
-                             manager.observer = &events;
+                             manager.observers.Subscribe(events);
                              manager.uiWin = &win;
                              manager.uiLose = &lose;
                              manager.uiCharacterActionManager = &menu;

@@ -99,7 +99,7 @@ TEST_F(BattleSummaryTest, TotalsMatchTheReportsOfWholeSeededFights) {
         SCOPED_TRACE(seed);
         BattleSummary summary;
         ReportTotals reports(summary);
-        configureManager = [&](GamePlayManager& manager) { manager.observer = &reports; };
+        configureManager = [&](GamePlayManager& manager) { manager.observers.Subscribe(reports); };
         StartRun(*buffedStage, seed);
         ASSERT_TRUE(RunUntil([&] { return FightOver() || lose.shown > 0; }));
         const bool won = win.shown.has_value();

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
+#include "platform/RandomSource.hpp"
 #include "player/ClientState.hpp"
 #include "player/PlayerItem.hpp"
 
@@ -55,10 +56,11 @@ protected:
         return character;
     }
 
-    static GamePlayFormation& AddFormation(World& world, const char* name, float z) {
+    GamePlayFormation& AddFormation(World& world, const char* name, float z) {
         GameObject& row = world.CreateObject(name);
         row.GetTransform().SetPosition({0, 0, z});
         auto& formation = row.AddComponent<GamePlayFormation>();
+        formation.random = &random;
         for (int slot = 0; slot < 3; ++slot) {
             GameObject& anchor = world.CreateObject("slot", &row);
             anchor.GetTransform().SetLocalPosition({slot * 3.0f, 0, 0});
@@ -92,6 +94,7 @@ protected:
     // A fresh client state for each test: empty caches, nobody signed in.
     ClientState clientState;
     GameDatabase database;
+    RandomSource random;
     ItemTier* tier = nullptr;
     ModelData* model = nullptr;
     CharacterItem* fighter = nullptr;

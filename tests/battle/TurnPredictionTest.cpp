@@ -69,7 +69,7 @@ using TurnPredictionTest = BuffedFightFixture;
 
 TEST_F(TurnPredictionTest, PredictionsMatchTheTurnsOfWholeSeededFights) {
     PredictionChecker checker;
-    configureManager = [&](GamePlayManager& manager) { manager.observer = &checker; };
+    configureManager = [&](GamePlayManager& manager) { manager.observers.Subscribe(checker); };
     SignIn();
     preferences->SetInt(Consts::KeyIsAutoPlay, 1);
     for (std::uint64_t seed : {1, 2, 3}) {

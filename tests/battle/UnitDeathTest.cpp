@@ -11,6 +11,7 @@
 #include "engine/core/World.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "platform/RandomSource.hpp"
 #include "player/ClientState.hpp"
 #include "player/PlayerItem.hpp"
 
@@ -39,6 +40,7 @@ protected:
         World& world = engine.GetWorld();
         GameObject& row = world.CreateObject("Row");
         formation = &row.AddComponent<GamePlayFormation>();
+        formation->random = &random;
         formation->containers.push_back(&world.CreateObject("slot", &row));
         engine.RunFrames(1);
         unit = formation->SetCharacter(
@@ -51,6 +53,7 @@ protected:
     // A fresh client state for each test: empty caches, nobody signed in.
     ClientState clientState;
     GameDatabase database;
+    RandomSource random;
     HeadlessPlatform platform;
     Engine engine{platform};
     GamePlayFormation* formation = nullptr;

@@ -38,7 +38,9 @@ TEST(CalculationAttributesTest, ScalingRoundsBaseStatsUpAndRatesNot) {
 
 class DescriptionTest : public ::testing::Test {
 protected:
-    void SetUp() override { LanguageManager().Start(); }
+    void SetUp() override { texts.Start(); }
+
+    LanguageManager texts;
 };
 
 TEST_F(DescriptionTest, OneLinePerNonZeroFieldAndTheLastFieldEndsWithoutLineFeed) {

@@ -29,10 +29,7 @@ protected:
         preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
         StartInGameLanguage(texts, GetParam());
     }
-    ~PanelsScreenshotTest() override {
-        std::filesystem::remove_all(directory);
-        LanguageManager().Start(); // back to the built-in English for the tests that follow
-    }
+    ~PanelsScreenshotTest() override { std::filesystem::remove_all(directory); }
 
     /// Builds a panel in a fresh window of each size and shoots it as
     /// panel-<what>[-<language>]-<size>.png; `more` may change it and name a second picture.

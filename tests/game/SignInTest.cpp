@@ -3,7 +3,6 @@
 // and the stored sign-in resumed on the next start.
 #include "GameRun.hpp"
 
-#include "login/LoginSceneManager.hpp"
 #include "player/Player.hpp"
 
 namespace qelmo::testing {
@@ -79,18 +78,6 @@ click input.ok
     EXPECT_EQ(Player::CurrentPlayer()->id, playerId);
     EXPECT_FALSE(run.Shown("login.panel"));
     EXPECT_FALSE(run.Shown("input.text")) << "a named player is not asked again";
-}
-
-TEST(SignInTest, ASecondManagerInTheSceneRemovesItself) {
-    GameRun run;
-    ASSERT_TRUE(run.Play(kToSignIn));
-    LoginSceneManager* first = LoginSceneManager::Singleton();
-    ASSERT_NE(first, nullptr);
-    GameObject& extra = run.World().CreateObject("extra manager");
-    extra.AddComponent<LoginSceneManager>();
-    run.Frames(1);
-    EXPECT_EQ(LoginSceneManager::Singleton(), first);
-    EXPECT_EQ(run.World().Find("extra manager"), nullptr);
 }
 
 } // namespace

@@ -114,14 +114,23 @@ TEST_F(LanguageManagerTest, ScreenTextsAreTranslatedLikeTheOthersAndFallBackToEn
     EXPECT_EQ(LanguageManager::GetText(ScreenText::CLOSE), "Fermer");
     EXPECT_EQ(LanguageManager::Format(ScreenText::FORMAT_OPEN_AMOUNT, {"10"}), "Ouvrir x10");
     EXPECT_EQ(LanguageManager::TextOrEnglish(ScreenText::SELL), "Sell"); // not translated
+}
 
-    // Before any start the table is empty: screens built then still read English.
-    LanguageManager::Texts().clear();
+TEST_F(LanguageManagerTest, WithoutALiveManagerTheTableIsEmptyAndScreensReadEnglish) {
+    {
+        LanguageManager french;
+        french.languageList.push_back(Language{"FRA", {{ScreenText::CLOSE, "Fermer"}}});
+        french.defaultLanguageKey = "FRA";
+        french.Start();
+        ASSERT_EQ(LanguageManager::GetText(ScreenText::CLOSE), "Fermer");
+    }
+    // The manager started last is gone, so nobody's table is read, not even the fixture's.
+    EXPECT_TRUE(LanguageManager::Texts().empty());
+    EXPECT_EQ(LanguageManager::CurrentLanguageKey(), "");
     EXPECT_EQ(LanguageManager::GetText(ScreenText::CLOSE), "");
     EXPECT_EQ(LanguageManager::TextOrEnglish(ScreenText::CLOSE), "Close");
     EXPECT_EQ(LanguageManager::Format(ScreenText::FORMAT_WAVE, {"1", "3"}), "Wave 1/3");
     EXPECT_EQ(LanguageManager::TextOrEnglish("TEXT_NOT_BUILT_IN"), "");
-    manager.Start();
 }
 
 TEST_F(LanguageManagerTest, AddNewLanguageWithoutKeyWarns) {

@@ -1,6 +1,6 @@
 // The battle chat window: a line shown after its delay in its speaker's colour and pose,
 // hidden after its duration; a newer line replacing a waiting one; an older line's hide
-// timer firing at its own time; the window enabled last taking the battle's lines.
+// timer firing at its own time.
 #include "ScreenScene.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -80,16 +80,6 @@ TEST_F(ChatWindowTest, ANewerLineReplacesOneStillWaiting) {
     Wait(1.0);
     // The first show, when its delay ends, shows the newest line too.
     EXPECT_EQ(scene.Text("chat.text"), "Ambush!!!!");
-}
-
-TEST_F(ChatWindowTest, TheWindowEnabledLastTakesTheBattlesLines) {
-    EXPECT_EQ(ChatWindow::Instance(), &chat);
-    ChatWindow& second = ChatWindow::Create(scene.Root(), scene.controls, 8);
-    EXPECT_EQ(ChatWindow::Instance(), &second);
-    second.GetGameObject().SetActive(false);
-    chat.GetGameObject().SetActive(false);
-    chat.GetGameObject().SetActive(true);
-    EXPECT_EQ(ChatWindow::Instance(), &chat);
 }
 
 } // namespace

@@ -124,7 +124,6 @@ TEST(FormationTutorialScreenshot, EachPointerStandsClearAtBothSizes) {
             EXPECT_GT(Picture::Load(path).Shades(box), 3u) << step.arrow << " is not drawn";
         }
     }
-    LanguageManager().Start(); // back to the built-in English for the tests that follow
 }
 
 } // namespace

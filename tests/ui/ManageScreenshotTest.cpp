@@ -53,7 +53,6 @@ TEST(ManageScreenshot, TheMapAndThePreparationPanelDrawAtBothSizes) {
             shooter.Find("prep.formation").GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GT(Picture::Load(preparation).Shades(slots), 30u);
     }
-    LanguageManager().Start(); // back to the built-in English for the tests that follow
 }
 
 } // namespace

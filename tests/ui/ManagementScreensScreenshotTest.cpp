@@ -76,10 +76,7 @@ protected:
         service->GetFormationList(GameInstance::OnGameServiceFormationListResult);
         service->GetAvailableLootBoxList(GameInstance::OnGameServiceAvailableLootBoxListResult);
     }
-    ~ManagementScreensScreenshot() override {
-        std::filesystem::remove_all(directory);
-        LanguageManager().Start(); // back to the built-in English for the tests that follow
-    }
+    ~ManagementScreensScreenshot() override { std::filesystem::remove_all(directory); }
 
     /// The picture's name: "screen-<what>", with the language after it when not English.
     std::string ShotName(const std::string& what) const {

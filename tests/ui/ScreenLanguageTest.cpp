@@ -53,7 +53,6 @@ protected:
                                    "Niveau {0}/{1}\nQuantité {2}\nSe vend {3}\nDonne {4} EXP"});
         languages.languageList = {Language{"ENG", {}}, french};
     }
-    void TearDown() override { LanguageManager().Start(); }
 
     // As the settings panel does it: the table starts again in the chosen language.
     void Switch(const char* languageKey) {

@@ -37,11 +37,9 @@ TEST_F(TutorialPointers, TheStoryPointerShowsUntilTheFirstWin) {
     auto& story = Pointer<StoryTutorialArrow>("story");
     Visit(story);
     EXPECT_TRUE(ArrowOn(story));
-    EXPECT_TRUE(StoryTutorialArrow::Showing);
     SetLevel(1);
     Visit(story);
     EXPECT_FALSE(ArrowOn(story));
-    EXPECT_FALSE(StoryTutorialArrow::Showing);
 }
 
 TEST_F(TutorialPointers, PointerAShowsFromLevelFourOnTheFirstVisitOnly) {
@@ -57,7 +55,6 @@ TEST_F(TutorialPointers, PointerAShowsFromLevelFourOnTheFirstVisitOnly) {
     EXPECT_TRUE(GameModel::GetFormationTutorialDone(*preferences));
     Visit(pointerA);
     EXPECT_FALSE(ArrowOn(pointerA));
-    EXPECT_EQ(FormationTutorialArrow::Instance(), &pointerA);
 }
 
 TEST_F(TutorialPointers, PointerCWaitsForBAndSwitchesAOffAndDWaitsForC) {
@@ -66,6 +63,7 @@ TEST_F(TutorialPointers, PointerCWaitsForBAndSwitchesAOffAndDWaitsForC) {
     auto& pointerB = Pointer<FormationTutorialArrowB>("b");
     auto& pointerC = Pointer<FormationTutorialArrowC>("c");
     auto& pointerD = Pointer<FormationTutorialArrowD>("d");
+    pointerC.pointerA = Ref<FormationTutorialArrow>(&pointerA);
     Visit(pointerA);
     ASSERT_TRUE(ArrowOn(pointerA));
 
@@ -92,7 +90,7 @@ TEST_F(TutorialPointers, PointerCWaitsForBAndSwitchesAOffAndDWaitsForC) {
 TEST_F(TutorialPointers, TheLostFightHintShowsFromTheFirstToTheFourthSecond) {
     for (const bool lost : {true, false}) {
         SCOPED_TRACE(lost);
-        LooseHint::NeedShow = lost;
+        GameModel::SetLostFightHint(lost);
         auto& hint = Pointer<LooseHint>(lost ? "hint.lost" : "hint.won");
         hint.arrow->SetActive(false);
         hint.GetGameObject().SetActive(true);
@@ -102,7 +100,7 @@ TEST_F(TutorialPointers, TheLostFightHintShowsFromTheFirstToTheFourthSecond) {
         EXPECT_EQ(ArrowOn(hint), lost);
         scene.Frames(160); // past the fourth second
         EXPECT_FALSE(ArrowOn(hint));
-        EXPECT_FALSE(LooseHint::NeedShow);
+        EXPECT_FALSE(GameModel::LostFightHint());
     }
 }
 

@@ -243,7 +243,7 @@ public:
             BuildBattleScene(into, BattleRunOf(into), {[this](GamePlayManager& manager) {
                                  manager.preferences = &preferences_;
                                  manager.actions = actions_.get();
-                                 manager.observer = &recorder_;
+                                 manager.observers.Subscribe(recorder_);
                                  manager.uiWin = &win_;
                                  manager.isAutoPlay = true;
                                  startedAt_ = recorder_.time->ScaledTime();

@@ -11,6 +11,7 @@
 
 namespace qelmo {
 
+class AudioManager;
 class AudioSystem;
 class BaseGameService;
 class Device;
@@ -34,6 +35,8 @@ struct GameContext {
     std::function<std::uint64_t()> runSeeds;
     /// Every player action on `service`; the scenes hand it to their screens and the battle.
     ClientActions actions;
+    /// The sound groups, made once the engine runs; not owned.
+    AudioManager* audioManager = nullptr;
 };
 
 } // namespace qelmo

@@ -190,6 +190,7 @@ bool GameProgram::Start() {
                                          manager.preferences = parts_->preferences.get();
                                          manager.audio = parts_->audio.get();
                                          manager.headless = options_.headless;
+                                         parts_->context->audioManager = &manager;
                                      }});
     RegisterGameScenes(world, *p.context);
     world.LoadScene(kFirstSceneName);

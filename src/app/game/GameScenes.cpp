@@ -3,6 +3,7 @@
 #include "app/game/BattleSounds.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameInstanceObject.hpp"
+#include "audio/AudioManager.hpp"
 #include "audio/CreateMusic.hpp"
 #include "audio/GameMusic.hpp"
 #include "audio/GameSounds.hpp"
@@ -25,8 +26,10 @@ PrivacySceneSettings PrivacySettings(GameContext& context) {
 }
 
 // The scene's music: the one music object eases over to this track.
-void SceneMusic(World& world, const char* track) {
-    world.CreateObject("SceneMusic").AddComponent<CreateMusic>().track = track;
+void SceneMusic(World& world, const GameContext& context, const char* track) {
+    auto& music = world.CreateObject("SceneMusic").AddComponent<CreateMusic>();
+    music.track = track;
+    music.audioManager = context.audioManager;
 }
 
 } // namespace
@@ -34,14 +37,14 @@ void SceneMusic(World& world, const char* track) {
 void RegisterGameScenes(World& world, GameContext& context) {
     world.RegisterScene(kPrivacySceneName, [&context](World& into) {
         BuildPrivacyScene(into, PrivacySettings(context));
-        SceneMusic(into, GameSounds::MenuMusic);
+        SceneMusic(into, context, GameSounds::MenuMusic);
     });
     world.RegisterScene(kLoginSceneName, [&context](World& into) {
         EnsureGameInstance(into, context);
         BuildLoginScene(
             into,
             {.device = &context.device, .actions = &context.actions, .theme = &context.theme});
-        SceneMusic(into, GameSounds::MenuMusic);
+        SceneMusic(into, context, GameSounds::MenuMusic);
     });
     world.RegisterScene(kManageSceneName, [&context](World& into) {
         ManageSceneSetup setup;
@@ -51,7 +54,7 @@ void RegisterGameScenes(World& world, GameContext& context) {
         setup.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
         setup.runSeed = context.runSeeds;
         BuildManageScene(into, setup);
-        SceneMusic(into, GameSounds::MenuMusic);
+        SceneMusic(into, context, GameSounds::MenuMusic);
     });
     world.RegisterScene(kBattleSceneName, [&context](World& into) {
         BuildBattleScene(
@@ -60,24 +63,25 @@ void RegisterGameScenes(World& world, GameContext& context) {
                 manager.actions = &context.actions;
                 UIBattleScreensSettings screens;
                 screens.theme = &context.theme;
-                screens.lowerMusic = [] {
-                    if (GameMusic* music = GameMusic::Instance()) {
+                screens.lowerMusic = [&into] {
+                    GameObject* object = into.Find(CreateMusic::kMusicObjectName);
+                    if (GameMusic* music = object ? object->GetComponent<GameMusic>() : nullptr) {
                         music->SetLowVolume();
                     }
                 };
                 screens.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
                 UIBattleScreens& shown = UIBattleScreens::Attach(into, manager, screens);
                 auto& sounds = shown.GetGameObject().AddComponent<BattleSounds>();
-                sounds.next = manager.observer;
-                manager.observer = &sounds;
+                sounds.audioManager = context.audioManager;
+                sounds.Listen(manager);
             }});
-        SceneMusic(into, GameSounds::BattleMusic);
+        SceneMusic(into, context, GameSounds::BattleMusic);
     });
-    world.RegisterTemplate(ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
-                                              BuildSettingsPanel(root, {&context.languages,
-                                                                        PrivacySettings(context),
-                                                                        &context.theme});
-                                          }});
+    world.RegisterTemplate(
+        ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
+                           BuildSettingsPanel(root, {&context.languages, PrivacySettings(context),
+                                                     &context.theme, context.audioManager});
+                       }});
 }
 
 } // namespace qelmo

@@ -14,6 +14,7 @@ namespace qelmo {
 
 class CharacterEntity;
 class GamePlayManager;
+class RandomSource;
 struct PlayerItem;
 
 class BaseGamePlayFormation : public Component {
@@ -21,6 +22,9 @@ public:
     /// The battle the row fights in, handed over when the scene is built; its units get it
     /// too. None outside a battle scene (the formation screen).
     GamePlayManager* manager = nullptr;
+    /// What its units draw from outside a fight (in a fight they draw from the manager);
+    /// not owned.
+    RandomSource* random = nullptr;
     /// Slot anchors; slot i is containers[i].
     std::vector<GameObject*> containers;
     /// The helper's slot; its number is the number of regular slots. Optional.

@@ -4,6 +4,7 @@
 // texts.
 #pragma once
 
+#include "battle/BattleObservers.hpp"
 #include "battle/BattleRun.hpp"
 #include "battle/BattleScreens.hpp"
 #include "engine/core/Component.hpp"
@@ -21,7 +22,6 @@ namespace qelmo {
 class BaseStage;
 class CharacterEntity;
 class ClientActions;
-class IBattleObserver;
 class PreferencesStore;
 struct Player;
 
@@ -44,8 +44,8 @@ public:
     /// Where the switches are kept; without one they last only for this scene.
     PreferencesStore* preferences = nullptr;
     IChatWindow* chatWindow = nullptr;
-    /// Told about every moment of the fight; may be none.
-    IBattleObserver* observer = nullptr;
+    /// Told about every moment of the fight, each in the order it subscribed.
+    BattleObservers observers;
     /// Plays a sound by name ("Sword", "Buff", an animation's sound); none without audio.
     std::function<void(const std::string& name)> playSound;
 

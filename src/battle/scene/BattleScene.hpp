@@ -1,7 +1,7 @@
 // The battle scene as authored: the camera with its start and zoom anchors, the two rows of
 // slots facing each other (three slots each, plus the helper's slot on the player's side),
 // the map centre and the battle manager. The run it fights comes as a parameter; what the
-// scene needs from outside (the screens, the preferences, sound, an observer) comes in
+// scene needs from outside (the screens, the preferences, sound, subscribers) comes in
 // through the hooks below. Every part is handed the manager when it is made.
 #pragma once
 
@@ -17,7 +17,7 @@ class World;
 
 struct BattleSceneHooks {
     /// Called on the new manager before any of the scene's objects wakes, to plug in
-    /// screens, preferences, sound and an observer.
+    /// screens, preferences, sound and subscribers.
     std::function<void(GamePlayManager& manager)> configure;
 };
 

@@ -23,13 +23,18 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qelmo {
 
 namespace {
 
-IBattleObserver* Observer(const GamePlayManager* manager) {
-    return manager ? manager->observer : nullptr;
+// Tells the fight's subscribers; a unit outside a fight has none.
+template <class Event, class... Args>
+void Report(const GamePlayManager* manager, Event event, const Args&... args) {
+    if (manager) {
+        manager->observers.Report(event, args...);
+    }
 }
 
 } // namespace
@@ -101,21 +106,21 @@ RandomSource& CharacterEntity::Random() const {
     if (manager) {
         return manager->Random();
     }
-    // Outside a fight (the formation screen) nothing a player can see depends on draws.
-    static RandomSource outsideFight;
-    return outsideFight;
+    // Outside a fight the row hands over the draws; nothing a player sees depends on them.
+    if (const BaseGamePlayFormation* row = Formation(); row != nullptr && row->random != nullptr) {
+        return *row->random;
+    }
+    throw std::logic_error("a unit outside a fight draws from its row's random source: set it");
 }
 
 // --- reports ---------------------------------------------------------------------------------
 
 void CharacterEntity::OnHealTick(int amount, const BaseCharacterEntity* giver) {
-    if (IBattleObserver* observer = Observer(manager)) {
-        const auto* giverUnit = dynamic_cast<const CharacterEntity*>(giver);
-        if (amount > 0) {
-            observer->OnHeal(giverUnit, *this, amount);
-        } else {
-            observer->OnPoison(giverUnit, *this, -amount);
-        }
+    const auto* giverUnit = dynamic_cast<const CharacterEntity*>(giver);
+    if (amount > 0) {
+        Report(manager, &IBattleObserver::OnHeal, giverUnit, *this, amount);
+    } else {
+        Report(manager, &IBattleObserver::OnPoison, giverUnit, *this, -amount);
     }
     if (manager) {
         // The text shows after the hp change in the same frame; order does not show.
@@ -128,21 +133,15 @@ void CharacterEntity::OnHealTick(int amount, const BaseCharacterEntity* giver) {
 }
 
 void CharacterEntity::OnBuffPlaced(const CharacterBuff& buff) {
-    if (IBattleObserver* observer = Observer(manager)) {
-        observer->OnBuff(*this, buff.Id(), buff.ApplyTurns());
-    }
+    Report(manager, &IBattleObserver::OnBuff, *this, buff.Id(), buff.ApplyTurns());
 }
 
 void CharacterEntity::OnBuffEnded(const std::string& id) {
-    if (IBattleObserver* observer = Observer(manager)) {
-        observer->OnBuffEnd(*this, id);
-    }
+    Report(manager, &IBattleObserver::OnBuffEnd, *this, id);
 }
 
 void CharacterEntity::OnDeath() {
-    if (IBattleObserver* observer = Observer(manager)) {
-        observer->OnDeath(*this);
-    }
+    Report(manager, &IBattleObserver::OnDeath, *this);
 }
 
 // --- hits ------------------------------------------------------------------------------------
@@ -190,18 +189,14 @@ void CharacterEntity::ReceiveDamage(int pAtk, int mAtk, int acc, float critChanc
         DamageRule::Resolve(DamageAttack{pAtk, mAtk, acc, critChance, critDamageRate, fixDamage},
                             DamageDefence{d.pDef, d.mDef, d.eva, d.blockChance, d.blockDamageRate},
                             minVary, maxVary, Random());
-    IBattleObserver* observer = Observer(manager);
     if (!outcome.hit) {
-        if (observer) {
-            observer->OnMiss(attacker, *this);
-        }
+        Report(manager, &IBattleObserver::OnMiss, attacker, *this);
         if (manager) {
             manager->SpawnMissText(*this);
         }
     } else {
-        if (observer) {
-            observer->OnHit(attacker, *this, outcome.amount, outcome.critical, outcome.blocked);
-        }
+        Report(manager, &IBattleObserver::OnHit, attacker, *this, outcome.amount, outcome.critical,
+               outcome.blocked);
         if (manager) {
             if (outcome.blocked) {
                 manager->SpawnBlockText(outcome.amount, *this);
@@ -341,9 +336,7 @@ void CharacterEntity::DoAction() {
     if (Action != ACTION_ATTACK && !SelectedSkill()) {
         return;
     }
-    if (IBattleObserver* observer = Observer(manager)) {
-        observer->OnAction(*this, Action, actionTarget.Get());
-    }
+    Report(manager, &IBattleObserver::OnAction, *this, Action, actionTarget.Get());
     if (Action == ACTION_ATTACK) {
         StartRoutine(AttackRoutine());
         return;

@@ -153,9 +153,7 @@ void GamePlayManager::NextWave() {
     foeFormation->SetCharacters(items);
     foeFormation->Revive();
     ++currentWave;
-    if (observer) {
-        observer->OnWave(currentWave);
-    }
+    observers.Report(&IBattleObserver::OnWave, currentWave);
 }
 
 // --- turns ---------------------------------------------------------------------------------
@@ -188,9 +186,7 @@ void GamePlayManager::NewTurn() {
     }
     CharacterEntity& active = *units[static_cast<std::size_t>(best)];
     activeCharacter = active;
-    if (observer) {
-        observer->OnTurn(active, active.currentTimeCount);
-    }
+    observers.Report(&IBattleObserver::OnTurn, active, active.currentTimeCount);
     active.DecreaseBuffsTurn();
     active.DecreaseSkillsTurn();
     active.ResetStates();
@@ -262,18 +258,14 @@ Routine GamePlayManager::MoveToNextWaveRoutine() {
 
 Routine GamePlayManager::WinGameRoutine() {
     isEnding = true;
-    if (observer) {
-        observer->OnEnd(BaseGameService::BATTLE_RESULT_WIN);
-    }
+    observers.Report(&IBattleObserver::OnEnd, BaseGameService::BATTLE_RESULT_WIN);
     co_await WaitForSeconds{winGameDelay};
     WinGame();
 }
 
 Routine GamePlayManager::LoseGameRoutine() {
     isEnding = true;
-    if (observer) {
-        observer->OnEnd(BaseGameService::BATTLE_RESULT_LOSE);
-    }
+    observers.Report(&IBattleObserver::OnEnd, BaseGameService::BATTLE_RESULT_LOSE);
     co_await WaitForSeconds{loseGameDelay};
     if (uiLose) {
         uiLose->Show();
@@ -293,8 +285,8 @@ void GamePlayManager::RevivePlayerSide() {
         return;
     }
     for (const auto& [position, unit] : playerFormation->characters) {
-        if (unit->hp <= 0 && observer) {
-            observer->OnRevive(*unit);
+        if (unit->hp <= 0) {
+            observers.Report(&IBattleObserver::OnRevive, *unit);
         }
     }
     playerFormation->Revive();

@@ -120,16 +120,14 @@ UIBattleScreens& UIBattleScreens::Attach(World& world, GamePlayManager& manager,
     manager.uiPauseGame = screens.pause;
     manager.uiFriendRequest = screens.friendRequest;
     manager.uiCharacterActionManager = screens.actionMenu;
-    manager.observer = &screens.summary;
+    manager.observers.Subscribe(screens.summary);
     return screens;
 }
 
 void UIBattleScreens::OnDestroy() {
     // The manager may outlive the canvas by a moment while the scene is torn down.
     if (GamePlayManager* manager = manager_.Get()) {
-        if (manager->observer == &summary) {
-            manager->observer = nullptr;
-        }
+        manager->observers.Unsubscribe(summary);
         manager->uiWin = nullptr;
         manager->uiLose = nullptr;
         manager->uiPauseGame = nullptr;

@@ -9,8 +9,8 @@
 //         UIBattleScreens::Attach(into, manager, {.lowerMusic = ...});
 //     }});
 //
-// The screens take the manager's observer slot (the summary listens there). The chat
-// window is not part of it.
+// The screens' summary subscribes to the manager's observers. The chat window is not part
+// of it.
 #pragma once
 
 #include "battle/scene/BattleSummary.hpp"
@@ -57,7 +57,7 @@ public:
     UIFriendRequestOffer* friendRequest = nullptr;
 
     /// Builds the screens on a canvas of their own in `world` (the battle scene being
-    /// built) and sets `manager`'s screens, combat texts and observer.
+    /// built) and sets `manager`'s screens and combat texts and subscribes the summary.
     static UIBattleScreens& Attach(World& world, GamePlayManager& manager,
                                    const UIBattleScreensSettings& settings = {});
 

@@ -1,12 +1,11 @@
 #include "ui/battle/UILose.hpp"
 
-#include "ui/TutorialPointers.hpp"
-
 #include "battle/scene/GamePlayManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
+#include "progress/GameModel.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
@@ -70,7 +69,7 @@ void UILose::Show() {
     loadingUI->SetActive(false);
     uiSummary->Refresh();
     // The first screen after the fight points the player at getting stronger.
-    LooseHint::NeedShow = true;
+    GameModel::SetLostFightHint(true);
     UIBase::Show();
 }
 

@@ -45,7 +45,6 @@ protected:
     void TearDown() override {
         engine.reset(); // the world goes before the renderer it was drawn with
         renderer_.reset();
-        LanguageManager().Start(); // back to the built-in English for the tests that follow
     }
 
     /// Draws the world as it is now, saves it as battle-<what>[-<language>]-<size>.png and

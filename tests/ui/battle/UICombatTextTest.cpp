@@ -41,7 +41,7 @@ TEST_F(UICombatTextTest, EveryHitShowsItsAmountForAWhile) {
     configureManager = [&](GamePlayManager& manager) {
         screens = &UIBattleScreens::Attach(manager.GetWorld(), manager);
         amounts = std::make_unique<HitAmounts>(screens->summary);
-        manager.observer = amounts.get();
+        manager.observers.Subscribe(*amounts);
     };
     SignIn();
     preferences->SetInt(Consts::KeyIsAutoPlay, 1);
