@@ -11,12 +11,12 @@
 
 namespace qelmo {
 
-class BaseStage;
+class Stage;
 struct Player;
 
 struct BattleRun {
-    /// The stage fought; not owned (it lives in the game database).
-    const BaseStage* stage = nullptr;
+    /// The stage fought, with its waves; not owned (it lives in the game database).
+    const Stage* stage = nullptr;
     /// The friend or helper fighting along, or none.
     std::shared_ptr<Player> helper;
     /// Seeds the fight's own generator when the battle scene starts.

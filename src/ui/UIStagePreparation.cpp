@@ -3,6 +3,7 @@
 #include "battle/BattleRun.hpp"
 #include "battle/scene/BaseGamePlayManager.hpp"
 #include "battle/scene/BattleScene.hpp"
+#include "definitions/Stage.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -153,7 +154,8 @@ void UIStagePreparation::OnClickStartStage() {
         return; // a stage starts only with a character in the first position
     }
     BattleRun run;
-    run.stage = data;
+    // The pack's stages all have waves; one that is not a fight is refused by StartStage.
+    run.stage = dynamic_cast<const Stage*>(data);
     run.helper = GetHelper();
     run.seed = runSeed ? runSeed() : static_cast<std::uint64_t>(actions_->ServiceTime());
     BaseGamePlayManager::StartStage(*actions_, std::move(run));

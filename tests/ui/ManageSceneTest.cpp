@@ -4,6 +4,7 @@
 #include "definitions/BaseStage.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"
+#include "definitions/Stage.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerCurrency.hpp"
@@ -21,9 +22,7 @@ namespace {
 
 class ManageScreen : public testing::GameScreenFixture {
 protected:
-    void SetUp() override {
-        RegisterManageScene();
-    }
+    void SetUp() override { RegisterManageScene(); }
     bool Usable(const std::string& name) {
         const UiButton* button = scene.Find(name).GetComponent<UiButton>();
         return button != nullptr && button->IsInteractable();
@@ -131,7 +130,8 @@ TEST_F(ManageScreen, StartChargesStaminaAndOpensTheBattleWithTheChosenHelper) {
     // The battle scene is built from the run the panel started.
     const auto* run = std::any_cast<BattleRun>(&world().SceneArgument());
     ASSERT_NE(run, nullptr);
-    EXPECT_EQ(run->stage, pack.database->stagesById.Find("STAGE_1"));
+    ASSERT_NE(run->stage, nullptr);
+    EXPECT_EQ(run->stage->id, "STAGE_1");
     ASSERT_NE(run->helper, nullptr);
     EXPECT_EQ(run->helper->profileName, "Aria");
     EXPECT_FALSE(run->session.empty());

@@ -35,10 +35,9 @@ void BaseGamePlayManager::Awake() {
 }
 
 void BaseGamePlayManager::StartStage(ClientActions& actions, BattleRun run) {
-    const BaseStage* stage = run.stage;
+    const Stage* stage = run.stage;
     // The fight needs a first wave: refuse before any stamina is charged.
-    const auto* casted = dynamic_cast<const Stage*>(stage);
-    if (!casted || casted->waves.empty()) {
+    if (!stage || stage->waves.empty()) {
         actions.ReportError(GameServiceErrorCode::INVALID_STAGE_DATA);
         return;
     }

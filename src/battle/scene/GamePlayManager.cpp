@@ -56,7 +56,7 @@ void GamePlayManager::PauseScenery(bool paused) {
 }
 
 void GamePlayManager::ApplyEnvironment() {
-    const Stage* stage = CastedStage();
+    const Stage* stage = run.stage;
     if (!stage || !stage->environment) {
         return;
     }
@@ -99,12 +99,8 @@ GamePlayManager* GamePlayManager::Singleton() {
     return state != nullptr ? state->gamePlayManager : nullptr;
 }
 
-const Stage* GamePlayManager::CastedStage() const {
-    return dynamic_cast<const Stage*>(run.stage);
-}
-
 int GamePlayManager::MaxWave() const {
-    const Stage* stage = CastedStage();
+    const Stage* stage = run.stage;
     return stage ? static_cast<int>(stage->waves.size()) : 0;
 }
 
@@ -126,7 +122,7 @@ Routine GamePlayManager::StartGameRoutine() {
 }
 
 void GamePlayManager::NextWave() {
-    const Stage* stage = CastedStage();
+    const Stage* stage = run.stage;
     if (!stage || currentWave >= static_cast<int>(stage->waves.size())) {
         Log::Error("Missing Foes Data");
         ++currentWave;

@@ -60,8 +60,6 @@ public:
     Ref<CharacterEntity> activeCharacter;
     int currentWave = 0;
 
-    /// The playing stage when it has waves, otherwise none.
-    const Stage* CastedStage() const;
     int MaxWave() const;
     glm::vec3 MapCenterPosition() const;
 

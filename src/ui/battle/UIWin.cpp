@@ -2,7 +2,7 @@
 
 #include "battle/scene/GamePlayManager.hpp"
 #include "definitions/BaseItem.hpp"
-#include "definitions/BaseStage.hpp"
+#include "definitions/Stage.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
@@ -201,7 +201,7 @@ void UIWin::Show() {
     }
     loadingUI->SetActive(false);
     UIBase::Show();
-    const BaseStage* stage = manager ? manager->run.stage : nullptr;
+    const Stage* stage = manager ? manager->run.stage : nullptr;
     buttonGoToNextStage->SetInteractable(stage && !stage->unlockStages.empty() &&
                                          stage->unlockStages.front());
     uiSummary->Refresh();
@@ -240,14 +240,14 @@ void UIWin::GoToManageScene() {
 }
 
 void UIWin::GoToNextStage() {
-    const BaseStage* stage = manager ? manager->run.stage : nullptr;
+    const Stage* stage = manager ? manager->run.stage : nullptr;
     if (!stage || stage->unlockStages.empty() || !stage->unlockStages.front()) {
         return;
     }
     StartLoading();
     // A new run without a helper; its seed moves on as a restart's does.
     BattleRun next;
-    next.stage = stage->unlockStages.front();
+    next.stage = dynamic_cast<const Stage*>(stage->unlockStages.front());
     next.seed = manager->run.seed + 1;
     if (manager->actions != nullptr) {
         GamePlayManager::StartStage(*manager->actions, std::move(next));
