@@ -9,8 +9,10 @@
 #include "platform/RandomSource.hpp"
 #include "player/PlayerBattle.hpp"
 #include "service/BaseGameService.hpp"
+#include "service/GameServiceErrorCode.hpp"
 #include "service/PasswordHash.hpp"
 #include "service/rules/ItemConsumption.hpp"
+#include "service/rules/RuleFailure.hpp"
 #include "service/store/SqliteDatabase.hpp"
 
 #include <cstdint>
@@ -176,6 +178,17 @@ protected:
     /// The token check: the player whose id and login token both match.
     std::optional<Player> GetPlayerByLoginToken(const std::string& playerId,
                                                 const std::string& loginToken);
+    /// The check every rule of a signed-in player starts with: that player, or none after
+    /// `onFinish` was told "ERROR_INVALID_LOGIN_TOKEN".
+    template <class Result>
+    std::optional<Player> SignedInPlayer(const std::string& playerId, const std::string& loginToken,
+                                         const ResultCallback<Result>& onFinish) {
+        auto player = GetPlayerByLoginToken(playerId, loginToken);
+        if (!player) {
+            onFinish(RuleFailure<Result>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+        }
+        return player;
+    }
     /// Writes a balance's `amount`.
     void UpdateCurrencyAmount(const PlayerCurrency& currency);
     /// Writes a stamina balance's `amount` and `recoveredTime`.

@@ -8,16 +8,6 @@
 
 namespace qelmo {
 
-namespace {
-
-template <class Result> Result Failure(const char* error) {
-    Result result;
-    result.error = error;
-    return result;
-}
-
-} // namespace
-
 bool SQLiteGameService::IsPlayerWithUsernameFound(const std::string& type,
                                                   const std::string& username) {
     return Store().ExecuteScalar(
@@ -87,11 +77,11 @@ Player SQLiteGameService::InsertNewPlayer(const std::string& type, const std::st
 void SQLiteGameService::DoRegister(const std::string& username, const std::string& password,
                                    const ResultCallback<PlayerResult>& onFinish) {
     if (username.empty() || password.empty()) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
         return;
     }
     if (IsPlayerWithUsernameFound(AUTH_NORMAL, username)) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EXISTED_USERNAME));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EXISTED_USERNAME));
         return;
     }
     PlayerResult result;
@@ -102,12 +92,12 @@ void SQLiteGameService::DoRegister(const std::string& username, const std::strin
 void SQLiteGameService::DoLogin(const std::string& username, const std::string& password,
                                 const ResultCallback<PlayerResult>& onFinish) {
     if (username.empty() || password.empty()) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
         return;
     }
     auto player = TryGetPlayer(AUTH_NORMAL, username, password);
     if (!player) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
         return;
     }
     UpdatePlayerLoginToken(*player);
@@ -129,14 +119,14 @@ void SQLiteGameService::DoRegisterOrLogin(const std::string& username, const std
 void SQLiteGameService::DoGuestLogin(const std::string& deviceId,
                                      const ResultCallback<PlayerResult>& onFinish) {
     if (deviceId.empty()) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
         return;
     }
     PlayerResult result;
     if (IsPlayerWithUsernameFound(AUTH_GUEST, deviceId)) {
         auto player = TryGetPlayer(AUTH_GUEST, deviceId, deviceId);
         if (!player) {
-            onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
+            onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
             return;
         }
         UpdatePlayerLoginToken(*player);
@@ -151,9 +141,8 @@ void SQLiteGameService::DoGuestLogin(const std::string& deviceId,
 void SQLiteGameService::DoValidateLoginToken(const std::string& playerId,
                                              const std::string& loginToken, bool refreshToken,
                                              const ResultCallback<PlayerResult>& onFinish) {
-    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     if (refreshToken) {
@@ -168,21 +157,20 @@ void SQLiteGameService::DoValidateLoginToken(const std::string& playerId,
 void SQLiteGameService::DoSetProfileName(const std::string& playerId, const std::string& loginToken,
                                          const std::string& profileName,
                                          const ResultCallback<PlayerResult>& onFinish) {
-    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    auto player = SignedInPlayer(playerId, loginToken, onFinish);
+    if (!player) {
+        return;
+    }
     const auto sameNames =
         Store().ExecuteScalar("SELECT COUNT(*) FROM player WHERE profileName=@profileName",
                               {{"@profileName", profileName}});
-    if (!player) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
-        return;
-    }
     // A name of white space only would show as no name at all.
     if (IsBlankText(profileName)) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EMPTY_PROFILE_NAME));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_PROFILE_NAME));
         return;
     }
     if (sameNames > 0) {
-        onFinish(Failure<PlayerResult>(GameServiceErrorCode::EXISTED_PROFILE_NAME));
+        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EXISTED_PROFILE_NAME));
         return;
     }
     player->profileName = profileName;
@@ -195,17 +183,11 @@ void SQLiteGameService::DoSetProfileName(const std::string& playerId, const std:
 
 namespace {
 
-// The lists share their shape: the token check by count, then every row of the player.
+// The lists share their shape: every row of the player (once the token was checked).
 template <class Result, class Convert>
-Result ReadPlayerList(SqliteDatabase& store, const std::string& playerId,
-                      const std::string& loginToken, const char* select, Convert convert) {
+Result ReadPlayerList(SqliteDatabase& store, const std::string& playerId, const char* select,
+                      Convert convert) {
     Result result;
-    if (store.ExecuteScalar(
-            "SELECT COUNT(*) FROM player WHERE id=@playerId AND loginToken=@loginToken",
-            {{"@playerId", playerId}, {"@loginToken", loginToken}}) == 0) {
-        result.error = GameServiceErrorCode::INVALID_LOGIN_TOKEN;
-        return result;
-    }
     auto reader = store.ExecuteReader(select, {{"@playerId", playerId}});
     result.list = DbRecords::ReadAll<typename decltype(result.list)::value_type>(reader, convert);
     return result;
@@ -215,9 +197,11 @@ Result ReadPlayerList(SqliteDatabase& store, const std::string& playerId,
 
 void SQLiteGameService::DoGetAuthList(const std::string& playerId, const std::string& loginToken,
                                       const ResultCallback<AuthListResult>& onFinish) {
+    if (!SignedInPlayer(playerId, loginToken, onFinish)) {
+        return;
+    }
     auto result = ReadPlayerList<AuthListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerAuth WHERE playerId=@playerId ORDER BY rowid",
+        Store(), playerId, "SELECT * FROM playerAuth WHERE playerId=@playerId ORDER BY rowid",
         DbRecords::ToPlayerAuth);
     // The password hash never leaves the service.
     for (PlayerAuth& auth : result.list) {
@@ -228,54 +212,65 @@ void SQLiteGameService::DoGetAuthList(const std::string& playerId, const std::st
 
 void SQLiteGameService::DoGetItemList(const std::string& playerId, const std::string& loginToken,
                                       const ResultCallback<ItemListResult>& onFinish) {
-    onFinish(ReadPlayerList<ItemListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerItem WHERE playerId=@playerId ORDER BY rowid",
-        DbRecords::ToPlayerItem));
+    if (SignedInPlayer(playerId, loginToken, onFinish)) {
+        onFinish(ReadPlayerList<ItemListResult>(
+            Store(), playerId, "SELECT * FROM playerItem WHERE playerId=@playerId ORDER BY rowid",
+            DbRecords::ToPlayerItem));
+    }
 }
 
 void SQLiteGameService::DoGetCurrencyList(const std::string& playerId,
                                           const std::string& loginToken,
                                           const ResultCallback<CurrencyListResult>& onFinish) {
-    onFinish(ReadPlayerList<CurrencyListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerCurrency WHERE playerId=@playerId ORDER BY rowid",
-        DbRecords::ToPlayerCurrency));
+    if (SignedInPlayer(playerId, loginToken, onFinish)) {
+        onFinish(ReadPlayerList<CurrencyListResult>(
+            Store(), playerId,
+            "SELECT * FROM playerCurrency WHERE playerId=@playerId ORDER BY rowid",
+            DbRecords::ToPlayerCurrency));
+    }
 }
 
 void SQLiteGameService::DoGetStaminaList(const std::string& playerId, const std::string& loginToken,
                                          const ResultCallback<StaminaListResult>& onFinish) {
-    onFinish(ReadPlayerList<StaminaListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerStamina WHERE playerId=@playerId ORDER BY rowid",
-        DbRecords::ToPlayerStamina));
+    if (SignedInPlayer(playerId, loginToken, onFinish)) {
+        onFinish(ReadPlayerList<StaminaListResult>(
+            Store(), playerId,
+            "SELECT * FROM playerStamina WHERE playerId=@playerId ORDER BY rowid",
+            DbRecords::ToPlayerStamina));
+    }
 }
 
 void SQLiteGameService::DoGetFormationList(const std::string& playerId,
                                            const std::string& loginToken,
                                            const ResultCallback<FormationListResult>& onFinish) {
-    onFinish(ReadPlayerList<FormationListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerFormation WHERE playerId=@playerId ORDER BY rowid",
-        DbRecords::ToPlayerFormation));
+    if (SignedInPlayer(playerId, loginToken, onFinish)) {
+        onFinish(ReadPlayerList<FormationListResult>(
+            Store(), playerId,
+            "SELECT * FROM playerFormation WHERE playerId=@playerId ORDER BY rowid",
+            DbRecords::ToPlayerFormation));
+    }
 }
 
 void SQLiteGameService::DoGetUnlockItemList(const std::string& playerId,
                                             const std::string& loginToken,
                                             const ResultCallback<UnlockItemListResult>& onFinish) {
-    onFinish(ReadPlayerList<UnlockItemListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerUnlockItem WHERE playerId=@playerId ORDER BY rowid",
-        DbRecords::ToPlayerUnlockItem));
+    if (SignedInPlayer(playerId, loginToken, onFinish)) {
+        onFinish(ReadPlayerList<UnlockItemListResult>(
+            Store(), playerId,
+            "SELECT * FROM playerUnlockItem WHERE playerId=@playerId ORDER BY rowid",
+            DbRecords::ToPlayerUnlockItem));
+    }
 }
 
 void SQLiteGameService::DoGetClearStageList(const std::string& playerId,
                                             const std::string& loginToken,
                                             const ResultCallback<ClearStageListResult>& onFinish) {
-    onFinish(ReadPlayerList<ClearStageListResult>(
-        Store(), playerId, loginToken,
-        "SELECT * FROM playerClearStage WHERE playerId=@playerId ORDER BY rowid",
-        DbRecords::ToPlayerClearStage));
+    if (SignedInPlayer(playerId, loginToken, onFinish)) {
+        onFinish(ReadPlayerList<ClearStageListResult>(
+            Store(), playerId,
+            "SELECT * FROM playerClearStage WHERE playerId=@playerId ORDER BY rowid",
+            DbRecords::ToPlayerClearStage));
+    }
 }
 
 } // namespace qelmo

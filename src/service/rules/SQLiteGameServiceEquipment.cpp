@@ -23,13 +23,12 @@ void SQLiteGameService::DoEquipItem(const std::string& playerId, const std::stri
                                     const std::string& characterId, const std::string& equipmentId,
                                     const std::string& equipPosition,
                                     const ResultCallback<ItemResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
-    const auto character = GetPlayerItemById(characterId);
-    auto equipment = GetPlayerItemById(equipmentId);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
+    const auto character = GetPlayerItemById(characterId);
+    auto equipment = GetPlayerItemById(equipmentId);
     if (!character || character->playerId != player->id || !equipment ||
         equipment->playerId != player->id) {
         onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_PLAYER_ITEM_DATA));
@@ -66,9 +65,8 @@ void SQLiteGameService::DoEquipItem(const std::string& playerId, const std::stri
 void SQLiteGameService::DoUnEquipItem(const std::string& playerId, const std::string& loginToken,
                                       const std::string& equipmentId,
                                       const ResultCallback<ItemResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     auto equipment = GetPlayerItemById(equipmentId);

@@ -14,9 +14,8 @@ void SQLiteGameService::DoSelectFormation(const std::string& playerId,
                                           const std::string& loginToken,
                                           const std::string& formationName,
                                           const ResultCallback<PlayerResult>& onFinish) {
-    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     if (!Database().formationsById.Contains(formationName)) {
@@ -36,9 +35,8 @@ void SQLiteGameService::DoSetFormation(const std::string& playerId, const std::s
                                        const std::string& characterId,
                                        const std::string& formationName, std::int32_t position,
                                        const ResultCallback<FormationListResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<FormationListResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     if (!characterId.empty()) {

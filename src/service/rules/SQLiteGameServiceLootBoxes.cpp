@@ -16,9 +16,8 @@ namespace qelmo {
 void SQLiteGameService::DoOpenLootBox(const std::string& playerId, const std::string& loginToken,
                                       const std::string& lootBoxDataId, std::int32_t packIndex,
                                       const ResultCallback<ItemResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     const LootBox* lootBox = Database().lootBoxesById.Find(lootBoxDataId);
@@ -88,11 +87,10 @@ void SQLiteGameService::InsertLootBoxPull(const PlayerLootBoxPull& pull) {
 void SQLiteGameService::DoGetLootBoxPullList(
     const std::string& playerId, const std::string& loginToken,
     const ResultCallback<LootBoxPullListResult>& onFinish) {
-    LootBoxPullListResult result;
-    if (!GetPlayerByLoginToken(playerId, loginToken)) {
-        onFinish(RuleFailure<LootBoxPullListResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
+    if (!SignedInPlayer(playerId, loginToken, onFinish)) {
         return;
     }
+    LootBoxPullListResult result;
     // Opened in the same millisecond: the later insert is the newer pull.
     auto reader = Store().ExecuteReader("SELECT * FROM playerLootBoxPull WHERE playerId=@playerId "
                                         "ORDER BY openedTime DESC, rowid DESC",

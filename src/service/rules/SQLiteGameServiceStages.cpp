@@ -31,9 +31,8 @@ std::int32_t RatingOf(std::uint16_t battleResult, std::int32_t deadCharacters) {
 void SQLiteGameService::DoStartStage(const std::string& playerId, const std::string& loginToken,
                                      const std::string& stageDataId,
                                      const ResultCallback<StartStageResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<StartStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     const BaseStage* stage = Database().stagesById.Find(stageDataId);
@@ -83,9 +82,8 @@ void SQLiteGameService::DoFinishStage(const std::string& playerId, const std::st
                                       const std::string& session, std::uint16_t battleResult,
                                       std::int32_t deadCharacters,
                                       const ResultCallback<FinishStageResult>& onFinish) {
-    auto player = GetPlayerByLoginToken(playerId, loginToken);
+    auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<FinishStageResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     const auto battle = GetOpenPlayerBattle(player->id, session);
@@ -291,9 +289,8 @@ PlayerClearStage SQLiteGameService::HelperClearStage(const std::string& playerId
 void SQLiteGameService::DoReviveCharacters(const std::string& playerId,
                                            const std::string& loginToken,
                                            const ResultCallback<CurrencyResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<CurrencyResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     PlayerCurrency balance = GetCurrency(player->id, Database().hardCurrency.id);

@@ -87,9 +87,8 @@ void SQLiteGameService::TakeOffEverythingWornBy(const std::string& playerId,
 void SQLiteGameService::DoLevelUpItem(const std::string& playerId, const std::string& loginToken,
                                       const std::string& itemId, const ItemAmounts& materials,
                                       const ResultCallback<ItemResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     const auto item = GetPlayerItemById(itemId);
@@ -126,9 +125,8 @@ void SQLiteGameService::DoLevelUpItem(const std::string& playerId, const std::st
 void SQLiteGameService::DoEvolveItem(const std::string& playerId, const std::string& loginToken,
                                      const std::string& itemId, const ItemAmounts& materials,
                                      const ResultCallback<ItemResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     const auto item = GetPlayerItemById(itemId);
@@ -186,9 +184,8 @@ void SQLiteGameService::DoEvolveItem(const std::string& playerId, const std::str
 void SQLiteGameService::DoSellItems(const std::string& playerId, const std::string& loginToken,
                                     const ItemAmounts& items,
                                     const ResultCallback<ItemResult>& onFinish) {
-    const auto player = GetPlayerByLoginToken(playerId, loginToken);
+    const auto player = SignedInPlayer(playerId, loginToken, onFinish);
     if (!player) {
-        onFinish(RuleFailure<ItemResult>(GameServiceErrorCode::INVALID_LOGIN_TOKEN));
         return;
     }
     PlayerCurrency balance = GetCurrency(player->id, Database().softCurrency.id);
