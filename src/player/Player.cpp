@@ -16,39 +16,25 @@ Player Player::Clone() const {
     return copy;
 }
 
-void Player::RefreshLevel() const {
+const LevelProgress& Player::Progress() const {
     const qelmo::GameDatabase* database = GameDatabase();
-    if (dirtyExp == exp && levelDatabase == database) {
-        return;
-    }
-    dirtyExp = exp;
-    levelDatabase = database;
     if (database == nullptr) {
-        level = 1;
-        collectExp = 0;
-        nextExp = 0;
-        return;
+        return levelCache_.Of(exp, std::nullopt);
     }
     const Int32Attribute* table = database->playerExpTable ? &*database->playerExpTable : nullptr;
-    const LevelProgress progress = CalculateLevel(table, database->playerMaxLevel, exp);
-    level = progress.level;
-    collectExp = progress.collectExp;
-    nextExp = progress.nextExp;
+    return levelCache_.Of(exp, LevelRule{table, database->playerMaxLevel});
 }
 
 int Player::Level() const {
-    RefreshLevel();
-    return level;
+    return Progress().level;
 }
 
 int Player::CollectExp() const {
-    RefreshLevel();
-    return collectExp;
+    return Progress().collectExp;
 }
 
 int Player::NextExp() const {
-    RefreshLevel();
-    return nextExp;
+    return Progress().nextExp;
 }
 
 int Player::MaxLevel() const {

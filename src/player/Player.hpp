@@ -5,6 +5,7 @@
 
 #include "definitions/ILevel.hpp"
 #include "player/BasePlayerData.hpp"
+#include "player/LevelCache.hpp"
 #include "player/PlayerDataCache.hpp"
 
 #include <cstdint>
@@ -46,14 +47,9 @@ struct Player : BasePlayerData, PlayerDataCache<Player>, ILevel {
     static void SetCurrentPlayer(std::shared_ptr<Player> player);
 
 private:
-    void RefreshLevel() const;
+    const LevelProgress& Progress() const;
 
-    // The level rule's last result and what it was computed for (-1: not yet).
-    mutable int level = -1;
-    mutable int collectExp = -1;
-    mutable int nextExp = -1;
-    mutable int dirtyExp = -1;
-    mutable const qelmo::GameDatabase* levelDatabase = nullptr;
+    LevelCache levelCache_;
 };
 
 } // namespace qelmo

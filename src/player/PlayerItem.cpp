@@ -59,40 +59,24 @@ const BaseItem* PlayerItem::EvolveItem() const {
     return evolve == nullptr ? nullptr : evolve->GetEvolveItem();
 }
 
-void PlayerItem::RefreshLevel() const {
-    const qelmo::GameDatabase* database = GameDatabase();
-    if (dirtyExp == exp && levelDataId == dataId && levelDatabase == database) {
-        return;
-    }
-    dirtyExp = exp;
-    levelDataId = dataId;
-    levelDatabase = database;
+const LevelProgress& PlayerItem::Progress() const {
     const ItemTier* tier = Tier();
     if (tier == nullptr) {
-        level = 1;
-        collectExp = 0;
-        nextExp = 0;
-        return;
+        return levelCache_.Of(exp, std::nullopt);
     }
-    const LevelProgress progress = CalculateLevel(&tier->expTable, tier->maxLevel, exp);
-    level = progress.level;
-    collectExp = progress.collectExp;
-    nextExp = progress.nextExp;
+    return levelCache_.Of(exp, LevelRule{&tier->expTable, tier->maxLevel});
 }
 
 int PlayerItem::Level() const {
-    RefreshLevel();
-    return level;
+    return Progress().level;
 }
 
 int PlayerItem::CollectExp() const {
-    RefreshLevel();
-    return collectExp;
+    return Progress().collectExp;
 }
 
 int PlayerItem::NextExp() const {
-    RefreshLevel();
-    return nextExp;
+    return Progress().nextExp;
 }
 
 int PlayerItem::MaxLevel() const {

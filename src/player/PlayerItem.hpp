@@ -8,6 +8,7 @@
 #include "definitions/CalculationAttributes.hpp"
 #include "definitions/ILevel.hpp"
 #include "player/BasePlayerData.hpp"
+#include "player/LevelCache.hpp"
 #include "player/PlayerDataCache.hpp"
 
 #include <cstdint>
@@ -109,16 +110,10 @@ struct PlayerItem : BasePlayerData, PlayerDataCache<PlayerItem>, ILevel {
     static PlayerItem CreateActorItemWithLevel(const BaseItem& itemData, int level);
 
 private:
-    void RefreshLevel() const;
+    const LevelProgress& Progress() const;
 
-    // The level rule's last result and what it was computed for; a change of `exp`,
-    // `dataId` or the database makes the next read recompute.
-    mutable int level = -1;
-    mutable int collectExp = -1;
-    mutable int nextExp = -1;
-    mutable int dirtyExp = -1;
-    mutable std::string levelDataId;
-    mutable const qelmo::GameDatabase* levelDatabase = nullptr;
+    // A change of `exp` or of the tier (another `dataId` or database) works it out afresh.
+    LevelCache levelCache_;
     mutable std::optional<std::map<std::string, int>> evolveMaterials;
     mutable std::string evolveMaterialsDataId;
 };
