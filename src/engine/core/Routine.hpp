@@ -1,7 +1,8 @@
 // Timed routines: C++20 coroutines that a component starts and the engine resumes on later
 // frames. A routine waits with `co_await` on scaled seconds, real seconds, the next frame, a
 // condition, or another routine (which then runs inside it until it ends). Every wait lasts at
-// least until the next frame; awaiting another routine starts it at once.
+// least until the next frame; awaiting another routine starts it at once, and a wait on a
+// started routine ends in the routines step in which that routine ends.
 //
 // A Routine value owns its coroutine frame until it is handed to Component::StartRoutine; after
 // that the engine owns it, resumes it in the routines step of the frame and stops it when its

@@ -137,7 +137,23 @@ void RoutineScheduler::Tick() {
             Resume(task);
         }
     }
+    ResumeWaitersOnEndedRoutines();
     Sweep();
+}
+
+void RoutineScheduler::ResumeWaitersOnEndedRoutines() {
+    // A routine waiting on another that ended during this step goes on in this step too,
+    // rather than costing a frame of its own; going on may end further awaited routines.
+    for (bool resumedAny = true; resumedAny;) {
+        resumedAny = false;
+        for (std::size_t index = 0; index < tasks_.size(); ++index) {
+            RoutineTask& task = *tasks_[index];
+            if (task.wait.kind == RoutineWait::Kind::Routine && IsDue(task)) {
+                Resume(task);
+                resumedAny = true;
+            }
+        }
+    }
 }
 
 void RoutineScheduler::Sweep() {

@@ -64,6 +64,7 @@ private:
     bool IsDue(const RoutineTask& task) const;
     RoutineTask* Find(RoutineHandle handle) const;
     void Resume(RoutineTask& task);
+    void ResumeWaitersOnEndedRoutines();
 
     const Time& time_;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -169,6 +170,31 @@ TEST(Routine, WaitsOnARoutineStartedElsewhereByItsHandle) {
 
     caller.StartRoutine(WaitOn(RoutineHandle{}, trace));
     EXPECT_EQ(trace.size(), 2u) << "waiting on no routine goes on at once";
+}
+
+// Starts a walk on another component and waits for it, the way a unit's action waits for
+// its walk: the waiter was started first, so it comes before the walk in every step.
+Routine WalkThenAct(Runner& walker, bool& walked, bool& acted, std::uint64_t& actedInFrame,
+                    const World& world) {
+    co_await WaitForRoutine{walker.StartRoutine(WaitScaled(0.3f, walked))};
+    acted = true;
+    actedInFrame = world.GetTime().FrameCount();
+}
+
+TEST(Routine, AWaiterGoesOnInTheFrameItsAwaitedRoutineEnds) {
+    World world;
+    Runner& walker = MakeRunner(world, "walker");
+    Runner& actor = MakeRunner(world, "actor");
+    bool walked = false;
+    bool acted = false;
+    std::uint64_t actedInFrame = 0;
+    actor.StartRoutine(WalkThenAct(walker, walked, acted, actedInFrame, world));
+    const std::optional<int> walkFrames = FramesUntil(world, walked);
+    ASSERT_TRUE(walkFrames.has_value());
+    EXPECT_TRUE(acted) << "the waiter cost a frame of its own";
+    EXPECT_EQ(actedInFrame, static_cast<std::uint64_t>(*walkFrames));
+    // Nothing is left due at once, so a headless run jumps to the next timer straight away.
+    EXPECT_FALSE(world.NextTimerDelay().has_value());
 }
 
 // Counts frames in a loop and records when its frame was freed.
