@@ -5,9 +5,11 @@
 #include "player/ClientState.hpp"
 #include "service/Consts.hpp"
 #include "service/GameServiceErrorCode.hpp"
+#include "service/store/SqliteDatabase.hpp"
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace qelmo {
 
@@ -43,6 +45,30 @@ Token CurrentPlayerToken() {
     return {player->id, player->loginToken};
 }
 
+// The device could not keep what an operation needs kept (the sign-in in the preferences).
+class DeviceSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const char* FailureKey(const std::exception& failure) {
+    if (const auto* store = dynamic_cast<const StoreError*>(&failure)) {
+        switch (store->Failure()) {
+        case StoreFailure::DiskFull:
+            return GameServiceErrorCode::DISK_FULL;
+        case StoreFailure::Disk:
+            return GameServiceErrorCode::STORE_FAILED;
+        case StoreFailure::Other:
+            break;
+        }
+        return GameServiceErrorCode::UNKNOW;
+    }
+    if (dynamic_cast<const DeviceSaveError*>(&failure) != nullptr) {
+        return GameServiceErrorCode::STORE_FAILED;
+    }
+    return GameServiceErrorCode::UNKNOW;
+}
+
 } // namespace
 
 BaseGameService::BaseGameService(PreferencesStore& preferences, DeviceClock& clock)
@@ -65,11 +91,13 @@ void BaseGameService::Call(const char* logText, Rule&& rule,
             }
         });
     } catch (const std::exception& failure) {
-        // The operation was undone; the client must still hear of its end.
+        // The operation was undone; the client must still hear of its end, and the player
+        // what to do about it: a full disk and a failing one are told apart from a fault of
+        // the program.
         Log::Error(std::string("Service operation failed (") + logText + "): " + failure.what());
         onServiceFinish.Raise();
         if (onError) {
-            onError(GameServiceErrorCode::UNKNOW);
+            onError(FailureKey(failure));
         }
         return;
     }
@@ -113,7 +141,7 @@ void BaseGameService::CallSignIn(const char* logText, Rule&& rule,
             // Saved before the store commits: see DeviceSignIn.
             if (answer && answer->Success() && answer->player &&
                 !signIn_.SaveAhead({answer->player->id, answer->player->loginToken}, kept)) {
-                throw std::runtime_error("the sign-in could not be saved on the device");
+                throw DeviceSaveError("the sign-in could not be saved on the device");
             }
             if (answer) {
                 onFinish(std::move(*answer));
@@ -124,7 +152,7 @@ void BaseGameService::CallSignIn(const char* logText, Rule&& rule,
                 Log::Error(std::string("Service operation failed (") + logText +
                            "): the sign-in could not be settled on the device");
                 if (onError) {
-                    onError(GameServiceErrorCode::UNKNOW);
+                    onError(GameServiceErrorCode::STORE_FAILED);
                 }
                 return;
             }

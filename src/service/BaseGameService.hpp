@@ -4,7 +4,10 @@
 // `onServiceFinish` and calls exactly one of its two callbacks (`onSuccess` with the result,
 // or `onError` with the error key) before it returns. A failure of the store itself does not
 // escape: the implementation undoes the operation, the failure is logged, and the client
-// gets "ERROR_UNKNOW" after `onServiceFinish`.
+// gets, after `onServiceFinish`, "ERROR_DISK_FULL" for a full disk, "ERROR_STORE_FAILED"
+// when the store's file could not be read or written or the sign-in could not be kept on
+// the device, and "ERROR_UNKNOW" for anything else (a refused statement, a store another
+// program holds).
 //
 // The public operations are the client's side: they send the client's signed-in player and
 // token, leave out of item requests what the client's caches show in use, and sign the

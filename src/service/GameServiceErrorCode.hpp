@@ -28,6 +28,14 @@ struct GameServiceErrorCode {
     static constexpr const char* NOT_ENOUGH_ITEMS = "ERROR_NOT_ENOUGH_ITEMS";
     static constexpr const char* CANNOT_EVOLVE = "ERROR_CANNOT_EVOLVE";
     static constexpr const char* NOT_AVAILABLE = "ERROR_NOT_AVAILABLE";
+    // Names (service/rules/PlayerNameRule.hpp).
+    static constexpr const char* PROFILE_NAME_TOO_LONG = "ERROR_PROFILE_NAME_TOO_LONG";
+    static constexpr const char* INVALID_PROFILE_NAME = "ERROR_INVALID_PROFILE_NAME";
+    static constexpr const char* USERNAME_TOO_LONG = "ERROR_USERNAME_TOO_LONG";
+    static constexpr const char* INVALID_USERNAME = "ERROR_INVALID_USERNAME";
+    // The player store itself failed: the disk is full, or it could not be written or read.
+    static constexpr const char* DISK_FULL = "ERROR_DISK_FULL";
+    static constexpr const char* STORE_FAILED = "ERROR_STORE_FAILED";
 };
 
 } // namespace qelmo

@@ -199,6 +199,7 @@ protected:
 
     // Account helpers.
     bool IsPlayerWithUsernameFound(const std::string& type, const std::string& username);
+    std::string StoredUsername(const std::string& typed);
     std::optional<Player> TryGetPlayer(const std::string& type, const std::string& username,
                                        const std::string& password);
     Player& UpdatePlayerLoginToken(Player& player);

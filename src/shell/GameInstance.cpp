@@ -9,6 +9,7 @@
 #include "player/Player.hpp"
 #include "service/BaseGameService.hpp"
 #include "service/GameServiceErrorCode.hpp"
+#include "service/rules/PlayerNameRule.hpp"
 #include "shell/ClientActions.hpp"
 #include "shell/ClientCacheMerge.hpp"
 #include "shell/GameServiceComponent.hpp"
@@ -297,8 +298,20 @@ void GameInstance::SetProfileName() {
                             instance->inputDialog == nullptr) {
                             return;
                         }
+                        // The prompt says what is wrong with a name before the service
+                        // is asked; the service checks the same rule again.
+                        const std::string typed =
+                            PlayerNameRule::Trimmed(instance->inputDialog->InputContent());
+                        if (const char* error = PlayerNameRule::ProfileNameError(typed)) {
+                            instance->OnGameServiceError(error, [self] {
+                                if (GameInstance* again = self.Get()) {
+                                    again->SetProfileName();
+                                }
+                            });
+                            return;
+                        }
                         instance->actions->SetProfileName(
-                            instance->inputDialog->InputContent(),
+                            typed,
                             [self] {
                                 if (GameInstance* named = self.Get()) {
                                     named->GetAllPlayerData(
@@ -314,6 +327,7 @@ void GameInstance::SetProfileName() {
     if (inputDialog != nullptr) {
         inputDialog->SetInputPlaceHolder(
             LanguageManager::GetText(GameText::PLACE_HOLDER_PROFILE_NAME));
+        inputDialog->SetInputCharacterLimit(static_cast<int>(PlayerNameRule::MaxCharacters));
     }
 }
 

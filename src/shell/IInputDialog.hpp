@@ -14,6 +14,8 @@ public:
     /// Puts the place-holder, character limit and input kinds back to the panel's defaults.
     virtual void SetInputPropertiesToDefault() = 0;
     virtual void SetInputPlaceHolder(const std::string& text) = 0;
+    /// The most characters the input takes (0: no limit).
+    virtual void SetInputCharacterLimit(int limit) = 0;
     /// The typed text; read it in the yes-action, before the panel hides and clears it.
     virtual std::string InputContent() const = 0;
 };

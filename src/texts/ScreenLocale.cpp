@@ -124,6 +124,19 @@ const std::vector<DefaultLocale::Entry>& ScreenLocale::Texts() {
         {ScreenText::MUSIC, "Music"},
         {ScreenText::SOUND_EFFECTS, "Sound effects"},
         {ScreenText::LANGUAGE, "Language"},
+        // Errors the game adds to the service's own keys: names, a full or failing disk,
+        // and a setting the device could not keep.
+        {"ERROR_PROFILE_NAME_TOO_LONG", "A name has at most 24 characters"},
+        {"ERROR_INVALID_PROFILE_NAME", "A name cannot hold control characters"},
+        {"ERROR_USERNAME_TOO_LONG", "A user name has at most 24 characters"},
+        {"ERROR_INVALID_USERNAME", "A user name cannot hold control characters"},
+        {"ERROR_DISK_FULL",
+         "The disk is full, so your last action was not saved. Free some space and try again."},
+        {"ERROR_STORE_FAILED",
+         "Your progress could not be read or saved (a disk error), so your last action was not "
+         "saved. Try again."},
+        {ScreenText::SETTINGS_NOT_SAVED,
+         "This setting could not be saved (the disk may be full), so it stays as it was."},
     };
     return texts;
 }

@@ -116,4 +116,7 @@ inline constexpr const char* MUSIC = "TEXT_UI_MUSIC";
 inline constexpr const char* SOUND_EFFECTS = "TEXT_UI_SOUND_EFFECTS";
 inline constexpr const char* LANGUAGE = "TEXT_UI_LANGUAGE";
 
+// A setting the device could not save (the switch stays as stored).
+inline constexpr const char* SETTINGS_NOT_SAVED = "ERROR_SETTINGS_NOT_SAVED";
+
 } // namespace qelmo::ScreenText

@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
+#include "service/rules/PlayerNameRule.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
@@ -155,7 +156,8 @@ void UIFriendManager::Update() {
 
 void UIFriendManager::HookCard(UIPlayer& card) {
     Ref<UIFriendManager> self(this);
-    const std::string name = card.data ? card.data->profileName : std::string();
+    const std::string name =
+        card.data ? PlayerNameRule::Shown(card.data->profileName) : std::string();
     const auto say = [self](std::string text) {
         return [self, text] {
             if (UIFriendManager* shown = self.Get()) {

@@ -31,7 +31,7 @@ public:
     UiText* InputPlaceHolder() const { return inputPlaceHolderText.Get(); }
     void SetInputPlaceHolder(const std::string& text) override;
     int InputCharacterLimit() const;
-    void SetInputCharacterLimit(int limit);
+    void SetInputCharacterLimit(int limit) override;
     UiInputField::CharacterValidation InputCharacterValidation() const;
     void SetInputCharacterValidation(UiInputField::CharacterValidation validation);
     UiInputField::ContentType InputContentType() const;

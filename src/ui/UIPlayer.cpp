@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/BasePlayerData.hpp"
+#include "service/rules/PlayerNameRule.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIItem.hpp"
@@ -169,7 +170,8 @@ void UIPlayer::SetupInfo(const Player* record) {
     const Player empty;
     const Player& player = record != nullptr ? *record : empty;
     if (UiText* name = textProfileName.Get()) {
-        name->SetText(player.profileName);
+        // Names stored before names had a limit may be far longer than the card holds.
+        name->SetText(PlayerNameRule::Shown(player.profileName));
     }
     if (UILevel* level = uiLevel.Get()) {
         level->SetLevel(player);

@@ -492,10 +492,10 @@ TEST_F(ServiceConsoleTest, ASignInOrSignOutThatCannotBeSavedOnTheDeviceAnswersAn
     ASSERT_EQ(signedIn["ok"], true);
     // A directory where the save writes its temporary file makes every save fail.
     fs::create_directory(directory_ / "prefs.json.tmp");
-    const Json unknown = {{"ok", false}, {"error", "ERROR_UNKNOW"}};
-    EXPECT_EQ(Ask("GuestLogin", {{"deviceId", "device-2"}}), unknown);
-    EXPECT_EQ(Ask("ValidateLoginToken", {{"refreshToken", true}}), unknown);
-    EXPECT_EQ(Ask("Logout", Json::object()), unknown);
+    const Json notSaved = {{"ok", false}, {"error", "ERROR_STORE_FAILED"}};
+    EXPECT_EQ(Ask("GuestLogin", {{"deviceId", "device-2"}}), notSaved);
+    EXPECT_EQ(Ask("ValidateLoginToken", {{"refreshToken", true}}), notSaved);
+    EXPECT_EQ(Ask("Logout", Json::object()), notSaved);
     EXPECT_EQ(CountRows("player"), 1);
     fs::remove(directory_ / "prefs.json.tmp");
 

@@ -232,6 +232,75 @@ TEST_F(AccountsTest, ProfileNamesMustBeNonBlankAndUnused) {
     EXPECT_EQ(reader.ExecuteScalar("SELECT COUNT(*) FROM player WHERE profileName='ann'"), 1);
 }
 
+TEST_F(AccountsTest, NamesAreTrimmedFitTwentyFourCharactersAndHoldNoControlCharacters) {
+    const Player ann = *Register("ann", "pw")->player;
+    MakeCurrent(ann);
+    const std::string twentyFour(24, 'x');
+    const std::string accented = "\xC3\xA9"; // one character in two bytes
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string stored;       // what an accepted name is kept as
+        const char* profileError; // null: accepted as a profile name
+        const char* usernameError;
+    };
+    const std::vector<Case> cases = {
+        {"spaces at both ends are trimmed", "  Kai \xC2\xA0", "Kai", nullptr, nullptr},
+        {"twenty-four characters fit", twentyFour, twentyFour, nullptr, nullptr},
+        {"twenty-four two-byte characters fit",
+         [&] {
+             std::string name;
+             for (int i = 0; i < 24; ++i)
+                 name += accented;
+             return name;
+         }(),
+         "", nullptr, nullptr},
+        {"twenty-five characters do not", twentyFour + "y", "",
+         GameServiceErrorCode::PROFILE_NAME_TOO_LONG, GameServiceErrorCode::USERNAME_TOO_LONG},
+        {"a megabyte does not", std::string(1 << 20, 'm'), "",
+         GameServiceErrorCode::PROFILE_NAME_TOO_LONG, GameServiceErrorCode::USERNAME_TOO_LONG},
+        {"a control character inside", "Ka\x07i", "", GameServiceErrorCode::INVALID_PROFILE_NAME,
+         GameServiceErrorCode::INVALID_USERNAME},
+        {"a line break inside", "Ka\ni", "", GameServiceErrorCode::INVALID_PROFILE_NAME,
+         GameServiceErrorCode::INVALID_USERNAME},
+        {"a C1 control inside", "Ka\xC2\x85i", "", GameServiceErrorCode::INVALID_PROFILE_NAME,
+         GameServiceErrorCode::INVALID_USERNAME},
+        {"invalid UTF-8", "Ka\xFFi", "", GameServiceErrorCode::INVALID_PROFILE_NAME,
+         GameServiceErrorCode::INVALID_USERNAME},
+        {"an overlong form", "Ka\xC0\xAFi", "", GameServiceErrorCode::INVALID_PROFILE_NAME,
+         GameServiceErrorCode::INVALID_USERNAME},
+        {"only white space", " \t ", "", GameServiceErrorCode::EMPTY_PROFILE_NAME,
+         GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stored = c.stored.empty() ? c.typed : c.stored;
+        const auto named = SetProfileName(c.typed);
+        const auto registered = Register(c.typed, "pw");
+        if (c.profileError == nullptr) {
+            ASSERT_TRUE(named) << trace.error;
+            EXPECT_EQ(named->player->profileName, stored);
+        } else {
+            EXPECT_FALSE(named);
+        }
+        if (c.usernameError == nullptr) {
+            ASSERT_TRUE(registered);
+            // The account is found by the name as typed and as kept.
+            EXPECT_TRUE(Login(stored, "pw"));
+            EXPECT_TRUE(Login(c.typed, "pw"));
+            EXPECT_FALSE(Register(stored, "pw")) << "registered twice under one name";
+            EXPECT_EQ(trace.error, GameServiceErrorCode::EXISTED_USERNAME);
+        } else {
+            EXPECT_FALSE(registered);
+            EXPECT_EQ(trace.error, c.usernameError);
+        }
+    }
+    // Refused names reach neither table.
+    SqliteDatabase reader(DbPath());
+    EXPECT_EQ(reader.ExecuteScalar("SELECT MAX(LENGTH(profileName)) FROM player"), 24);
+    EXPECT_EQ(reader.ExecuteScalar("SELECT MAX(LENGTH(username)) FROM playerAuth"), 24);
+}
+
 TEST_F(AccountsTest, RecordListsNeedTheTokenAndReturnTheStoredRows) {
     const Player player = SignInGuest("device-1");
     SignInGuest("device-2"); // another player's rows must not show up

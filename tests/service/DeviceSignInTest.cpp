@@ -65,7 +65,7 @@ TEST_F(DeviceSignInTest, ASignInWhoseSaveFailsIsUndoneAndTheDeviceResumesThePrev
         std::optional<PlayerResult> result;
         operation(result);
         EXPECT_FALSE(result);
-        EXPECT_EQ(trace.error, GameServiceErrorCode::UNKNOW);
+        EXPECT_EQ(trace.error, GameServiceErrorCode::STORE_FAILED);
         // Nothing was committed: no new account, no new token.
         EXPECT_EQ(CountRows("player"), players);
         EXPECT_EQ(StoredToken(guest.id), guest.loginToken);

@@ -362,7 +362,21 @@ TEST_F(SignIn, AGuestNamesItselfAndThenItsListsAreLoaded) {
     messageDialog.PressYes();
     ASSERT_EQ(inputDialog.dialog.shown.size(), 2u);
 
-    inputDialog.Type("Bob");
+    // The prompt takes at most the rule's characters, and a name it refuses reaches no
+    // service call: the store still holds no name.
+    EXPECT_EQ(inputDialog.characterLimit, 24);
+    for (const auto& [typed, error] : std::vector<std::pair<std::string, const char*>>{
+             {std::string(25, 'b'), GameServiceErrorCode::PROFILE_NAME_TOO_LONG},
+             {"Bo\x01b", GameServiceErrorCode::INVALID_PROFILE_NAME}}) {
+        inputDialog.Type(typed);
+        inputDialog.PressYes();
+        EXPECT_EQ(messageDialog.shown.back().content, LanguageManager::GetText(error));
+        EXPECT_EQ(Player::CurrentPlayer()->profileName, "");
+        messageDialog.PressYes();
+    }
+    ASSERT_EQ(inputDialog.dialog.shown.size(), 4u);
+
+    inputDialog.Type("  Bob ");
     inputDialog.PressYes();
     EXPECT_EQ(Player::CurrentPlayer()->profileName, "Bob");
     EXPECT_TRUE(AllListsLoaded());

@@ -77,6 +77,7 @@ public:
         placeHolder.clear();
     }
     void SetInputPlaceHolder(const std::string& text) override { placeHolder = text; }
+    void SetInputCharacterLimit(int limit) override { characterLimit = limit; }
     std::string InputContent() const override { return typed; }
 
     void Type(const std::string& text) { typed = text; }
@@ -85,6 +86,7 @@ public:
     RecordingMessageDialog dialog;
     std::string typed;
     std::string placeHolder;
+    int characterLimit = 0;
     int resets = 0;
 };
 

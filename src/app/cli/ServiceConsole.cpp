@@ -185,7 +185,7 @@ void ServiceConsole::AddSignInOperations() {
     };
     handlers_["Logout"] = [this](const Json&) {
         if (!service_.Logout()) {
-            return Json{{"ok", false}, {"error", GameServiceErrorCode::UNKNOW}};
+            return Json{{"ok", false}, {"error", GameServiceErrorCode::STORE_FAILED}};
         }
         return Success(Json::object());
     };

@@ -3,8 +3,8 @@
 #include "service/GameServiceErrorCode.hpp"
 #include "service/GeneratedId.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "service/rules/PlayerNameRule.hpp"
 #include "service/store/DbRecords.hpp"
-#include "texts/BlankText.hpp"
 
 namespace qelmo {
 
@@ -74,28 +74,39 @@ Player SQLiteGameService::InsertNewPlayer(const std::string& type, const std::st
     return player;
 }
 
+// The user name as an account holds it: as typed when an account has it so (names stored
+// before names were trimmed), else trimmed.
+std::string SQLiteGameService::StoredUsername(const std::string& typed) {
+    return IsPlayerWithUsernameFound(AUTH_NORMAL, typed) ? typed : PlayerNameRule::Trimmed(typed);
+}
+
 void SQLiteGameService::DoRegister(const std::string& username, const std::string& password,
                                    const ResultCallback<PlayerResult>& onFinish) {
-    if (username.empty() || password.empty()) {
+    const std::string trimmed = PlayerNameRule::Trimmed(username);
+    if (trimmed.empty() || password.empty()) {
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
         return;
     }
-    if (IsPlayerWithUsernameFound(AUTH_NORMAL, username)) {
+    if (const char* error = PlayerNameRule::UsernameError(trimmed)) {
+        onFinish(RuleFailure<PlayerResult>(error));
+        return;
+    }
+    if (IsPlayerWithUsernameFound(AUTH_NORMAL, trimmed)) {
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EXISTED_USERNAME));
         return;
     }
     PlayerResult result;
-    result.player = InsertNewPlayer(AUTH_NORMAL, username, password);
+    result.player = InsertNewPlayer(AUTH_NORMAL, trimmed, password);
     onFinish(result);
 }
 
 void SQLiteGameService::DoLogin(const std::string& username, const std::string& password,
                                 const ResultCallback<PlayerResult>& onFinish) {
-    if (username.empty() || password.empty()) {
+    if (PlayerNameRule::Trimmed(username).empty() || password.empty()) {
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD));
         return;
     }
-    auto player = TryGetPlayer(AUTH_NORMAL, username, password);
+    auto player = TryGetPlayer(AUTH_NORMAL, StoredUsername(username), password);
     if (!player) {
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD));
         return;
@@ -109,7 +120,7 @@ void SQLiteGameService::DoLogin(const std::string& username, const std::string& 
 
 void SQLiteGameService::DoRegisterOrLogin(const std::string& username, const std::string& password,
                                           const ResultCallback<PlayerResult>& onFinish) {
-    if (IsPlayerWithUsernameFound(AUTH_NORMAL, username)) {
+    if (IsPlayerWithUsernameFound(AUTH_NORMAL, StoredUsername(username))) {
         DoLogin(username, password, onFinish);
     } else {
         DoRegister(username, password, onFinish);
@@ -161,19 +172,20 @@ void SQLiteGameService::DoSetProfileName(const std::string& playerId, const std:
     if (!player) {
         return;
     }
-    const auto sameNames =
-        Store().ExecuteScalar("SELECT COUNT(*) FROM player WHERE profileName=@profileName",
-                              {{"@profileName", profileName}});
-    // A name of white space only would show as no name at all.
-    if (IsBlankText(profileName)) {
-        onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EMPTY_PROFILE_NAME));
+    // A name of white space only would show as no name at all; one too long or with
+    // control characters would not fit the screens that show it.
+    const std::string trimmed = PlayerNameRule::Trimmed(profileName);
+    const auto sameNames = Store().ExecuteScalar(
+        "SELECT COUNT(*) FROM player WHERE profileName=@profileName", {{"@profileName", trimmed}});
+    if (const char* error = PlayerNameRule::ProfileNameError(trimmed)) {
+        onFinish(RuleFailure<PlayerResult>(error));
         return;
     }
     if (sameNames > 0) {
         onFinish(RuleFailure<PlayerResult>(GameServiceErrorCode::EXISTED_PROFILE_NAME));
         return;
     }
-    player->profileName = profileName;
+    player->profileName = trimmed;
     Store().ExecuteNonQuery("UPDATE player SET profileName=@profileName WHERE id=@id",
                             {{"@profileName", player->profileName}, {"@id", player->id}});
     PlayerResult result;

@@ -34,6 +34,22 @@ private:
     sqlite3_stmt* statement_;
 };
 
+StoreFailure FailureOf(int status) {
+    switch (status & 0xff) {
+    case SQLITE_FULL:
+        return StoreFailure::DiskFull;
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return StoreFailure::Disk;
+    default:
+        return StoreFailure::Other;
+    }
+}
+
 // The store and the log and index files SQLite keeps beside it. A journal is left by a
 // store that ran without a write-ahead log.
 std::vector<std::string> StoreFiles(const std::string& path) {
@@ -49,7 +65,8 @@ std::vector<std::string> StoreFiles(const std::string& path) {
 void CheckExistingFile(const std::string& file, const struct stat& info) {
     if (S_ISLNK(info.st_mode)) {
         throw StoreError("The player store file " + file +
-                         " is a link; the store is not opened and the link is left as it is");
+                             " is a link; the store is not opened and the link is left as it is",
+                         StoreFailure::Disk);
     }
     if (!S_ISREG(info.st_mode)) {
         throw StoreError("The player store file " + file + " is not a plain file");
@@ -58,7 +75,8 @@ void CheckExistingFile(const std::string& file, const struct stat& info) {
     // even for a user who may write anything.
     if ((info.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), R_OK | W_OK) != 0) {
         throw StoreError("The player store file " + file +
-                         " is read-only; make it writable (chmod u+w) to play with it");
+                             " is read-only; make it writable (chmod u+w) to play with it",
+                         StoreFailure::Disk);
     }
     if ((info.st_mode & 077) != 0) {
         char mode[8];
@@ -138,12 +156,14 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
         const std::string message = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
         sqlite3_close(connection_);
         connection_ = nullptr;
-        throw StoreError("Cannot open the player store " + path_ + ": " + message);
+        throw StoreError("Cannot open the player store " + path_ + ": " + message,
+                         StoreFailure::Disk);
     }
     if (sqlite3_db_readonly(connection_, "main") == 1) {
         sqlite3_close(connection_);
         connection_ = nullptr;
-        throw StoreError("The player store " + path_ + " can only be read; it is not opened");
+        throw StoreError("The player store " + path_ + " can only be read; it is not opened",
+                         StoreFailure::Disk);
     }
     sqlite3_extended_result_codes(connection_, 1);
     // A second process (another console on the same file) waits for the lock a while
@@ -192,15 +212,18 @@ void SqliteDatabase::KeepScratchInFile() noexcept {
 
 void SqliteDatabase::Fail(std::string_view what, std::string_view sql) const {
     throw StoreError(std::string(what) + " failed for \"" + std::string(sql) +
-                     "\": " + sqlite3_errmsg(connection_));
+                         "\": " + sqlite3_errmsg(connection_),
+                     FailureOf(sqlite3_extended_errcode(connection_)));
 }
 
 void SqliteDatabase::Exec(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(connection_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    const int status = sqlite3_exec(connection_, sql, nullptr, nullptr, &message);
+    if (status != SQLITE_OK) {
         const std::string text = message ? message : sqlite3_errmsg(connection_);
         sqlite3_free(message);
-        throw StoreError(std::string("Statement failed for \"") + sql + "\": " + text);
+        throw StoreError(std::string("Statement failed for \"") + sql + "\": " + text,
+                         FailureOf(status));
     }
 }
 

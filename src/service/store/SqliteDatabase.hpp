@@ -22,9 +22,23 @@ struct sqlite3_stmt;
 
 namespace qelmo {
 
+/// What failed, as far as the player can do something about it.
+enum class StoreFailure {
+    DiskFull, ///< no space left for the store's file
+    Disk,     ///< the file could not be opened, read or written (a failing disk, a damaged
+              ///< or read-only file)
+    Other     ///< anything else: a refused statement, a store another program holds
+};
+
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& what, StoreFailure failure = StoreFailure::Other)
+        : std::runtime_error(what), failure_(failure) {}
+
+    StoreFailure Failure() const { return failure_; }
+
+private:
+    StoreFailure failure_;
 };
 
 /// One named parameter: "@name" and a text or integer value. Text is borrowed for the call.
