@@ -1,7 +1,11 @@
 #include "progress/GameModel.hpp"
 
+#include "definitions/BaseStage.hpp"
+#include "definitions/GameDatabase.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
+#include "player/PlayerClearStage.hpp"
+#include "service/Consts.hpp"
 
 #include <map>
 #include <string>
@@ -51,6 +55,30 @@ void GameModel::SetLastLevelUnlocked(PreferencesStore& prefs, int levelNumber) {
     }
     prefs.SetInt(KeyLastLevelUnlocked, levelNumber);
     prefs.Save();
+}
+
+void GameModel::CatchUpWithClears(PreferencesStore& prefs, const GameDatabase& database) {
+    bool changed = false;
+    int lastLevel = GetLastLevelUnlocked(prefs);
+    for (const auto& [id, clear] : PlayerClearStage::DataMap()) {
+        const BaseStage* stage = database.stagesById.Find(clear->dataId);
+        if (stage == nullptr || clear->bestRating < 1 || clear->bestRating > 3) {
+            continue;
+        }
+        const int number = stage->stageNumberIntA;
+        const std::string key = Consts::KeyRatingPrefix + std::to_string(number);
+        const int stored = prefs.GetInt(key, 0);
+        if (!prefs.HasKey(key) || stored < 1 || stored > 3) {
+            changed = prefs.SetInt(key, clear->bestRating) || changed;
+        }
+        if (number > lastLevel) {
+            lastLevel = number;
+            changed = prefs.SetInt(KeyLastLevelUnlocked, lastLevel) || changed;
+        }
+    }
+    if (changed) {
+        prefs.Save();
+    }
 }
 
 bool GameModel::GetFormationTutorialDone(const PreferencesStore& prefs) {

@@ -8,6 +8,7 @@
 
 namespace qelmo {
 
+class GameDatabase;
 class PreferencesStore;
 
 class GameModel {
@@ -34,6 +35,14 @@ public:
     static int GetLastLevelUnlocked(const PreferencesStore& prefs);
     /// Stores and saves `levelNumber` only when it is above the stored value.
     static void SetLastLevelUnlocked(PreferencesStore& prefs, int levelNumber);
+
+    /// Brings the device's copy of the progress up to the player store, the truth about
+    /// cleared stages: the map's stars and the last unlocked level are written after the
+    /// store commits a win, so a kill or a failed save in between leaves them behind. A
+    /// cleared stage without a stored rating (or with one outside 1 to 3) gets its best
+    /// rating, and the last unlocked level rises to the highest cleared stage number. Saves
+    /// only when something changed.
+    static void CatchUpWithClears(PreferencesStore& prefs, const GameDatabase& database);
 
     // Tutorial pointers: read whether shown / mark shown (and save). Nothing clears them.
     static bool GetFormationTutorialDone(const PreferencesStore& prefs);

@@ -5,8 +5,10 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
 #include "platform/Log.hpp"
+#include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "player/Player.hpp"
+#include "progress/GameModel.hpp"
 #include "service/BaseGameService.hpp"
 #include "service/GameServiceErrorCode.hpp"
 #include "service/rules/PlayerNameRule.hpp"
@@ -16,6 +18,7 @@
 #include "texts/BlankText.hpp"
 #include "texts/GameText.hpp"
 #include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 
 namespace qelmo {
 
@@ -27,6 +30,9 @@ GameInstance::~GameInstance() {
         return;
     }
     state->gameInstance = nullptr;
+    if (preferences != nullptr) {
+        preferences->SetSaveFailureListener({});
+    }
     if (state->gameDatabase == awakeDatabase_) {
         state->gameDatabase = nullptr;
     }
@@ -81,6 +87,16 @@ void GameInstance::Awake() {
         Log::Warning("`Client Actions` has not been set");
     } else {
         actions->ReportTo(*this);
+    }
+    if (preferences != nullptr) {
+        // A setting, rating or consent the device could not keep is told, not lost silently;
+        // the store has put the value back, so the switch shows what the next start reads.
+        Ref<GameInstance> self(this);
+        preferences->SetSaveFailureListener([self] {
+            if (GameInstance* instance = self.Get()) {
+                instance->OnGameServiceError(ScreenText::SETTINGS_NOT_SAVED);
+            }
+        });
     }
 
     HideMessageDialog();
@@ -463,6 +479,9 @@ void GameInstance::CheckAllPlayerDataLoaded() {
         !isPlayerItemListLoaded || !isPlayerStaminaListLoaded || !isPlayerUnlockItemListLoaded ||
         !isPlayerClearStageListLoaded || !isAvailableLootBoxListLoaded) {
         return;
+    }
+    if (preferences != nullptr && gameDatabase != nullptr) {
+        GameModel::CatchUpWithClears(*preferences, *gameDatabase);
     }
     if (loadAllPlayerDataState == LoadAllPlayerDataState::GoToBattleScene) {
         LoadBattleScene(false);

@@ -24,6 +24,8 @@
 
 namespace qelmo {
 
+class PreferencesStore;
+
 class BaseGameService;
 class ClientActions;
 class GameDatabase;
@@ -44,6 +46,9 @@ public:
     qelmo::GameDatabase* gameDatabase = nullptr;
     /// The player's actions; the instance reports their failures and takes their sign-ins.
     ClientActions* actions = nullptr;
+    /// The device's preferences: the map's stars and the last unlocked level are caught up
+    /// with the store's clears there at every sign-in, and a failed save is told.
+    PreferencesStore* preferences = nullptr;
     IMessageDialog* messageDialog = nullptr;
     IInputDialog* inputDialog = nullptr;
     IRewardItemsDialog* rewardItemsDialog = nullptr;

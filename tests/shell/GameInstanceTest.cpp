@@ -1,4 +1,5 @@
 #include "ShellFixture.hpp"
+#include "texts/ScreenText.hpp"
 
 #include "service/GameServiceErrorCode.hpp"
 #include "texts/LanguageManager.hpp"
@@ -430,6 +431,22 @@ TEST_F(SignIn, SigningOutForgetsTheListsAndReturnsToTheLoginScene) {
     EXPECT_FALSE(GameInstance::Singleton()->isPlayerAuthListLoaded);
     EXPECT_FALSE(GameInstance::Singleton()->isAvailableLootBoxListLoaded);
     EXPECT_EQ(Player::CurrentPlayer(), nullptr);
+}
+
+TEST_F(SignIn, APreferenceTheDeviceCannotSaveIsToldAndStaysAsStored) {
+    StartInstance();
+    preferences->SetInt("SETTING_VOLUME_ON_MASTER", 1);
+    ASSERT_TRUE(preferences->Save());
+    // A directory where the save writes its temporary file makes the save fail.
+    std::filesystem::create_directory(directory / "prefs.json.tmp");
+    preferences->SetInt("SETTING_VOLUME_ON_MASTER", 0);
+    EXPECT_FALSE(preferences->Save());
+
+    ASSERT_EQ(messageDialog.shown.size(), 1u);
+    EXPECT_EQ(messageDialog.shown[0].content,
+              LanguageManager::GetText(ScreenText::SETTINGS_NOT_SAVED));
+    EXPECT_NE(messageDialog.shown[0].content, "");
+    EXPECT_EQ(preferences->GetInt("SETTING_VOLUME_ON_MASTER"), 1);
 }
 
 // ---- Without the screens' dialogs ----

@@ -193,6 +193,7 @@ protected:
                                              if (parts.database) {
                                                  instance.gameDatabase = &content.database;
                                              }
+                                             instance.preferences = preferences.get();
                                              if (parts.dialogs) {
                                                  instance.messageDialog = &messageDialog;
                                                  instance.inputDialog = &inputDialog;

@@ -17,6 +17,7 @@ void EnsureGameInstance(World& world, GameContext& context) {
                                          auto& instance = root.AddComponent<GameInstance>();
                                          instance.gameDatabase = &context.database;
                                          instance.actions = &context.actions;
+                                         instance.preferences = &context.preferences;
                                          UISharedDialogs::Attach(instance, context.theme);
                                      }});
 }
