@@ -15,6 +15,8 @@ void AudioToggle::Awake() {
         toggle->OnValueChanged().AddListener([this](bool isOn) {
             if (AudioManager* manager = audioManager.Get()) {
                 manager->SetVolumeIsOn(SettingId(), isOn);
+                // Shown again from what is stored, which a failed save left as it was.
+                toggle->SetIsOnWithoutNotify(manager->GetVolumeIsOn(SettingId()));
             }
         });
     }

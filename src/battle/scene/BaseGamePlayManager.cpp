@@ -129,7 +129,10 @@ void BaseGamePlayManager::WriteSwitch(std::optional<bool>& cache, const char* ke
     cache = value;
     if (preferences) {
         preferences->SetInt(key, value ? 1 : 0);
-        preferences->Save();
+        // A save that failed put the stored value back: the switch shows what is stored.
+        if (!preferences->Save()) {
+            cache.reset();
+        }
     }
 }
 

@@ -16,11 +16,18 @@ void UIGamePlay::Start() {
     }
     if (UiToggle* toggle = toggleAutoPlay.Get()) {
         toggle->SetIsOnWithoutNotify(manager->IsAutoPlay());
-        toggle->OnValueChanged().AddListener([this](bool on) { manager->SetIsAutoPlay(on); });
+        // Shown again from what is stored, which a failed save left as it was.
+        toggle->OnValueChanged().AddListener([this, toggle](bool on) {
+            manager->SetIsAutoPlay(on);
+            toggle->SetIsOnWithoutNotify(manager->IsAutoPlay());
+        });
     }
     if (UiToggle* toggle = toggleSpeedMultiply.Get()) {
         toggle->SetIsOnWithoutNotify(manager->IsSpeedMultiply());
-        toggle->OnValueChanged().AddListener([this](bool on) { manager->SetIsSpeedMultiply(on); });
+        toggle->OnValueChanged().AddListener([this, toggle](bool on) {
+            manager->SetIsSpeedMultiply(on);
+            toggle->SetIsOnWithoutNotify(manager->IsSpeedMultiply());
+        });
     }
 }
 
