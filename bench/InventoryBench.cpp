@@ -1,7 +1,9 @@
-// The inventory with a long list: opening it over 1,000 owned items (the list built from the
-// client caches, sorted, a card each, the first selected) and one frame of it while the list
-// scrolls (the frame's update and the draw list the renderer would be handed). One frame at
-// 60 Hz leaves 16.7 ms; the goals are under 50 ms to open and under 4 ms to draw.
+// The inventory with a long list: opening it over 1,000 and 10,000 owned items (the list built
+// from the client caches, sorted, a card each, the first selected) and one frame of it while
+// the list scrolls (the frame's update and the draw list the renderer would be handed). One
+// frame at 60 Hz leaves 16.7 ms; the goals are under 150 ms to open 10,000 items, growing no
+// faster than the list (so about a tenth of that for 1,000), and under 4 ms to draw. Each
+// figure is shown as min / median / max of its repetitions, with its goal as the label.
 #include "content/ContentLoader.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
@@ -26,9 +28,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qelmo {
 namespace {
@@ -81,8 +85,25 @@ struct InventoryScreen {
     UIInventoryManager* inventory = nullptr;
 };
 
+double Smallest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double Largest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+void WithSpread(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(5)
+        ->ComputeStatistics("min", Smallest)
+        ->ComputeStatistics("max", Largest)
+        ->Unit(benchmark::kMillisecond);
+}
+
 void BM_OpenInventory(benchmark::State& state) {
-    InventoryScreen screen(static_cast<int>(state.range(0)));
+    const auto items = static_cast<int>(state.range(0));
+    InventoryScreen screen(items);
+    state.SetLabel(items >= 10000 ? "goal < 150 ms" : "goal < 15 ms (linear)");
     for (auto _ : state) {
         screen.inventory->Show();
         screen.engine.RunFrame(); // the new cards start, the old ones are freed
@@ -92,10 +113,11 @@ void BM_OpenInventory(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenInventory)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInventory)->Arg(1000)->Arg(10000)->Apply(WithSpread);
 
 void BM_ScrollInventoryFrame(benchmark::State& state) {
     InventoryScreen screen(static_cast<int>(state.range(0)));
+    state.SetLabel("goal < 4 ms");
     screen.inventory->Show();
     screen.engine.RunFrame();
     auto* scroll =
@@ -112,7 +134,7 @@ void BM_ScrollInventoryFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(drawList);
     }
 }
-BENCHMARK(BM_ScrollInventoryFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollInventoryFrame)->Arg(1000)->Apply(WithSpread);
 
 void BM_DrawOnly(benchmark::State& state) {
     InventoryScreen screen(static_cast<int>(state.range(0)));
@@ -125,7 +147,7 @@ void BM_DrawOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(drawList);
     }
 }
-BENCHMARK(BM_DrawOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOnly)->Arg(1000)->Apply(WithSpread);
 
 } // namespace
 } // namespace qelmo

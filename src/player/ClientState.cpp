@@ -32,8 +32,18 @@ void ClientState::SignOut() {
     RecordsOf<PlayerCurrency>().clear();
     RecordsOf<PlayerFormation>().clear();
     RecordsOf<PlayerItem>().clear();
+    itemIndex_.Clear();
     RecordsOf<PlayerStamina>().clear();
     RecordsOf<PlayerUnlockItem>().clear();
+}
+
+void ClientState::Refile(const PlayerItem* before, const PlayerItem* after) {
+    if (before != nullptr) {
+        itemIndex_.Remove(*before);
+    }
+    if (after != nullptr) {
+        itemIndex_.Add(*after);
+    }
 }
 
 ClientState& ClientState::Current() {

@@ -7,6 +7,8 @@
 // thin forwarders to the current owner. Main thread only, like the caches.
 #pragma once
 
+#include "player/PlayerItemIndex.hpp"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +61,13 @@ public:
         return std::get<Records<Record>>(records_);
     }
 
+    /// Called by a cache as it puts `after` in the place of `before` (either may be none), so
+    /// that the item cache's index follows; records of other kinds are not indexed.
+    template <class Record> void Refile(const Record*, const Record*) {}
+    void Refile(const PlayerItem* before, const PlayerItem* after);
+    /// The item cache's index by wearer and by definition.
+    const PlayerItemIndex& ItemIndex() const { return itemIndex_; }
+
     /// Signs the client out: nobody is current, and the caches of players, sign-ins,
     /// currencies, formations, items, staminas and unlocks are emptied. Stage clears and
     /// battles (keyed by player) and the loot boxes on offer stay.
@@ -90,6 +99,7 @@ private:
                Records<PlayerClearStage>, Records<PlayerCurrency>, Records<PlayerFormation>,
                Records<PlayerItem>, Records<PlayerStamina>, Records<PlayerUnlockItem>>
         records_;
+    PlayerItemIndex itemIndex_;
 
     // The one process-wide pointer the forwarders read.
     static inline ClientState* current_ = nullptr;

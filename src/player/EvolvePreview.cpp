@@ -1,6 +1,6 @@
 #include "player/EvolvePreview.hpp"
 
-#include "player/OwnedItems.hpp"
+#include "player/PlayerItem.hpp"
 
 #include <algorithm>
 
@@ -11,9 +11,19 @@ PlayerItemSort::List EvolvePreview::AvailableMaterials(const PlayerItem& item) {
         return {};
     }
     const auto& required = item.EvolveMaterials();
-    PlayerItemSort::List materials = OwnedItems([&](const PlayerItem& other) {
-        return other.id != item.id && required.contains(other.dataId) && other.CanBeMaterial();
-    });
+    // Only the kinds the evolution takes are looked at, through the cache's index by kind.
+    PlayerItemSort::List materials;
+    for (const auto& [dataId, needed] : required) {
+        for (std::shared_ptr<PlayerItem>& other : PlayerItem::CachedOfKind(dataId)) {
+            if (other->playerId == BasePlayerData::CurrentPlayerId() && other->id != item.id &&
+                other->CanBeMaterial()) {
+                materials.push_back(std::move(other));
+            }
+        }
+    }
+    // In the cache's order first, so that equal levels keep the order they always had.
+    std::sort(materials.begin(), materials.end(),
+              [](const auto& a, const auto& b) { return a->id < b->id; });
     PlayerItemSort::SortLevel(materials);
     return materials;
 }

@@ -27,9 +27,12 @@ public:
             return;
         }
         std::string id = record->Id();
-        if (!id.empty()) {
-            DataMap()[std::move(id)] = std::move(record);
+        if (id.empty()) {
+            return;
         }
+        std::shared_ptr<Record>& cached = DataMap()[std::move(id)];
+        ClientState::Current().Refile(cached.get(), record.get());
+        cached = std::move(record);
     }
 
     /// Caches a copy of the record.
@@ -41,7 +44,26 @@ public:
         }
     }
 
-    static bool RemoveData(const std::string& id) { return DataMap().erase(id) > 0; }
+    static bool RemoveData(const std::string& id) {
+        const auto found = DataMap().find(id);
+        if (found == DataMap().end()) {
+            return false;
+        }
+        ClientState::Current().Refile(found->second.get(), static_cast<const Record*>(nullptr));
+        DataMap().erase(found);
+        return true;
+    }
+
+    /// Removes every cached record that `remove` picks.
+    template <class Predicate> static void RemoveDataIf(Predicate remove) {
+        std::erase_if(DataMap(), [&](const auto& entry) {
+            if (!remove(*entry.second)) {
+                return false;
+            }
+            ClientState::Current().Refile(entry.second.get(), static_cast<const Record*>(nullptr));
+            return true;
+        });
+    }
 
     static void RemoveDataRange(const std::vector<std::string>& ids) {
         for (const std::string& id : ids) {
@@ -54,15 +76,16 @@ public:
         record.playerId;
     }
     {
-        std::erase_if(DataMap(),
-                      [&](const auto& entry) { return entry.second->playerId == playerId; });
+        RemoveDataIf([&](const Record& record) { return record.playerId == playerId; });
     }
 
     /// Removes every cached record of the signed-in player.
     static void RemoveDataRange() requires requires(Record record) { record.playerId; }
     { RemoveDataRange(BasePlayerData::CurrentPlayerId()); }
 
-    static void ClearData() { DataMap().clear(); }
+    static void ClearData() {
+        RemoveDataIf([](const Record&) { return true; });
+    }
 
     /// The cached record under the id, or none.
     static std::shared_ptr<Record> FindData(const std::string& id) {

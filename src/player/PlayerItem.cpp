@@ -7,6 +7,7 @@
 #include "player/PlayerFormation.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace qelmo {
 
@@ -148,8 +149,13 @@ std::map<std::string, std::shared_ptr<PlayerItem>> PlayerItem::EquippedItems() c
     if (CharacterData() == nullptr) {
         return worn;
     }
-    for (const auto& [otherId, other] : DataMap()) {
-        if (other->playerId == playerId && other->equipItemId == id &&
+    const std::set<std::string>* filed = ClientState::Current().ItemIndex().WornBy(id);
+    if (filed == nullptr) {
+        return worn;
+    }
+    for (const std::string& otherId : *filed) {
+        const std::shared_ptr<PlayerItem> other = FindData(otherId);
+        if (other && other->playerId == playerId && other->equipItemId == id &&
             !other->equipPosition.empty() && other->amount > 0 &&
             other->EquipmentData() != nullptr) {
             worn[other->equipPosition] = other;
@@ -166,6 +172,22 @@ CalculationAttributes PlayerItem::EquipmentBonus() const {
         }
     }
     return bonus;
+}
+
+std::vector<std::shared_ptr<PlayerItem>> PlayerItem::CachedOfKind(const std::string& dataId) {
+    std::vector<std::shared_ptr<PlayerItem>> items;
+    const std::set<std::string>* filed = ClientState::Current().ItemIndex().OfKind(dataId);
+    if (filed == nullptr) {
+        return items;
+    }
+    items.reserve(filed->size());
+    for (const std::string& itemId : *filed) {
+        std::shared_ptr<PlayerItem> item = FindData(itemId);
+        if (item && item->dataId == dataId) {
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
 }
 
 std::shared_ptr<PlayerItem> PlayerItem::EquippedByItem() const {

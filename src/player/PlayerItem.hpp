@@ -75,10 +75,13 @@ struct PlayerItem : BasePlayerData, PlayerDataCache<PlayerItem>, ILevel {
     /// Own stats: a character's curves plus the database's base block, or equipment's
     /// curves plus its extra block; none for anything else.
     std::optional<CalculationAttributes> Attributes() const;
-    /// The cached equipment this character wears, by position (empty for non-characters).
+    /// The cached equipment this character wears, by position (empty for non-characters),
+    /// found through the cache's index by wearer.
     std::map<std::string, std::shared_ptr<PlayerItem>> EquippedItems() const;
     /// The sum of the stats of `EquippedItems`.
     CalculationAttributes EquipmentBonus() const;
+    /// The cached items of the definition `dataId`, of every player, in the order of their ids.
+    static std::vector<std::shared_ptr<PlayerItem>> CachedOfKind(const std::string& dataId);
     /// The cached character wearing this equipment, or none.
     std::shared_ptr<PlayerItem> EquippedByItem() const;
 

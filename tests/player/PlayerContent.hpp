@@ -78,9 +78,16 @@ protected:
         slot.itemId = itemId;
         PlayerFormation::SetData(slot);
     }
+    /// A wearer changes by caching the record again, as a merged service result does.
     void Wear(PlayerItem& equipment, const std::string& characterId, const std::string& position) {
         equipment.equipItemId = characterId;
         equipment.equipPosition = position;
+        PlayerItem::SetData(PlayerItem::FindData(equipment.id));
+    }
+
+    void WearNew(const std::string& id, const std::string& characterId,
+                 const std::string& position) {
+        Wear(*Own(id, "SWORD"), characterId, position);
     }
 
     // A fresh client state for each test: empty caches, nobody signed in.

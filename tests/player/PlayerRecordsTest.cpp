@@ -1,6 +1,11 @@
 // Client caches, the current player, balances, stamina and the unlock rules.
 #include "PlayerContent.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace qelmo {
 namespace {
 
@@ -150,6 +155,69 @@ TEST_F(PlayerRecordsTest, UnlockedItemsAndCharactersInAnyFormation) {
     EXPECT_TRUE(PlayerFormation::ContainsDataWithItemId("h1"));
     EXPECT_FALSE(PlayerFormation::ContainsDataWithItemId("h2"));
     EXPECT_NE(PlayerFormation::TryGetData("p", "STAGE_FORMATION_C", 2)->FormationData(), nullptr);
+}
+
+// Every way the item cache changes keeps its index by wearer and by kind in step, so a
+// character's equipment and the items of a kind are found without walking the cache.
+TEST_F(PlayerRecordsTest, TheItemIndexFollowsEveryChangeOfTheCache) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> wornByHero;
+        std::vector<std::string> swords;
+    };
+    const auto recached = [](void (*edit)(PlayerItem&)) {
+        return [edit] {
+            PlayerItem copy = PlayerItem::FindData("s1")->Clone();
+            edit(copy);
+            PlayerItem::SetData(copy);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, {"s1"}, {"s1"}},
+        {"a second piece worn", [this] { WearNew("s2", "h", "RING"); }, {"s1", "s2"}, {"s1", "s2"}},
+        {"re-cached on another wearer",
+         recached([](PlayerItem& item) { item.equipItemId = "h2"; }),
+         {},
+         {"s1"}},
+        {"re-cached as another kind",
+         recached([](PlayerItem& item) { item.dataId = "MATERIAL"; }),
+         {},
+         {}},
+        {"changed in place to another wearer",
+         [] { PlayerItem::FindData("s1")->equipItemId = "h2"; },
+         {},
+         {"s1"}},
+        {"removed by id", [] { PlayerItem::RemoveData("s1"); }, {}, {}},
+        {"removed with its player's records",
+         [] { PlayerItem::RemoveDataRange(std::string("p")); },
+         {},
+         {}},
+        {"removed by a test",
+         [] { PlayerItem::RemoveDataIf([](const PlayerItem& item) { return item.id == "s1"; }); },
+         {},
+         {}},
+        {"cache cleared", [] { PlayerItem::ClearData(); }, {}, {}},
+        {"signed out", [this] { clientState.SignOut(); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        PlayerItem::ClearData();
+        auto hero = Own("h", "HERO");
+        WearNew("s1", "h", "WEAPON");
+        c.apply();
+        std::vector<std::string> worn;
+        for (const auto& [position, piece] : hero->EquippedItems()) {
+            worn.push_back(piece->id);
+        }
+        std::sort(worn.begin(), worn.end());
+        EXPECT_EQ(worn, c.wornByHero);
+        std::vector<std::string> swords;
+        for (const auto& piece : PlayerItem::CachedOfKind("SWORD")) {
+            swords.push_back(piece->id);
+        }
+        EXPECT_EQ(swords, c.swords);
+    }
 }
 
 } // namespace

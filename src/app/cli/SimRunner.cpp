@@ -363,9 +363,9 @@ private:
     void PlaceTeam() {
         // Only the team's own records stay in the item cache: the rewards of earlier runs
         // are of no use to the sim, and a cache that grew with every run would make each run
-        // slower than the last (every unit looks for its equipment among all cached items).
-        std::erase_if(PlayerItem::DataMap(),
-                      [](const auto& entry) { return !entry.first.starts_with("sim-"); });
+        // slower than the last.
+        PlayerItem::RemoveDataIf(
+            [](const PlayerItem& item) { return !item.id.starts_with("sim-"); });
         const std::shared_ptr<Player> player = Player::CurrentPlayer();
         const std::string& formation = player->selectedFormation;
         for (std::size_t slot = 0; slot < options_.team.size(); ++slot) {
