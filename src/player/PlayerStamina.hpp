@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qelmo {
@@ -49,6 +50,11 @@ struct PlayerStamina : BasePlayerData, PlayerDataCache<PlayerStamina> {
     /// without a database or when not cached.
     static std::shared_ptr<PlayerStamina> StageStamina();
     static bool HaveEnoughStageStamina(std::int32_t required);
+    /// How long, at the service time `now`, until the cached stage stamina recovers to
+    /// `required` by the stamina rules: 0 when it holds it; none when it never will (the
+    /// cost is above the cap, nothing recovers, or nothing is cached).
+    static std::optional<std::int64_t> MillisecondsUntilStageStamina(std::int32_t required,
+                                                                     std::int64_t now);
 };
 
 } // namespace qelmo

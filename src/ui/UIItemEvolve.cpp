@@ -53,13 +53,19 @@ void UIItemEvolve::SetupEvolve() {
         return;
     }
     const PlayerItem& item = *Item();
+    // Short of gold the press would only fail: say so before it.
+    const bool goldShort =
+        item.CanEvolve() && !PlayerCurrency::HaveEnoughSoftCurrency(item.EvolvePrice());
     if (UiButton* button = evolveButton.Get()) {
-        button->SetInteractable(item.CanEvolve());
+        button->SetInteractable(item.CanEvolve() && !goldShort);
     }
     if (UiText* text = textPreview.Get()) {
-        text->SetText(item.CanEvolve()
-                          ? ""
-                          : LanguageManager::TextOrEnglish(ScreenText::EVOLVE_NEEDS_MAXIMUM_LEVEL));
+        text->SetText(!item.CanEvolve()
+                          ? LanguageManager::TextOrEnglish(ScreenText::EVOLVE_NEEDS_MAXIMUM_LEVEL)
+                      : goldShort ? LanguageManager::Format(
+                                        ScreenText::FORMAT_EVOLVE_NEEDS_GOLD,
+                                        {LanguageManager::FormatNumber(item.EvolvePrice())})
+                                  : "");
     }
     if (item.EvolveItem() == nullptr) {
         if (UiText* text = textPreview.Get()) {

@@ -226,6 +226,8 @@ void UIStage::SetupInfo(const BaseStage* stage) {
         }
         price->amount = stage->requireStamina;
         cost->SetData(price);
+        cost->MarkShort(PlayerStamina::StageStamina() != nullptr &&
+                        !PlayerStamina::HaveEnoughStageStamina(stage->requireStamina));
     }
     Write(textRewardPlayerExp, LanguageManager::FormatNumber(stage->rewardPlayerExp()));
     Write(textRewardCharacterExp, LanguageManager::FormatNumber(stage->rewardCharacterExp()));

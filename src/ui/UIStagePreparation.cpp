@@ -14,8 +14,10 @@
 #include "engine/ui/UiText.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
+#include "player/PlayerStamina.hpp"
 #include "progress/GameModel.hpp"
 #include "shell/ClientActions.hpp"
+#include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFormation.hpp"
@@ -24,6 +26,11 @@
 #include "ui/UIIcon.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIStage.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 namespace qelmo {
 
@@ -74,7 +81,8 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
                   UIControls::TopLeft({right, helpersTop}, {heading, heading}), UIIcon::Player,
                   theme.textMuted, theme.headingSize);
     const float listTop = helpersTop + heading;
-    const float listHeight = height + pad - listTop - theme.buttonSize.y - pad;
+    const float reasonHeight = theme.smallSize * 1.6f;
+    const float listHeight = height + pad - listTop - theme.buttonSize.y - pad - reasonHeight;
     RectTransform& viewport =
         controls.Group(object, "prep.helpers.viewport",
                        UIControls::TopLeft({right, listTop}, {formationSize.x, listHeight}));
@@ -108,6 +116,14 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
         UIControls::TopLeft({right + formationSize.x - theme.buttonSize.x, buttonsTop},
                             theme.buttonSize),
         ScreenText::START, UIControls::ButtonStyle::Primary, UIIcon::Play);
+    panel.startButton = Ref<UiButton>(&start);
+    UiText& reason = controls.Label(
+        object, "prep.start.reason",
+        UIControls::TopLeft({right, buttonsTop - reasonHeight}, {formationSize.x, reasonHeight}),
+        "", theme.smallSize, UiTextAlignment::Right);
+    reason.SetColor(theme.danger);
+    reason.SetWrap(false);
+    panel.textStartReason = Ref<UiText>(&reason);
     Ref<UIStagePreparation> self(&panel);
     start.OnClick().AddListener([self] {
         if (UIStagePreparation* preparation = self.Get()) {
@@ -116,6 +132,56 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
     });
     object.SetActive(true);
     return panel;
+}
+
+namespace {
+
+// "m:ss" below an hour, "h:mm:ss" from there.
+std::string FormatWait(std::int64_t milliseconds) {
+    const std::int64_t seconds = (std::max<std::int64_t>(0, milliseconds) + 999) / 1000;
+    char text[32];
+    if (seconds >= 3600) {
+        std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                      static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(seconds / 60),
+                      static_cast<int>(seconds % 60));
+    }
+    return text;
+}
+
+} // namespace
+
+void UIStagePreparation::Update() {
+    UIDataItemOf<const BaseStage*>::Update();
+    ShowStaminaCheck();
+}
+
+void UIStagePreparation::ShowStaminaCheck() {
+    UiButton* start = startButton.Get();
+    UiText* reason = textStartReason.Get();
+    if (start == nullptr || reason == nullptr) {
+        return;
+    }
+    // Without a cached balance the service alone can tell.
+    if (data == nullptr || actions_ == nullptr || PlayerStamina::StageStamina() == nullptr) {
+        start->SetInteractable(true);
+        reason->SetText("");
+        return;
+    }
+    const std::optional<std::int64_t> wait =
+        PlayerStamina::MillisecondsUntilStageStamina(data->requireStamina, actions_->ServiceTime());
+    const bool affordable = wait && *wait == 0;
+    start->SetInteractable(affordable);
+    if (affordable) {
+        reason->SetText("");
+    } else if (wait) {
+        reason->SetText(LanguageManager::Format(
+            ScreenText::FORMAT_STAMINA_SHORT,
+            {LanguageManager::FormatNumber(data->requireStamina), FormatWait(*wait)}));
+    } else {
+        reason->SetText(LanguageManager::TextOrEnglish(ScreenText::STAMINA_ABOVE_CAP));
+    }
 }
 
 void UIStagePreparation::UpdateData() {

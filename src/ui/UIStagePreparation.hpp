@@ -1,7 +1,9 @@
 // The stage preparation panel: the chosen stage in detail, the player's active formation
 // (read-only), the helpers the player may take along, and the start button. A stage starts
 // only when the first position of the active formation holds a character; the battle flow
-// then asks the service to start it (stamina is checked there) and loads the battle.
+// then asks the service to start it (stamina is checked there) and loads the battle. While
+// the stamina the top bar shows is short of the stage's cost, start is disabled and a line
+// above it says how much is needed and when it will be there.
 #pragma once
 
 #include "definitions/BaseStage.hpp"
@@ -22,6 +24,8 @@ class UIFormation;
 class UIHelperList;
 class UIHistoryManager;
 class UIStage;
+class UiButton;
+class UiText;
 class PreferencesStore;
 
 class UIStagePreparation : public UIDataItemOf<const BaseStage*> {
@@ -32,6 +36,9 @@ public:
     /// A card inside the panel showing the same stage.
     Ref<UIStage> uiStage;
     Ref<UIHelperList> uiHelperList;
+    Ref<UiButton> startButton;
+    /// Why start is disabled: "prep.start.reason".
+    Ref<UiText> textStartReason;
     /// Seeds each run started here; none: the service clock's milliseconds.
     std::function<std::uint64_t()> runSeed;
 
@@ -51,11 +58,14 @@ public:
     bool IsEmpty() const override { return data == nullptr || data->Id().empty(); }
 
 protected:
+    void Update() override;
     void UpdateData() override;
     void Clear() override {}
 
 private:
     void ShowSelectedFormation();
+    /// Enables start when the stamina covers the stage, else says why it does not.
+    void ShowStaminaCheck();
 
     ClientActions* actions_ = nullptr;
 };

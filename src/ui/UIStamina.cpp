@@ -32,6 +32,8 @@ UIStamina& UIStamina::Create(GameObject& parent, const std::string& name, const 
     countdown.SetColor(theme.textMuted);
     countdown.SetWrap(false);
     widget.recoveryingTime = Ref<UiText>(&countdown);
+    widget.amountColor_ = theme.text;
+    widget.shortColor_ = theme.danger;
     return widget;
 }
 
@@ -51,8 +53,30 @@ void UIStamina::SetupInfo(const PlayerStamina* record) {
         icon->SetImage(definition != nullptr ? definition->icon : std::string());
     }
     if (UiText* amount = textAmount.Get()) {
-        amount->SetText(LanguageManager::FormatNumber(shown.amount));
+        amount->SetText(AmountText(shown.amount));
     }
+}
+
+void UIStamina::MarkShort(bool isShort) {
+    if (UiText* amount = textAmount.Get()) {
+        amount->SetColor(isShort ? shortColor_ : amountColor_);
+    }
+}
+
+std::string UIStamina::AmountText(std::int32_t amount) const {
+    const std::string shown = LanguageManager::FormatNumber(amount);
+    const GameDatabase* database = BasePlayerData::GameDatabase();
+    if (!isCurrentPlayerStamina || !data || database == nullptr) {
+        return shown;
+    }
+    const Stamina* definition = database->staminasById.Find(data->dataId);
+    if (definition == nullptr) {
+        return shown;
+    }
+    const std::shared_ptr<Player> player = Player::CurrentPlayer();
+    const int maximum = definition->maxAmountTable.Calculate(player ? player->Level() : 1,
+                                                             database->playerMaxLevel);
+    return shown + "/" + LanguageManager::FormatNumber(maximum);
 }
 
 void UIStamina::Update() {
@@ -90,7 +114,7 @@ void UIStamina::CountRecovery() {
             std::min<std::int64_t>(data->amount + gained, tempMaxStamina));
         data->recoveredTime = now;
         if (UiText* amount = textAmount.Get()) {
-            amount->SetText(LanguageManager::FormatNumber(data->amount));
+            amount->SetText(AmountText(data->amount));
         }
     }
     // Counted from the recovery time as it now stands: right after a point was gained the

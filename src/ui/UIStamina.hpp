@@ -1,13 +1,14 @@
 // Shows a stamina balance: its icon and amount, and, for the signed-in player's own stage
-// stamina, the recovery over time. Each frame the widget works out how many points the time
-// since the record's recovery time has earned, adds them (capped at the maximum for the
-// player's level) to the client's cached record, and shows the time left to the next point
-// as "mm:ss". The service keeps its own count and its records replace this one whenever a
-// result carries them.
+// stamina, the amount against its maximum ("7/30") and the recovery over time. Each frame the
+// widget works out how many points the time since the record's recovery time has earned, adds them
+// (capped at the maximum for the player's level) to the client's cached record, and shows the time
+// left to the next point as "mm:ss". The service keeps its own count and its records replace this
+// one whenever a result carries them.
 #pragma once
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/RectLayout.hpp"
+#include "engine/ui/UiDrawList.hpp"
 #include "player/PlayerStamina.hpp"
 #include "ui/UIDataItem.hpp"
 
@@ -43,6 +44,8 @@ public:
     static std::string FormatCountdown(std::int64_t milliseconds);
 
     void SetupInfo(const PlayerStamina* record);
+    /// A price the player's balance is short of shows in the danger colour.
+    void MarkShort(bool isShort);
     bool IsEmpty() const override { return !data || data->dataId.empty(); }
 
 protected:
@@ -52,6 +55,11 @@ protected:
 
 private:
     void CountRecovery();
+    /// The amount as shown: with the maximum for the player's own stamina.
+    std::string AmountText(std::int32_t amount) const;
+
+    UiColor amountColor_{};
+    UiColor shortColor_{};
 };
 
 } // namespace qelmo

@@ -39,7 +39,7 @@ TEST_F(ManageScreen, TheTopBarShowsThePlayerAndTheStoresBalances) {
               LanguageManager::FormatNumber(PlayerCurrency::SoftCurrency()->amount));
     EXPECT_EQ(scene.Text("topbar.gold"), "1,000");
     EXPECT_EQ(scene.Text("topbar.gems"), "50");
-    EXPECT_EQ(scene.Text("topbar.stamina"), "20");
+    EXPECT_EQ(scene.Text("topbar.stamina"), "20/20");      // the balance against its cap
     EXPECT_EQ(scene.Text("topbar.stamina.countdown"), ""); // full
     EXPECT_FALSE(scene.Shown("topbar.settings"));          // nothing to open in this test
 }
@@ -135,6 +135,37 @@ TEST_F(ManageScreen, StartChargesStaminaAndOpensTheBattleWithTheChosenHelper) {
     ASSERT_NE(run->helper, nullptr);
     EXPECT_EQ(run->helper->profileName, "Aria");
     EXPECT_FALSE(run->session.empty());
+}
+
+TEST_F(ManageScreen, ShortStaminaDisablesStartAndSaysWhenItWillBeThere) {
+    SignIn();
+    // Four starts of the 5-stamina stage spend the 20 points straight through the service.
+    for (int start = 0; start < 4; ++start) {
+        service->StartStage("STAGE_1");
+    }
+    service->GetStaminaList(
+        [](const StaminaListResult& result) { PlayerStamina::SetDataRange(result.list); });
+    ASSERT_EQ(PlayerStamina::StageStamina()->amount, 0);
+    scene.Click("map.stage.STAGE_1");
+    scene.Frames(2);
+
+    // A point every 5 minutes: the fifth is 25 minutes away.
+    EXPECT_FALSE(Usable("prep.start"));
+    EXPECT_EQ(scene.Text("prep.start.reason"), "Needs 5 stamina: ready in 25:00");
+    clock.Advance(10 * 60 * 1000);
+    scene.Frames(2);
+    EXPECT_EQ(scene.Text("prep.start.reason"), "Needs 5 stamina: ready in 15:00");
+
+    // Once the top bar has counted the points up, the start goes through: the service
+    // counts the same recovery before it charges.
+    clock.Advance(15 * 60 * 1000);
+    scene.Frames(2);
+    EXPECT_TRUE(Usable("prep.start"));
+    EXPECT_EQ(scene.Text("prep.start.reason"), "");
+    scene.Click("prep.start");
+    scene.Frames(2);
+    EXPECT_EQ(world().ActiveSceneName(), "BattleScene");
+    EXPECT_EQ(PlayerStamina::StageStamina()->amount, 0);
 }
 
 TEST_F(ManageScreen, NothingStartsWithoutACharacterInTheFirstPosition) {

@@ -58,7 +58,7 @@ TEST_F(PlayerWidgets, OwnStaminaCountsUpWithTimeAndShowsTheWaitForTheNextPoint) 
         scene.Frame();
         EXPECT_EQ(widget.tempMaxStamina, 20) << c.why;
         EXPECT_EQ(PlayerStamina::StageStamina()->amount, c.shownAmount) << c.why;
-        EXPECT_EQ(scene.Text("stamina.amount"), std::to_string(c.shownAmount)) << c.why;
+        EXPECT_EQ(scene.Text("stamina.amount"), std::to_string(c.shownAmount) + "/20") << c.why;
         EXPECT_EQ(scene.Text("stamina.countdown"), c.countdown) << c.why;
         EXPECT_EQ(PlayerStamina::StageStamina()->recoveredTime == clock.LocalMilliseconds(),
                   c.recoveryRestarts || c.elapsed == 0)
