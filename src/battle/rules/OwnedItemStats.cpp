@@ -25,7 +25,22 @@ const CharacterItem* FoeDefinition(const PlayerItem& item) {
     return found == FoeDefinitions().end() ? nullptr : found->second;
 }
 
+// The owned-item level rule on a foe's own definition.
+int FoeLevelOf(const CharacterItem& foe, const PlayerItem& item) {
+    const ItemTier* tier = foe.itemTier;
+    const int maxLevel = tier ? tier->maxLevel : 1;
+    return CalculateLevel(tier ? &tier->expTable : nullptr, maxLevel, item.exp).level;
+}
+
 } // namespace
+
+int LevelOf(const PlayerItem& item) {
+    if (item.ItemData()) {
+        return item.Level();
+    }
+    const CharacterItem* foe = FoeDefinition(item);
+    return foe ? FoeLevelOf(*foe, item) : item.Level();
+}
 
 const CharacterItem* CharacterOf(const PlayerItem& item) {
     if (const CharacterItem* registered = item.CharacterData()) {
@@ -45,7 +60,7 @@ CalculationAttributes OwnStatsOf(const PlayerItem& item) {
     // The owned-item rule for a character, on the definition at hand.
     const ItemTier* tier = foe->itemTier;
     const int maxLevel = tier ? tier->maxLevel : 1;
-    const int level = CalculateLevel(tier ? &tier->expTable : nullptr, maxLevel, item.exp).level;
+    const int level = FoeLevelOf(*foe, item);
     CalculationAttributes stats =
         CalculationAttributes{} + foe->attributes.CreateCalculationAttributes(level, maxLevel);
     const GameDatabase* database = BasePlayerData::GameDatabase();

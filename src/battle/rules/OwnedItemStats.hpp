@@ -16,6 +16,9 @@ struct PlayerItem;
 
 /// The item's character definition, or none.
 const CharacterItem* CharacterOf(const PlayerItem& item);
+/// The item's level: a foe's from its own definition's tier, so a foe shows the level it
+/// fights at.
+int LevelOf(const PlayerItem& item);
 /// The item's own stats at its level (no equipment); a zero block when it has none.
 CalculationAttributes OwnStatsOf(const PlayerItem& item);
 /// The summed stats of everything the item wears.

@@ -1,5 +1,6 @@
 #include "battle/scene/BattleSummary.hpp"
 
+#include "battle/rules/OwnedItemStats.hpp"
 #include "battle/scene/CharacterEntity.hpp"
 #include "player/PlayerItem.hpp"
 
@@ -22,7 +23,7 @@ UnitSummary& BattleSummary::Row(const CharacterEntity& unit) {
     row.slot = unit.Position();
     row.wave = row.playerSide ? 0 : wave_;
     row.character = unit.CharacterData();
-    row.level = unit.Item() ? unit.Item()->Level() : 1;
+    row.level = unit.Item() ? LevelOf(*unit.Item()) : 1;
     rows_.emplace(&unit, units_.size());
     units_.push_back(row);
     return units_.back();

@@ -1,5 +1,6 @@
 #include "ui/battle/UICharacterStats.hpp"
 
+#include "battle/rules/OwnedItemStats.hpp"
 #include "battle/scene/CharacterEntity.hpp"
 #include "battle/scene/GamePlayManager.hpp"
 #include "battle/scene/UnitName.hpp"
@@ -142,8 +143,8 @@ void UICharacterStats::Update() {
         textTitle->SetText(data->title);
     }
     if (const auto& item = unit->Item(); item && textLevel) {
-        textLevel->SetText(LanguageManager::Format(ScreenText::FORMAT_LEVEL_SHORT,
-                                                   {LanguageManager::FormatNumber(item->Level())}));
+        textLevel->SetText(LanguageManager::Format(
+            ScreenText::FORMAT_LEVEL_SHORT, {LanguageManager::FormatNumber(LevelOf(*item))}));
     }
     const auto& buffs = unit->Buffs();
     for (std::size_t i = 0; i < uiBuffs.size(); ++i) {

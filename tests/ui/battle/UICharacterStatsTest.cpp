@@ -1,8 +1,9 @@
-// The bars over the units: the hp gauge and text follow the unit's hp, the bar sits over the
-// unit on the screen and hides once it has fallen, and the buff icons show the buffs in
-// their map order with the turns they have left.
+// The bars over the units: the hp gauge and text follow the unit's hp, a foe's shows the
+// level it fights at, the bar sits over the unit on the screen and hides once it has fallen, and
+// the buff icons show the buffs in their map order with the turns they have left.
 #include "BattleScreensFixture.hpp"
 
+#include "battle/rules/FoeLevels.hpp"
 #include "battle/scene/UnitName.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -48,6 +49,21 @@ TEST_F(UICharacterStatsTest, HpGaugeAndTextFollowTheUnitsHp) {
     unit.hp = 0;
     engine->RunFrame();
     EXPECT_FALSE(Shown("battle.unit.P0")) << "a fallen unit's bar is hidden";
+}
+
+TEST_F(UICharacterStatsTest, AFoesBarShowsTheLevelItFightsAt) {
+    // Foes are content the database does not register, as in the game's own pack.
+    CharacterItem& wild = AddCharacter("WILD", 200, 20, 4, 5);
+    database.items.pop_back();
+    Stage& wilds = AddStage("STAGE_WILDS", {{&wild, &wild, &wild}}, 5);
+    SignIn();
+    StartRun(wilds);
+    ASSERT_TRUE(RunUntilMenu());
+    engine->RunFrame();
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(Text("battle.unit.F" + std::to_string(slot) + ".level"),
+                  "Lv " + std::to_string(FoeLevel(wilds.stageNumberIntA, slot)));
+    }
 }
 
 TEST_F(UICharacterStatsTest, BarsStandOverTheirUnitsOnTheScreen) {
