@@ -1,5 +1,6 @@
 #include "ui/UIStage.hpp"
 
+#include "battle/rules/FoeLevels.hpp"
 #include "definitions/BaseItem.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "engine/core/GameObject.hpp"
@@ -244,10 +245,12 @@ void UIStage::SetupInfo(const BaseStage* stage) {
             card.ForceUpdate();
         });
     }
-    if (UIItemList* foes = uiEnemyItemList.Get()) {
+    const auto* fought = dynamic_cast<const Stage*>(stage);
+    if (UIItemList* foes = uiEnemyItemList.Get(); foes != nullptr && fought != nullptr) {
         std::vector<std::shared_ptr<PlayerItem>> items;
         std::map<std::string, StageFoePreview> previews;
-        for (const StageFoePreview& foe : stage->GetCharacters()) {
+        // The levels the fight gives them, not the ones written in the stage.
+        for (const StageFoePreview& foe : FoesAsFought(*fought)) {
             if (foe.character == nullptr) {
                 continue;
             }

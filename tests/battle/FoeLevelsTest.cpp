@@ -1,6 +1,11 @@
 #include "battle/rules/FoeLevels.hpp"
 
+#include "definitions/CharacterItem.hpp"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qelmo {
 namespace {
@@ -21,6 +26,29 @@ TEST(FoeLevelsTest, LevelsFollowStageNumberAndSlot) {
                 << "stage " << c.stageNumber << " slot " << slot;
         }
     }
+}
+
+TEST(FoeLevelsTest, AStagesFoesAreListedAtTheLevelsTheyFightAt) {
+    CharacterItem slime;
+    slime.id = "SLIME";
+    CharacterItem wolf;
+    wolf.id = "WOLF";
+    Stage stage;
+    stage.stageNumberIntA = 10; // levels 4, 5, 6 by slot
+    // Written levels are not what the fight uses.
+    stage.waves = {{false, {{&slime, 1}, {&wolf, 1}}},
+                   {true, {}},
+                   {false, {{&wolf, 9}, {&slime, 9}, {nullptr, 9}}}};
+    stage.randomFoes = {{{{&wolf, 2}}, 1}, {{{&slime, 2}, {&slime, 3}, {&wolf, 3}}, 1}};
+
+    std::vector<std::string> listed;
+    for (const StageFoePreview& foe : FoesAsFought(stage)) {
+        listed.push_back(foe.id);
+        EXPECT_EQ(foe.id, foe.character->Id() + "_" + std::to_string(foe.level));
+    }
+    // Wave 1, then both groups of the random wave, then wave 3; each foe and level once.
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"SLIME_4", "WOLF_5", "WOLF_4", "SLIME_5", "WOLF_6"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "GameScreenFixture.hpp"
 
 #include "battle/BattleRun.hpp"
+#include "battle/rules/FoeLevels.hpp"
 #include "definitions/BaseStage.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -88,8 +89,10 @@ TEST_F(ManageScreen, ChoosingAStageOpensItsPreparationAndBackReturnsToTheMap) {
     EXPECT_EQ(scene.Text("prep.stage.characterexp"), "10");
     EXPECT_TRUE(scene.Shown("prep.stage.rewards.item.MAT_ORE"));
     EXPECT_TRUE(scene.Shown("prep.stage.rewards.item.EQUIP_SHIELD"));
-    // Foes are no owned items, yet their cards show who they are and at which level.
-    const auto foes = pack.database->stagesById.Find("STAGE_1")->GetCharacters();
+    // Foes are no owned items, yet their cards show who they are and the level they fight at.
+    const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_1"));
+    ASSERT_NE(stage, nullptr);
+    const auto foes = FoesAsFought(*stage);
     ASSERT_FALSE(foes.empty());
     for (const StageFoePreview& foe : foes) {
         const std::string card = "prep.stage.foes.item." + foe.id;
