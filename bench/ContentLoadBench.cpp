@@ -104,6 +104,7 @@ void BM_LoadGamePack(benchmark::State& state) {
 BENCHMARK(BM_LoadGamePack)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLargePack(benchmark::State& state) {
+    state.SetLabel("goal < 20 ms");
     LoadPack(state, GeneratedPack());
 }
 BENCHMARK(BM_LoadLargePack)

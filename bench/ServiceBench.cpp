@@ -1,6 +1,10 @@
-// The service's sign-in, list and token paths, a won stage and a loot box opening, on a real
-// store file with the game's own password-hash cost and the starter pack. The stage and the
-// loot box each end in a commit of the store, so they show what a durable commit costs.
+// The service's sign-in, list and token paths, a won stage, a loot box opening and a level-up,
+// on a real store file with the game's own password-hash cost and the starter pack. The
+// stage, the loot box and the level-up each end in a commit of the store, so they are set
+// beside a bare transaction of five statements on the same file: their goal is a median of
+// at most twice its own. A sign-in with 10,000 owned items (the token check and every list
+// the game loads, merged into the client caches) has a goal of under 30 ms. Figures with a
+// goal are shown as min / median / max of their repetitions, the goal as their label.
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -11,14 +15,17 @@
 #include "service/PasswordHash.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/store/SqliteDatabase.hpp"
+#include "shell/ClientCacheMerge.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace qelmo {
 namespace {
@@ -60,6 +67,31 @@ public:
                                {{"@amount", amount}});
     }
 
+    /// A stack of `amount` units of `dataId`, written straight in the store; its id.
+    std::string AddStack(const char* dataId, std::int64_t amount) {
+        SqliteDatabase writer(StorePath());
+        const std::string id = NewGeneratedId();
+        writer.ExecuteNonQuery("INSERT INTO playerItem (id, playerId, dataId, amount, exp, "
+                               "equipItemId, equipPosition) VALUES (@id, @playerId, @dataId, "
+                               "@amount, 0, '', '')",
+                               {{"@id", id},
+                                {"@playerId", Player::CurrentPlayer()->id},
+                                {"@dataId", dataId},
+                                {"@amount", amount}});
+        return id;
+    }
+
+    /// The id of one of the guest's start characters.
+    std::string FirstCharacterId() {
+        SqliteDatabase reader(StorePath());
+        auto rows = reader.ExecuteReader("SELECT id FROM playerItem WHERE playerId=@playerId AND "
+                                         "dataId LIKE 'CHAR_%' ORDER BY rowid LIMIT 1",
+                                         {{"@playerId", Player::CurrentPlayer()->id}});
+        return rows.Read() ? rows.GetString(0) : std::string();
+    }
+
+    std::string StorePath() const { return (directory_ / "bench.sqlite3").string(); }
+
 private:
     void AddItems(int count) {
         SqliteDatabase writer((directory_ / "bench.sqlite3").string());
@@ -81,6 +113,43 @@ private:
     std::unique_ptr<PreferencesStore> preferences_;
     std::unique_ptr<SQLiteGameService> service_;
 };
+
+double Smallest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double Largest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+void WithSpread(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(5)
+        ->ComputeStatistics("min", Smallest)
+        ->ComputeStatistics("max", Largest)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+constexpr const char* kTwiceTheBareTransaction = "goal: median <= 2x BM_BareTransactionOfFive";
+
+// The yardstick: five single-row updates and a durable commit, on a connection of its own to
+// the same store file, with statements prepared once as the service's are.
+void BM_BareTransactionOfFive(benchmark::State& state) {
+    BenchStore store;
+    SqliteDatabase connection(store.StorePath());
+    const std::string playerId = Player::CurrentPlayer()->id;
+    for (auto _ : state) {
+        connection.Begin();
+        for (int statement = 0; statement < 5; ++statement) {
+            connection.ExecuteNonQuery(
+                "UPDATE playerCurrency SET amount=amount+1 WHERE playerId=@playerId AND "
+                "dataId=@dataId",
+                {{"@playerId", playerId}, {"@dataId", statement % 2 ? "GEM" : "GOLD"}});
+        }
+        connection.Commit();
+    }
+    state.SetLabel("the yardstick");
+}
+BENCHMARK(BM_BareTransactionOfFive)->Apply(WithSpread);
 
 // Dominated by checking the device id against its Argon2id hash, on purpose.
 void BM_GuestLoginOfAnExistingGuest(benchmark::State& state) {
@@ -130,8 +199,9 @@ void BM_FinishStageOfAWin(benchmark::State& state) {
                                     [&](const FinishStageResult&) { won = true; });
         benchmark::DoNotOptimize(won);
     }
+    state.SetLabel(kTwiceTheBareTransaction);
 }
-BENCHMARK(BM_FinishStageOfAWin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishStageOfAWin)->Apply(WithSpread);
 
 void BM_OpenALootBoxOfTen(benchmark::State& state) {
     BenchStore store;
@@ -141,8 +211,48 @@ void BM_OpenALootBoxOfTen(benchmark::State& state) {
         store.Service().OpenLootBox("LOOTBOX_GOLD", 1, [&](const ItemResult&) { opened = true; });
         benchmark::DoNotOptimize(opened);
     }
+    state.SetLabel(kTwiceTheBareTransaction);
 }
-BENCHMARK(BM_OpenALootBoxOfTen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenALootBoxOfTen)->Apply(WithSpread);
+
+// The first start character fed one unit of ore from a large stack, each time.
+void BM_LevelUpWithOneMaterial(benchmark::State& state) {
+    BenchStore store;
+    store.Fill("playerCurrency", 2'000'000'000);
+    const std::string character = store.FirstCharacterId();
+    const std::string ore = store.AddStack("MAT_ORE", 2'000'000'000);
+    const ItemAmounts materials = {{ore, 1}};
+    for (auto _ : state) {
+        bool done = false;
+        store.Service().LevelUpItem(character, materials, [&](const ItemResult&) { done = true; });
+        benchmark::DoNotOptimize(done);
+    }
+    state.SetLabel(kTwiceTheBareTransaction);
+}
+BENCHMARK(BM_LevelUpWithOneMaterial)->Apply(WithSpread);
+
+// A returning player's start with 10,000 owned items: the token checked, then every list the
+// game loads at sign-in, each merged into fresh client caches.
+void BM_SignInWithTenThousandItems(benchmark::State& state) {
+    BenchStore store(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayerItem::ClearData();
+        state.ResumeTiming();
+        BaseGameService& service = store.Service();
+        service.ValidateLoginToken(false);
+        service.GetAuthList([](const auto& result) { MergeListResult(result); });
+        service.GetCurrencyList([](const auto& result) { MergeListResult(result); });
+        service.GetFormationList([](const auto& result) { MergeListResult(result); });
+        service.GetItemList([](const auto& result) { MergeListResult(result); });
+        service.GetStaminaList([](const auto& result) { MergeListResult(result); });
+        service.GetUnlockItemList([](const auto& result) { MergeListResult(result); });
+        service.GetClearStageList([](const auto& result) { MergeListResult(result); });
+    }
+    state.counters["items"] = static_cast<double>(PlayerItem::DataMap().size());
+    state.SetLabel("goal < 30 ms");
+}
+BENCHMARK(BM_SignInWithTenThousandItems)->Apply(WithSpread)->Unit(benchmark::kMillisecond);
 
 void BM_PasswordHashAtTheGamesCost(benchmark::State& state) {
     for (auto _ : state) {
