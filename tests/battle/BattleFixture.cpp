@@ -137,12 +137,7 @@ BattleFixture::BattleFixture() {
     database.characterBaseAttributes = base;
     stage = &AddStage("STAGE_1", {{slime, slime, slime}, {slime, slime}});
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-battle-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "no temporary directory";
-    }
-    directory = pattern;
-    preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+    preferences = std::make_unique<PreferencesStore>((directory.Path() / "prefs.json").string());
     clock.Freeze(kStartTime);
     previousSink = Log::SetSink([](LogLevel, std::string_view) {});
 }
@@ -151,7 +146,6 @@ BattleFixture::~BattleFixture() {
     engine.reset();
     Log::SetSink(previousSink);
     errorDialog.reset();
-    std::filesystem::remove_all(directory);
 }
 
 CharacterItem& BattleFixture::AddCharacter(const std::string& id, float hp, float pAtk, float pDef,
@@ -201,7 +195,7 @@ Stage& BattleFixture::AddStage(const std::string& id,
 
 void BattleFixture::SignIn() {
     SQLiteGameServiceSettings settings;
-    settings.dbPath = (directory / "qelmoDb.sqlite3").string();
+    settings.dbPath = (directory.Path() / "qelmoDb.sqlite3").string();
     settings.passwordHashCost = PasswordHashCost::Minimum();
     service = std::make_unique<SQLiteGameService>(database, *preferences, clock, settings);
     service->Seed(7);

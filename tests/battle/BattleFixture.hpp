@@ -4,6 +4,7 @@
 // recorders in place of the win and lose screens. Frames run on the simulated clock.
 #pragma once
 
+#include "TempDirectory.hpp"
 #include "battle/BattleObserver.hpp"
 #include "battle/BattleScreens.hpp"
 #include "battle/scene/BaseGamePlayManager.hpp"
@@ -112,7 +113,7 @@ protected:
                     int stageNumber = 1);
 
     // --- running --------------------------------------------------------------------------
-    std::filesystem::path directory;
+    TempDirectory directory;
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
     std::unique_ptr<SQLiteGameService> service;

@@ -262,8 +262,9 @@ TEST_F(BattleFlowTest, SwitchesAreKeptInThePreferencesAndSetTheTimeScale) {
     Manager().SetIsSpeedMultiply(true);
     engine->RunFrames(2);
     EXPECT_EQ(engine->GetWorld().GetTime().TimeScale(), 2);
-    EXPECT_EQ(
-        PreferencesStore((directory / "prefs.json").string()).GetInt(Consts::KeyIsSpeedMultiply), 1)
+    EXPECT_EQ(PreferencesStore((directory.Path() / "prefs.json").string())
+                  .GetInt(Consts::KeyIsSpeedMultiply),
+              1)
         << "written and saved at once";
 
     pause.visible = true;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ConsoleProcess.hpp"
+#include "TempDirectory.hpp"
 #include "service/store/SqliteDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -31,30 +32,24 @@ public:
     static constexpr std::int64_t kPackPrice = 9'000;
     static constexpr std::int64_t kPackUnits = 10;
 
-    FaultHarness() {
-        std::string pattern = (fs::temp_directory_path() / "qelmo-fault-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        WritePack();
-    }
-    ~FaultHarness() { fs::remove_all(directory_); }
+    FaultHarness() { WritePack(); }
     FaultHarness(const FaultHarness&) = delete;
     FaultHarness& operator=(const FaultHarness&) = delete;
 
-    const fs::path& Directory() const { return directory_; }
+    const fs::path& Directory() const { return directory_.Path(); }
 
     std::vector<std::string> ConsoleArguments() const {
         return {QELMO_CLI_PATH, "service",
-                "--content",    (directory_ / "pack").string(),
-                "--db",         (directory_ / "store.sqlite3").string(),
-                "--prefs",      (directory_ / "prefs.json").string()};
+                "--content",    (directory_.Path() / "pack").string(),
+                "--db",         (directory_.Path() / "store.sqlite3").string(),
+                "--prefs",      (directory_.Path() / "prefs.json").string()};
     }
 
     /// Forgets the store, the preferences and what answers said, for the next run.
     void Reset() {
         for (const char* name : {"store.sqlite3", "store.sqlite3-wal", "store.sqlite3-shm",
                                  "prefs.json", "prefs.json.tmp"}) {
-            fs::remove_all(directory_ / name);
+            fs::remove_all(directory_.Path() / name);
         }
         playerId_.clear();
         gold_ = kStartGold;
@@ -127,7 +122,7 @@ public:
     /// but was killed before its answer.
     std::vector<std::string> CheckStore(bool oneMoreOpening) const {
         std::vector<std::string> problems;
-        const std::string path = (directory_ / "store.sqlite3").string();
+        const std::string path = (directory_.Path() / "store.sqlite3").string();
         if (!fs::exists(path)) {
             return problems;
         }
@@ -206,8 +201,8 @@ public:
 private:
     void WritePack() {
         const fs::path starter = fs::path(QELMO_SOURCE_DIR) / "tests" / "packs" / "starter";
-        fs::copy(starter, directory_ / "pack", fs::copy_options::recursive);
-        const fs::path databasePath = directory_ / "pack" / "database.json";
+        fs::copy(starter, directory_.Path() / "pack", fs::copy_options::recursive);
+        const fs::path databasePath = directory_.Path() / "pack" / "database.json";
         nlohmann::ordered_json database;
         std::ifstream(databasePath) >> database;
         // Every unit of the chest's rewards comes from openings of ten draws at one price.
@@ -226,7 +221,7 @@ private:
         std::ofstream(databasePath) << database.dump(1);
     }
 
-    fs::path directory_;
+    TempDirectory directory_;
     std::string playerId_;
     std::int64_t gold_ = kStartGold;
     std::map<std::string, std::int64_t> amounts_;

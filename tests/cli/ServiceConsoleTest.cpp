@@ -1,6 +1,7 @@
 // The service console driven line by line in-process over the default content pack and a
 // real store file, and once as an outside program: a second run resumes the sign-in.
 #include "app/cli/ServiceConsole.hpp"
+#include "TempDirectory.hpp"
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -38,11 +39,6 @@ constexpr std::int64_t kStartTime = 63933580800000; // 2026-12-23 00:00
 class ServiceConsoleTest : public ::testing::Test {
 protected:
     ServiceConsoleTest() {
-        directory_ = fs::temp_directory_path() /
-                     ("qelmo-console-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
         previousSink_ = Log::SetSink([](LogLevel, std::string_view) {});
         pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "tests" / "packs" / "starter");
         EXPECT_TRUE(pack_.Ok());
@@ -60,15 +56,15 @@ protected:
         service_.reset();
         clientState_.reset();
         Log::SetSink(previousSink_);
-        fs::remove_all(directory_);
     }
 
     void Open(const std::string& storeName) {
         console_.reset();
         service_.reset();
-        preferences_ = std::make_unique<PreferencesStore>((directory_ / "prefs.json").string());
+        preferences_ =
+            std::make_unique<PreferencesStore>((directory_.Path() / "prefs.json").string());
         SQLiteGameServiceSettings settings;
-        settings.dbPath = (directory_ / storeName).string();
+        settings.dbPath = (directory_.Path() / storeName).string();
         settings.passwordHashCost = PasswordHashCost::Minimum();
         clock_.Freeze(kStartTime);
         service_ =
@@ -95,13 +91,13 @@ protected:
         return {};
     }
     std::int64_t CountRows(const char* table) {
-        SqliteDatabase reader((directory_ / "store.sqlite3").string());
+        SqliteDatabase reader((directory_.Path() / "store.sqlite3").string());
         return reader.ExecuteScalar(std::string("SELECT COUNT(*) FROM ") + table);
     }
 
     // The console's client state; `ClearCaches` replaces it, as a fresh start of the client.
     std::unique_ptr<ClientState> clientState_;
-    fs::path directory_;
+    qelmo::testing::TempDirectory directory_;
     ContentPack pack_;
     DeviceClock clock_;
     std::unique_ptr<PreferencesStore> preferences_;
@@ -464,7 +460,7 @@ TEST_F(ServiceConsoleTest, AStoreFailureAnswersUnknownAndSignsNobodyIn) {
     const Json signedIn = ToJson(*Player::CurrentPlayer());
     {
         // From now on the store refuses to write players, as a full disk would.
-        SqliteDatabase writer((directory_ / "store.sqlite3").string());
+        SqliteDatabase writer((directory_.Path() / "store.sqlite3").string());
         writer.ExecuteNonQuery("CREATE TRIGGER failing BEFORE UPDATE ON player BEGIN "
                                "SELECT RAISE(ABORT, 'database or disk is full'); END");
         writer.ExecuteNonQuery("CREATE TRIGGER failingNew BEFORE INSERT ON player BEGIN "
@@ -491,13 +487,13 @@ TEST_F(ServiceConsoleTest, ASignInOrSignOutThatCannotBeSavedOnTheDeviceAnswersAn
     const Json signedIn = Ask("GuestLogin", {{"deviceId", "device-1"}});
     ASSERT_EQ(signedIn["ok"], true);
     // A directory where the save writes its temporary file makes every save fail.
-    fs::create_directory(directory_ / "prefs.json.tmp");
+    fs::create_directory(directory_.Path() / "prefs.json.tmp");
     const Json notSaved = {{"ok", false}, {"error", "ERROR_STORE_FAILED"}};
     EXPECT_EQ(Ask("GuestLogin", {{"deviceId", "device-2"}}), notSaved);
     EXPECT_EQ(Ask("ValidateLoginToken", {{"refreshToken", true}}), notSaved);
     EXPECT_EQ(Ask("Logout", Json::object()), notSaved);
     EXPECT_EQ(CountRows("player"), 1);
-    fs::remove(directory_ / "prefs.json.tmp");
+    fs::remove(directory_.Path() / "prefs.json.tmp");
 
     // The device still resumes the first guest.
     Open("store.sqlite3");
@@ -695,9 +691,10 @@ std::string RunCli(const std::string& arguments, const std::string& input,
 }
 
 TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
-    const std::string arguments =
-        "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
-        (directory_ / "cli.sqlite3").string() + " --prefs " + (directory_ / "cli.prefs").string();
+    const std::string arguments = "service --content " QELMO_SOURCE_DIR
+                                  "/tests/packs/starter --db " +
+                                  (directory_.Path() / "cli.sqlite3").string() + " --prefs " +
+                                  (directory_.Path() / "cli.prefs").string();
     const std::string first = RunCli(arguments, "{\"op\":\"GuestLogin\",\"args\":{\"deviceId\":"
                                                 "\"qa\"}}\n{\"op\":\"bad\"}\n");
     const auto firstLines = first.find('\n');
@@ -724,10 +721,10 @@ TEST_F(ServiceConsoleTest, ASecondProcessResumesTheSignInFromThePreferences) {
 TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
     const auto drawn = [&](const std::string& name, const std::string& seedOption,
                            const std::string& seedRequest) {
-        const std::string arguments = "service --content " QELMO_SOURCE_DIR
-                                      "/tests/packs/starter --db " +
-                                      (directory_ / (name + ".sqlite3")).string() + " --prefs " +
-                                      (directory_ / (name + ".prefs")).string() + seedOption;
+        const std::string arguments =
+            "service --content " QELMO_SOURCE_DIR "/tests/packs/starter --db " +
+            (directory_.Path() / (name + ".sqlite3")).string() + " --prefs " +
+            (directory_.Path() / (name + ".prefs")).string() + seedOption;
         const std::string output =
             RunCli(arguments, R"({"op":"GuestLogin","args":{"deviceId":"qa"}})"
                               "\n" +
@@ -758,10 +755,10 @@ TEST_F(ServiceConsoleTest, TheSeedOptionSeedsLikeTheSeedRequest) {
 }
 
 TEST_F(ServiceConsoleTest, OnlyAnswersReachStdoutAndTheLogHoldsNoSecret) {
-    const std::string store = (directory_ / "log.sqlite3").string();
+    const std::string store = (directory_.Path() / "log.sqlite3").string();
     const std::string arguments = "service --content " QELMO_SOURCE_DIR
                                   "/tests/packs/starter --db " +
-                                  store + " --prefs " + (directory_ / "log.prefs").string();
+                                  store + " --prefs " + (directory_.Path() / "log.prefs").string();
     const std::string password = "pass-6d1f0c";
     const std::string signIn = R"({"username":"ann","password":")" + password + R"("})";
     const std::vector<std::string> requests = {

@@ -3,6 +3,7 @@
 // throw-away guest is not hashed at the cost that guards real accounts, and a long sim does
 // not pile the rewards of its runs up in the client caches, nor its battles in the store.
 #include "app/cli/SimRunner.hpp"
+#include "TempDirectory.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "definitions/Stage.hpp"
@@ -24,14 +25,7 @@ class SimRunnerTest : public ::testing::Test {
 protected:
     SimRunnerTest() {
         pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qelmo-sim-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary directory";
-        }
-        directory = pattern;
     }
-    ~SimRunnerTest() override { std::filesystem::remove_all(directory); }
 
     /// Every line of `runs` fights of the first stage by the starter team.
     std::string Fight(std::uint64_t seed, int runs, bool log) {
@@ -42,7 +36,7 @@ protected:
         const auto* stage = dynamic_cast<const Stage*>(pack.database->stagesById.Find("STAGE_1"));
         EXPECT_NE(stage, nullptr);
         // Every sim gets a store of its own, as the command does.
-        const std::filesystem::path store = directory / std::to_string(++sims);
+        const std::filesystem::path store = directory.Path() / std::to_string(++sims);
         std::filesystem::create_directories(store);
         SimRunner sim(settings, *pack.database, store);
         std::string out;
@@ -61,7 +55,7 @@ protected:
     }
 
     ContentPack pack;
-    std::filesystem::path directory;
+    qelmo::testing::TempDirectory directory;
     int wins = 0;
     int sims = 0;
 };
@@ -113,7 +107,7 @@ TEST_F(SimRunnerTest, EarlierRunsLeaveNeitherRewardsInTheItemCacheNorBattlesInTh
     ASSERT_NE(stage, nullptr);
     constexpr int kRuns = 150;
     {
-        SimRunner sim(settings, *pack.database, directory);
+        SimRunner sim(settings, *pack.database, directory.Path());
         ASSERT_EQ(sim.SignIn(), std::nullopt);
         std::string out;
         ASSERT_EQ(sim.Run(0, *stage, out), std::nullopt);
@@ -128,7 +122,7 @@ TEST_F(SimRunnerTest, EarlierRunsLeaveNeitherRewardsInTheItemCacheNorBattlesInTh
     }
     // The battle records of finished runs are forgotten every hundred runs; each run would
     // otherwise leave one.
-    SqliteDatabase store((directory / "qelmoDb.sqlite3").string());
+    SqliteDatabase store((directory.Path() / "qelmoDb.sqlite3").string());
     EXPECT_EQ(store.ExecuteScalar("SELECT COUNT(*) FROM playerBattle"), kRuns - 100);
 }
 
@@ -137,10 +131,10 @@ TEST_F(SimRunnerTest, TheThrowAwayGuestIsHashedAtTheLowestCost) {
     SimSettings settings;
     settings.team = {{"CHAR_KNIGHT", 1}};
     {
-        SimRunner sim(settings, *pack.database, directory);
+        SimRunner sim(settings, *pack.database, directory.Path());
         ASSERT_EQ(sim.SignIn(), std::nullopt);
     }
-    SqliteDatabase store((directory / "qelmoDb.sqlite3").string());
+    SqliteDatabase store((directory.Path() / "qelmoDb.sqlite3").string());
     auto auth = store.ExecuteReader("SELECT password FROM playerAuth");
     ASSERT_TRUE(auth.Read());
     // libsodium's smallest Argon2id cost: 8 KiB of memory, one pass.

@@ -1,4 +1,5 @@
 // A fight nobody can win is stopped at the sim's turn cap and counts as lost.
+#include "TempDirectory.hpp"
 #include "app/cli/SimRunner.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -38,9 +39,8 @@ void WriteHarmlessPack(const fs::path& into) {
 }
 
 TEST(SimStalemateTest, AFightNobodyCanWinStopsAtTheTurnCapAsALoss) {
-    std::string pattern = (fs::temp_directory_path() / "qelmo-sim-stalemate-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path directory = pattern;
+    const qelmo::testing::TempDirectory temp;
+    const fs::path& directory = temp.Path();
     WriteHarmlessPack(directory / "pack");
     ContentPack pack = LoadContentPack(directory / "pack");
     ASSERT_TRUE(pack.Ok());

@@ -1,5 +1,6 @@
 // Stamina never limits the sim: a pack whose stage stamina barely recovers still fights
 // every asked run.
+#include "TempDirectory.hpp"
 #include "app/cli/SimRunner.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -25,10 +26,8 @@ TEST(SimStaminaTest, SlowRecoveryDoesNotStopTheRuns) {
     ASSERT_NE(stage, nullptr);
     ASSERT_GT(stage->requireStamina, 0);
 
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "qelmo-sim-stamina-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path directory = pattern;
+    const qelmo::testing::TempDirectory temp;
+    const std::filesystem::path& directory = temp.Path();
     {
         SimSettings settings;
         settings.team = {{"CHAR_KNIGHT", 1}, {"CHAR_ARCHER", 1}};

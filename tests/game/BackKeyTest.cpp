@@ -1,27 +1,16 @@
 // Escape in the running game: it closes the panel on top, steps back through the screen's
 // history, and only ends the edit while a text input has the focus.
 #include "GameRun.hpp"
+#include "SignInRoute.hpp"
 
 #include "engine/ui/UiEventSystem.hpp"
 
 namespace qelmo::testing {
 namespace {
 
-constexpr const char* kToMap = R"(
-click privacy.agree
-click privacy.accept
-click login.start
-click login.guest
-until input.text 2
-click input.text
-type Tester
-click input.ok
-until map.stage.STAGE_1 5
-)";
-
 TEST(BackKeyTest, EscapeClosesTheTopPanelThenStepsBack) {
     GameRun run;
-    ASSERT_TRUE(run.Play(kToMap));
+    ASSERT_TRUE(run.Play(kGuestToMap));
     ASSERT_TRUE(run.Play("click map.stage.STAGE_1\nuntil prep.start 2"));
     ASSERT_TRUE(run.Play("click topbar.settings\nuntil settings.close 2"));
     ASSERT_TRUE(run.Play("key Escape"));
@@ -34,7 +23,7 @@ TEST(BackKeyTest, EscapeClosesTheTopPanelThenStepsBack) {
 
 TEST(BackKeyTest, InBattleEscapePausesAndResumesButNotOverTheEndScreens) {
     GameRun run;
-    ASSERT_TRUE(run.Play(kToMap));
+    ASSERT_TRUE(run.Play(kGuestToMap));
     ASSERT_TRUE(run.Play("click map.stage.STAGE_1\nuntil prep.start 2\nclick prep.start"));
     ASSERT_TRUE(run.Play("until battle.auto 5\nclick battle.auto\nwait 3"));
     ASSERT_TRUE(run.Play("key Escape"));
@@ -50,7 +39,7 @@ TEST(BackKeyTest, InBattleEscapePausesAndResumesButNotOverTheEndScreens) {
 
 TEST(BackKeyTest, EscapeInATextInputOnlyEndsTheEdit) {
     GameRun run;
-    ASSERT_TRUE(run.Play("click privacy.agree\nclick privacy.accept\nclick login.start"));
+    ASSERT_TRUE(run.Play(kToSignIn + "click login.start"));
     ASSERT_TRUE(run.Play("click login.username"));
     run.World().Instantiate("SettingsPanel");
     ASSERT_TRUE(run.Play("until settings.close 2"));

@@ -1,6 +1,7 @@
 // The fight's sound effects in the running game: a won stage plays hits, deaths and the win by name
 // in the effects group, and the screens' summary still hears every event.
 #include "GameRun.hpp"
+#include "SignInRoute.hpp"
 
 #include "audio/GameSounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -12,16 +13,8 @@ namespace {
 
 TEST(BattleSoundsTest, AWonStagePlaysItsHitsDeathsAndTheWin) {
     GameRun run;
+    ASSERT_TRUE(run.Play(kGuestToMap));
     ASSERT_TRUE(run.Play(R"(
-click privacy.agree
-click privacy.accept
-click login.start
-click login.guest
-until input.text 2
-click input.text
-type Tester
-click input.ok
-until map.stage.STAGE_1 5
 click map.stage.STAGE_1
 until prep.start 2
 click prep.start

@@ -3,6 +3,8 @@
 // look at: every visible text must fit its box, French words being longer.
 #include "GameLanguages.hpp"
 #include "ScreenShooter.hpp"
+#include "TempDirectory.hpp"
+#include "WindowSizes.hpp"
 
 #include "engine/core/World.hpp"
 #include "login/LoginScene.hpp"
@@ -23,19 +25,16 @@ namespace {
 class PanelsScreenshotTest : public ::testing::TestWithParam<const char*> {
 protected:
     PanelsScreenshotTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qelmo-panels-XXXXXX").string();
-        directory = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+        preferences =
+            std::make_unique<PreferencesStore>((directory.Path() / "prefs.json").string());
         StartInGameLanguage(texts, GetParam());
     }
-    ~PanelsScreenshotTest() override { std::filesystem::remove_all(directory); }
 
     /// Builds a panel in a fresh window of each size and shoots it as
     /// panel-<what>[-<language>]-<size>.png; `more` may change it and name a second picture.
     void ShootAtBothSizes(const std::string& what, const std::function<void(World&)>& build,
                           const std::function<std::string(World&)>& more = {}) {
-        for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+        for (const glm::ivec2 size : kWindowSizes) {
             SCOPED_TRACE(what + " " + std::to_string(size.x));
             ScreenShooter shooter(size);
             ASSERT_TRUE(shooter.Ready());
@@ -58,7 +57,7 @@ protected:
         return settings;
     }
 
-    std::filesystem::path directory;
+    TempDirectory directory;
     std::unique_ptr<PreferencesStore> preferences;
     LanguageManager texts;
 };

@@ -1,6 +1,7 @@
 // The consent screens in the running game: the start panel's gate, the preferences it keeps,
 // the analytics switches, the skip once agreed, and the in-game panel's final opt-out.
 #include "GameRun.hpp"
+#include "SignInRoute.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiCanvasGroup.hpp"
@@ -47,7 +48,7 @@ TEST(PrivacyConsentTest, FirstLaunchGatesTheAcceptButtonOnTheAgreeSwitch) {
 
 TEST(PrivacyConsentTest, ALaunchAfterConsentGoesStraightToSignIn) {
     GameRun run;
-    ASSERT_TRUE(run.Play("click privacy.agree\nclick privacy.accept\nuntil login.start 2"));
+    ASSERT_TRUE(run.Play(kToSignIn));
     run.Start(run.directory.Path() / "data");
     run.Frames(2);
     EXPECT_EQ(run.World().ActiveSceneName(), "LoginSceneSQLite");
@@ -63,7 +64,7 @@ TEST(PrivacyConsentTest, TheFinalOptOutIsOfferedOnlyAfterConsent) {
         SCOPED_TRACE(c.agreed);
         GameRun run;
         if (c.agreed) {
-            ASSERT_TRUE(run.Play("click privacy.agree\nclick privacy.accept\nuntil login.start 2"));
+            ASSERT_TRUE(run.Play(kToSignIn));
         }
         OpenPrivacyPanel(run.World(), {&run.Preferences(),
                                        &run.Program().Context().analytics,
@@ -79,7 +80,7 @@ TEST(PrivacyConsentTest, TheFinalOptOutIsOfferedOnlyAfterConsent) {
 
 TEST(PrivacyConsentTest, WithdrawingConsentSaysGoodbyeQuitsAndAsksAgainNextTime) {
     GameRun run;
-    ASSERT_TRUE(run.Play("click privacy.agree\nclick privacy.accept\nuntil login.start 2"));
+    ASSERT_TRUE(run.Play(kToSignIn));
     OpenPrivacyPanel(run.World(), {&run.Preferences(),
                                    &run.Program().Context().analytics,
                                    &run.Program().Context().device,

@@ -2,17 +2,12 @@
 // resume, the service's errors in the shared dialog, guest sign-in with the name prompt,
 // and the stored sign-in resumed on the next start.
 #include "GameRun.hpp"
+#include "SignInRoute.hpp"
 
 #include "player/Player.hpp"
 
 namespace qelmo::testing {
 namespace {
-
-constexpr const char* kToSignIn = R"(
-click privacy.agree
-click privacy.accept
-until login.start 2
-)";
 
 TEST(SignInTest, AFreshDeviceGetsThePanelWithoutAnError) {
     GameRun run;

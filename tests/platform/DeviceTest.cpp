@@ -1,4 +1,5 @@
 #include "platform/Device.hpp"
+#include "TempDirectory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,8 @@ namespace fs = std::filesystem;
 // A private folder per test holding a fake machine id file and the data home.
 class DeviceTest : public ::testing::Test {
 protected:
-    DeviceTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("qelmo-device-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    ~DeviceTest() override { fs::remove_all(root); }
-
     fs::path MachineIdFile(const std::string& content, const std::string& name = "machine-id") {
-        fs::path file = root / name;
+        fs::path file = root.Path() / name;
         std::ofstream(file) << content;
         return file;
     }
@@ -35,7 +27,7 @@ protected:
         DeviceSettings settings;
         settings.appName = std::move(app);
         settings.machineIdFiles = std::move(machineIdFiles);
-        settings.dataHome = root / "share";
+        settings.dataHome = root.Path() / "share";
         settings.openUrl = [this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -43,7 +35,7 @@ protected:
         return settings;
     }
 
-    fs::path root;
+    qelmo::testing::TempDirectory root;
     DeviceClock clock;
     std::vector<std::string> opened;
 };
@@ -59,7 +51,7 @@ TEST_F(DeviceTest, IdentifierIsStablePerMachineAndAppAndHidesTheMachineId) {
     EXPECT_NE(Device(clock, Settings({file}, "other-app")).UniqueIdentifier(), first);
     fs::path otherMachine = MachineIdFile("fedcba9876543210fedcba9876543210", "other");
     EXPECT_NE(Device(clock, Settings({otherMachine})).UniqueIdentifier(), first);
-    fs::path missing = root / "missing";
+    fs::path missing = root.Path() / "missing";
     EXPECT_EQ(Device(clock, Settings({missing, file})).UniqueIdentifier(), first)
         << "the first file that exists is used";
 }
@@ -68,13 +60,13 @@ TEST_F(DeviceTest, WithoutMachineIdAKeptRandomIdentifierSurvivesRestarts) {
     fs::path empty = MachineIdFile("  \n");
     std::string first = Device(clock, Settings({empty})).UniqueIdentifier();
     EXPECT_EQ(first.size(), 32u);
-    EXPECT_TRUE(fs::exists(root / "share" / "qelmo" / "device-id"));
+    EXPECT_TRUE(fs::exists(root.Path() / "share" / "qelmo" / "device-id"));
     EXPECT_EQ(Device(clock, Settings({empty})).UniqueIdentifier(), first);
 }
 
 TEST_F(DeviceTest, DataDirectoryIsMadeOnFirstUseForItsOwnerOnly) {
     Device device(clock, Settings({}));
-    fs::path expected = root / "share" / "qelmo";
+    fs::path expected = root.Path() / "share" / "qelmo";
     EXPECT_FALSE(fs::exists(expected)) << "nothing is created before it is asked for";
     EXPECT_EQ(device.PersistentDataPath(), expected);
     ASSERT_TRUE(fs::is_directory(expected));
@@ -83,19 +75,19 @@ TEST_F(DeviceTest, DataDirectoryIsMadeOnFirstUseForItsOwnerOnly) {
 
 TEST_F(DeviceTest, AChosenDataDirectoryReplacesTheDefaultAndIsMadeOwnerOnly) {
     DeviceSettings settings = Settings({});
-    settings.dataDirectory = root / "chosen" / "place";
+    settings.dataDirectory = root.Path() / "chosen" / "place";
     settings.dataHome.clear(); // no environment needed for a chosen one
     Device device(clock, settings);
     EXPECT_EQ(device.PersistentDataPath(), settings.dataDirectory);
     ASSERT_TRUE(fs::is_directory(settings.dataDirectory));
     EXPECT_EQ(fs::status(settings.dataDirectory).permissions() & fs::perms::all,
               fs::perms::owner_all);
-    EXPECT_FALSE(fs::exists(root / "share" / "qelmo"));
+    EXPECT_FALSE(fs::exists(root.Path() / "share" / "qelmo"));
 }
 
 TEST_F(DeviceTest, AnExistingDataDirectoryKeepsItsModeAndItsIdFileIsNeverALink) {
     DeviceSettings settings = Settings({});
-    settings.dataDirectory = root / "existing";
+    settings.dataDirectory = root.Path() / "existing";
     fs::create_directories(settings.dataDirectory);
     fs::permissions(settings.dataDirectory,
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);

@@ -3,6 +3,7 @@
 // bad member costs only itself, links are never followed, and a failed save leaves what the
 // file holds.
 #include "platform/PreferencesStore.hpp"
+#include "TempDirectory.hpp"
 #include "platform/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -23,27 +24,21 @@ namespace fs = std::filesystem;
 class PreferencesStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("qelmo-prefs-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
         previousSink_ = Log::SetSink([this](LogLevel level, std::string_view line) {
             lines_.push_back({level, std::string(line)});
         });
     }
-    void TearDown() override {
-        Log::SetSink(previousSink_);
-        fs::remove_all(directory_);
-    }
+    void TearDown() override { Log::SetSink(previousSink_); }
 
-    std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
+    std::string PathOf(const std::string& name) const {
+        return (directory_.Path() / name).string();
+    }
 
     void WriteFile(const std::string& path, const std::string& text) const {
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    fs::path directory_;
+    qelmo::testing::TempDirectory directory_;
     Log::Sink previousSink_;
     std::vector<std::pair<LogLevel, std::string>> lines_;
 };
@@ -95,7 +90,7 @@ TEST_F(PreferencesStoreTest, SavedFileIsPrivateAndLeavesNoTemporaryBehind) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory_)) {
+    for (const auto& entry : fs::directory_iterator(directory_.Path())) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});

@@ -1,4 +1,5 @@
 #include "progress/GameModel.hpp"
+#include "TempDirectory.hpp"
 
 #include "definitions/GameDatabase.hpp"
 #include "definitions/Stage.hpp"
@@ -20,22 +21,14 @@ namespace {
 
 class GameModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qelmo-gamemodel-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        prefs_ = std::make_unique<PreferencesStore>(PrefsPath());
-    }
+    void SetUp() override { prefs_ = std::make_unique<PreferencesStore>(PrefsPath()); }
 
-    void TearDown() override { std::filesystem::remove_all(directory_); }
-
-    std::string PrefsPath() const { return (directory_ / "prefs").string(); }
+    std::string PrefsPath() const { return (directory_.Path() / "prefs").string(); }
 
     // A new store on the same file: what the next run of the app reads.
     PreferencesStore Reopened() const { return PreferencesStore(PrefsPath()); }
 
-    std::filesystem::path directory_;
+    qelmo::testing::TempDirectory directory_;
     std::unique_ptr<PreferencesStore> prefs_;
 };
 

@@ -1,9 +1,10 @@
 // A game instance in a headless world over the real SQLite game service: a fresh store and
-// preferences file in a temporary directory, a small game database built in code, a frozen
+// preferences file in a temporary directory.Path(), a small game database built in code, a frozen
 // device clock, captured log lines, and dialogs that record what they were asked to show.
 // The three scenes only build an object named after themselves.
 #pragma once
 
+#include "TempDirectory.hpp"
 #include "definitions/CharacterItem.hpp"
 #include "definitions/EquipmentItem.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -142,20 +143,15 @@ protected:
     static constexpr std::int64_t kStartTime = 63933580800000;
 
     ShellFixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qelmo-shell-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary directory";
-        }
-        directory = pattern;
-        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+        preferences =
+            std::make_unique<PreferencesStore>((directory.Path() / "prefs.json").string());
         clock.Freeze(kStartTime);
         texts.Start();
         previousSink_ = Log::SetSink([this](LogLevel level, std::string_view line) {
             logLines.push_back({level, std::string(line)});
         });
         SQLiteGameServiceSettings settings;
-        settings.dbPath = (directory / "qelmoDb.sqlite3").string();
+        settings.dbPath = (directory.Path() / "qelmoDb.sqlite3").string();
         settings.passwordHashCost = PasswordHashCost::Minimum();
         service =
             std::make_unique<SQLiteGameService>(content.database, *preferences, clock, settings);
@@ -165,10 +161,7 @@ protected:
         }
     }
 
-    ~ShellFixture() override {
-        Log::SetSink(previousSink_);
-        std::filesystem::remove_all(directory);
-    }
+    ~ShellFixture() override { Log::SetSink(previousSink_); }
 
     struct Parts {
         bool database = true;
@@ -248,7 +241,7 @@ protected:
     // First, so it is made before and gone after everything that reads it: each test starts
     // with empty caches, nobody signed in and no game instance.
     ClientState clientState;
-    std::filesystem::path directory;
+    TempDirectory directory;
     LanguageManager texts;
     ShellContent content;
     std::unique_ptr<PreferencesStore> preferences;

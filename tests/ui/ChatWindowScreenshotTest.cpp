@@ -1,4 +1,5 @@
 #include "ScreenShooter.hpp"
+#include "WindowSizes.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "ui/ChatWindow.hpp"
@@ -14,7 +15,7 @@ using testing::ScreenShooter;
 // The battle chat drawn for real at both window sizes: the window with its speaker figure
 // and its line, for a narrator and for an enemy.
 TEST(ChatWindowScreenshot, NarratorAndEnemyLinesDrawAtBothSizes) {
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();

@@ -1,4 +1,5 @@
 #include "ScreenShooter.hpp"
+#include "WindowSizes.hpp"
 
 #include "engine/ui/UiImage.hpp"
 #include "ui/UIIcon.hpp"
@@ -16,7 +17,7 @@ using testing::ScreenShooter;
 // The shared dialogs drawn for real at the two window sizes the game is checked at: the
 // window, its title, message and buttons must show (many shades where text is drawn).
 TEST(DialogScreenshot, MessageAndInputDialogsDrawAtBothSizes) {
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();

@@ -35,7 +35,7 @@ protected:
     ClientState clientState;
     ScreenScene scene;
     GameSession session{scene};
-    std::filesystem::path& directory = session.directory;
+    const std::filesystem::path& directory = session.directory.Path();
     std::unique_ptr<PreferencesStore>& preferences = session.preferences;
     DeviceClock& clock = session.clock;
     ContentPack& pack = session.pack;

@@ -1,11 +1,12 @@
 // A game to play the screens in: the frozen starter pack, the real SQLite game service over
-// a fresh store in a temporary directory of its own, a frozen device clock, and a game
+// a fresh store in a temporary directory.Path() of its own, a frozen device clock, and a game
 // instance with the real shared dialogs. SignIn plays the real path: a guest sign-in, the
 // name prompt, the record lists, then the management scene (a stub unless the test has
 // registered the real one). The caller owns the client state, made before the session.
 #pragma once
 
 #include "ScreenAccess.hpp"
+#include "TempDirectory.hpp"
 #include "content/ContentLoader.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/PreferencesStore.hpp"
@@ -31,18 +32,14 @@ public:
     static constexpr std::int64_t kStartTime = 63933580800000;
 
     explicit GameSession(ScreenAccess& screen) : screen_(screen) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-ui-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary directory";
-        }
-        directory = pattern;
-        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+        preferences =
+            std::make_unique<PreferencesStore>((directory.Path() / "prefs.json").string());
         clock.Freeze(kStartTime);
         texts.Start();
         pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
         EXPECT_TRUE(pack.Ok());
         SQLiteGameServiceSettings settings;
-        settings.dbPath = (directory / "qelmoDb.sqlite3").string();
+        settings.dbPath = (directory.Path() / "qelmoDb.sqlite3").string();
         settings.passwordHashCost = PasswordHashCost::Minimum();
         service =
             std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
@@ -52,7 +49,6 @@ public:
                                              [name](World& into) { into.CreateObject(name); });
         }
     }
-    ~GameSession() { std::filesystem::remove_all(directory); }
 
     /// A canvas in the current scene for the test's own panels.
     GameObject& NewCanvas() {
@@ -90,7 +86,7 @@ public:
         screen_.Frames(2);
     }
 
-    std::filesystem::path directory;
+    TempDirectory directory;
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
     LanguageManager texts;

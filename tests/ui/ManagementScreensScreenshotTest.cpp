@@ -1,5 +1,7 @@
 #include "GameLanguages.hpp"
 #include "ScreenShooter.hpp"
+#include "TempDirectory.hpp"
+#include "WindowSizes.hpp"
 
 #include "content/ContentLoader.hpp"
 #include "engine/core/GameObject.hpp"
@@ -47,15 +49,13 @@ using testing::StartInGameLanguage;
 class ManagementScreensScreenshot : public ::testing::TestWithParam<const char*> {
 protected:
     ManagementScreensScreenshot() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qelmo-shot-XXXXXX").string();
-        directory = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
+        preferences =
+            std::make_unique<PreferencesStore>((directory.Path() / "prefs.json").string());
         StartInGameLanguage(texts, GetParam());
         pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
         clientState.gameDatabase = pack.database.get();
         SQLiteGameServiceSettings settings;
-        settings.dbPath = (directory / "store.sqlite3").string();
+        settings.dbPath = (directory.Path() / "store.sqlite3").string();
         settings.passwordHashCost = PasswordHashCost::Minimum();
         service =
             std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
@@ -76,7 +76,6 @@ protected:
         service->GetFormationList(GameInstance::OnGameServiceFormationListResult);
         service->GetAvailableLootBoxList(GameInstance::OnGameServiceAvailableLootBoxListResult);
     }
-    ~ManagementScreensScreenshot() override { std::filesystem::remove_all(directory); }
 
     /// The picture's name: "screen-<what>", with the language after it when not English.
     std::string ShotName(const std::string& what) const {
@@ -121,7 +120,7 @@ protected:
     }
 
     ClientState clientState;
-    std::filesystem::path directory;
+    qelmo::testing::TempDirectory directory;
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
     LanguageManager texts;
@@ -132,7 +131,7 @@ protected:
 
 TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -176,7 +175,7 @@ TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
 
 TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -201,7 +200,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         shop.uiHistory->Hide();
         shop.Hide();
         // The next size starts with a full purse again.
-        SqliteDatabase(directory / "store.sqlite3")
+        SqliteDatabase(directory.Path() / "store.sqlite3")
             .ExecuteNonQuery("UPDATE playerCurrency SET amount=1000 WHERE dataId='GOLD'");
         service->GetCurrencyList(GameInstance::OnGameServiceCurrencyListResult);
     }
@@ -209,7 +208,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
 
 TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -249,7 +248,7 @@ TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
 
 TEST_P(ManagementScreensScreenshot, FriendsScreenDrawsItsTabsAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();

@@ -1,5 +1,6 @@
 #include "GameSession.hpp"
 #include "ScreenShooter.hpp"
+#include "WindowSizes.hpp"
 
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -21,7 +22,7 @@ using testing::ScreenShooter;
 // player owns, then those items in the reward dialog, drawn for real at both checked window
 // sizes.
 TEST(WidgetsScreenshot, TheStatPanelItemCardsAndTheRewardDialogDrawAtBothSizes) {
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{800, 600}}) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ClientState state;
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());

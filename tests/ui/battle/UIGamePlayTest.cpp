@@ -39,7 +39,7 @@ TEST_F(UIGamePlayTest, SwitchesStartFromThePreferencesAndWriteThemBack) {
     Click("battle.speed");
     EXPECT_TRUE(Manager().IsAutoPlay());
     EXPECT_FALSE(Manager().IsSpeedMultiply());
-    PreferencesStore stored((directory / "prefs.json").string());
+    PreferencesStore stored((directory.Path() / "prefs.json").string());
     EXPECT_EQ(stored.GetInt(Consts::KeyIsAutoPlay), 1) << "saved at once";
     EXPECT_EQ(stored.GetInt(Consts::KeyIsSpeedMultiply), 0);
 }
