@@ -1,6 +1,6 @@
-// The engine demo as a program: the demo scene on the windowed back-end (SDL2 window, GL
-// renderer, sound) or headless (simulated clock, no window, no GL, the dummy sound driver),
-// stepped frame by frame, with the last frame optionally saved as a PNG. The game binary's
+// The engine demo as a program: the demo scene in the program shell the game runs in too
+// (a window with GL and sound, or headless), stepped frame by frame, with the last frame
+// optionally saved as a PNG. The game binary's
 // `--engine-demo` runs it; the rendering test and the benchmark drive it too.
 #pragma once
 
@@ -13,6 +13,7 @@ namespace qelmo {
 
 class Engine;
 class Platform;
+class ProgramShell;
 class World;
 
 struct EngineDemoOptions {
@@ -51,11 +52,8 @@ public:
     Platform& GetPlatform();
 
 private:
-    struct Parts;
-    void Draw(World& world);
-
     EngineDemoOptions options_;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<ProgramShell> shell_;
 };
 
 } // namespace qelmo

@@ -4,21 +4,14 @@
 #include "app/game/DrivenPlatform.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameScenes.hpp"
+#include "app/game/ProgramShell.hpp"
 #include "app/game/UiDriver.hpp"
 #include "audio/AudioManager.hpp"
 #include "audio/GameSounds.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/World.hpp"
-#include "engine/headless/HeadlessPlatform.hpp"
-#include "engine/render/FrameCollector.hpp"
-#include "engine/render/RenderFrame.hpp"
-#include "engine/render/ScreenshotWriter.hpp"
-#include "engine/sdl/GlRenderer.hpp"
-#include "engine/sdl/SdlPlatform.hpp"
-#include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "platform/Device.hpp"
 #include "platform/DeviceClock.hpp"
@@ -62,36 +55,24 @@ struct GameProgram::Parts {
     std::unique_ptr<SQLiteGameService> service;
     LanguageManager languages;
     LocalAnalytics analytics;
-    std::unique_ptr<Platform> backEnd;
-    std::unique_ptr<DrivenPlatform> platform;
-    std::unique_ptr<GlRenderer> renderer; // windowed only
-    std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<GameContext> context;
-    std::unique_ptr<Engine> engine;
-    RenderFrame frame;
-    std::optional<std::string> capturePath;
-    bool captureWritten = false;
-    bool textInputActive = false;
+    ProgramShell shell;
+    /// The engine's platform, owned by the shell: the back-end with the script's input.
+    DrivenPlatform* platform = nullptr;
 };
 
 GameProgram::GameProgram(GameOptions options)
     : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
 
-GameProgram::~GameProgram() {
-    // The world's objects go first: they hold references to everything else.
-    parts_->engine.reset();
-    parts_->renderer.reset();
-    parts_->audio.reset();
-    parts_->platform.reset();
-    parts_->backEnd.reset();
-    parts_->service.reset();
-}
+// The shell goes first (members go in reverse order): the world's objects hold references to
+// everything else.
+GameProgram::~GameProgram() = default;
 
 World& GameProgram::GetWorld() {
-    return parts_->engine->GetWorld();
+    return parts_->shell.GetWorld();
 }
 Engine& GameProgram::GetEngine() {
-    return *parts_->engine;
+    return parts_->shell.GetEngine();
 }
 DrivenPlatform& GameProgram::GetPlatform() {
     return *parts_->platform;
@@ -100,7 +81,7 @@ GameContext& GameProgram::Context() {
     return *parts_->context;
 }
 bool GameProgram::Draws() const {
-    return parts_->renderer != nullptr;
+    return parts_->shell.Draws();
 }
 
 bool GameProgram::OpenData() {
@@ -137,30 +118,14 @@ bool GameProgram::OpenData() {
 }
 
 bool GameProgram::OpenScreen() {
-    Parts& p = *parts_;
-    if (options_.headless) {
-        p.backEnd = std::make_unique<HeadlessPlatform>(options_.windowSize);
-    } else {
-        // Without a display SDL would fall back to drawing off screen, where nobody could
-        // play (and the off-screen GL driver it loads and unloads again leaves memory behind).
-        auto window = std::make_unique<SdlPlatform>();
-        window->Window().onScreenOnly = true;
-        if (!window->Open("Qelmo", options_.windowSize, options_.vsync)) {
-            return Fail("no window could be opened (no display, or no OpenGL 3.3); try "
-                        "--headless --drive SCRIPT");
-        }
-        p.backEnd = std::move(window);
-        p.renderer = std::make_unique<GlRenderer>();
-        if (!p.renderer->IsReady()) {
-            return Fail("the renderer did not start");
-        }
+    ProgramShell& shell = parts_->shell;
+    // Without a display SDL would fall back to drawing off screen, where nobody could play
+    // (and the off-screen GL driver it loads and unloads again leaves memory behind).
+    if (auto problem =
+            shell.Open({"Qelmo", options_.windowSize, options_.headless, options_.vsync, true})) {
+        return Fail(*problem + (options_.headless ? "" : "; try --headless --drive SCRIPT"));
     }
-    p.platform = std::make_unique<DrivenPlatform>(*p.backEnd);
-    if (options_.frameClock) {
-        p.platform->UseFrameClock(kDrivenFrameInterval);
-    }
-    p.audio = std::make_unique<AudioSystem>(options_.headless ? "dummy" : "");
-    GameSounds::AddAll(*p.audio);
+    GameSounds::AddAll(shell.Audio());
     return true;
 }
 
@@ -179,60 +144,37 @@ bool GameProgram::Start() {
     Parts& p = *parts_;
     // Built in place: the actions it holds cannot be moved.
     p.context.reset(new GameContext{*p.pack.database, *p.preferences, *p.service, *p.device,
-                                    p.analytics, p.languages, *p.audio,
+                                    p.analytics, p.languages, p.shell.Audio(),
                                     PrivacyLinks::Load(options_.content), UITheme::Default(),
                                     RunSeeds(), ClientActions(*p.service)});
-    p.engine = std::make_unique<Engine>(*p.platform);
-    p.device->SetQuitHandler([engine = p.engine.get()] { engine->Quit(); });
-    World& world = p.engine->GetWorld();
+    auto driven = std::make_unique<DrivenPlatform>(p.shell.BackEnd());
+    if (options_.frameClock) {
+        driven->UseFrameClock(kDrivenFrameInterval);
+    }
+    p.platform = driven.get();
+    Engine& engine = p.shell.StartEngine(std::move(driven));
+    p.device->SetQuitHandler([&engine] { engine.Quit(); });
+    World& world = engine.GetWorld();
     world.Instantiate(ObjectTemplate{"AudioManager", [this](GameObject& root) {
                                          auto& manager = root.AddComponent<AudioManager>();
                                          manager.preferences = parts_->preferences.get();
-                                         manager.audio = parts_->audio.get();
+                                         manager.audio = &parts_->shell.Audio();
                                          manager.headless = options_.headless;
                                          parts_->context->audioManager = &manager;
                                      }});
     RegisterGameScenes(world, *p.context);
     world.LoadScene(kFirstSceneName);
     world.Step(0.0); // builds the first scene now, so the first frame shows it
-    if (p.renderer) {
-        p.engine->SetDrawHook([this](World& drawn) { Draw(drawn); });
-    }
     return true;
 }
 
-void GameProgram::Draw(World& world) {
-    Parts& p = *parts_;
-    CollectRenderFrame(world, p.frame);
-    UiCanvas::BuildDrawList(world, p.frame.ui, p.renderer->Measurer());
-    const glm::ivec2 size = p.platform->ScreenSize();
-    p.renderer->Render(p.frame, size.x, size.y);
-    if (p.capturePath) {
-        p.captureWritten = WritePng(*p.capturePath, p.renderer->ReadPixels(size.x, size.y));
-        p.capturePath.reset();
-    }
-}
-
-void GameProgram::ToggleFullScreen() {
-    if (auto* window = dynamic_cast<SdlPlatform*>(parts_->backEnd.get())) {
-        window->Window().SetFullScreen(!window->Window().IsFullScreen());
-    }
-}
-
 void GameProgram::RunFrame() {
-    Parts& p = *parts_;
     World& world = GetWorld();
     // Escape in a text input only ends the edit.
     const bool editing = world.GetSystem<UiEventSystem>().Focused() != nullptr;
-    p.engine->RunFrame();
-    // On-screen keyboards and input methods follow the focused text input.
-    const bool wantsText = world.GetSystem<UiEventSystem>().WantsTextInput();
-    if (wantsText != p.textInputActive) {
-        p.textInputActive = wantsText;
-        p.platform->SetTextInputActive(wantsText);
-    }
+    parts_->shell.RunFrame();
     if (world.GetInput().GetKeyDown(Key::F11)) {
-        ToggleFullScreen();
+        parts_->shell.ToggleFullScreen();
     }
     if (world.GetInput().GetKeyDown(Key::Escape) && !editing) {
         GoBack(world);
@@ -240,12 +182,11 @@ void GameProgram::RunFrame() {
 }
 
 void GameProgram::CaptureNextFrame(std::string path) {
-    parts_->capturePath = std::move(path);
-    parts_->captureWritten = false;
+    parts_->shell.CaptureNextFrame(std::move(path));
 }
 
 bool GameProgram::CaptureWritten() const {
-    return parts_->captureWritten;
+    return parts_->shell.CaptureWritten();
 }
 
 int GameProgram::Run() {

@@ -1,7 +1,8 @@
 // The game as a program: loads the content, opens the player's store and preferences in the
-// data directory, opens the window (or runs headless), starts sound, registers the scenes
-// and runs frames from the consent scene on. F11 switches full screen; the canvas scales
-// to any window size. A driver script, when given, plays the screens instead of a player.
+// data directory, opens the program shell (window or headless, sound; shared with the
+// engine demo), registers the scenes and runs frames from the consent scene on. F11 switches full
+// screen; the canvas scales to any window size. A driver script, when given, plays the screens
+// instead of a player.
 #pragma once
 
 #include "app/game/GameOptions.hpp"
@@ -51,8 +52,6 @@ private:
     struct Parts;
     bool OpenData();
     bool OpenScreen();
-    void Draw(World& world);
-    void ToggleFullScreen();
     std::function<std::uint64_t()> RunSeeds() const;
 
     GameOptions options_;
