@@ -438,7 +438,7 @@ TEST_F(SignIn, APreferenceTheDeviceCannotSaveIsToldAndStaysAsStored) {
     preferences->SetInt("SETTING_VOLUME_ON_MASTER", 1);
     ASSERT_TRUE(preferences->Save());
     // A directory where the save writes its temporary file makes the save fail.
-    std::filesystem::create_directory(directory / "prefs.json.tmp");
+    std::filesystem::create_directory(directory.Path() / "prefs.json.tmp");
     preferences->SetInt("SETTING_VOLUME_ON_MASTER", 0);
     EXPECT_FALSE(preferences->Save());
 
