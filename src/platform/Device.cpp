@@ -1,12 +1,11 @@
 #include "platform/Device.hpp"
 
 #include "platform/Log.hpp"
+#include "platform/OpenInBrowser.hpp"
 
 #include <sodium.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,9 +14,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
-#include <thread>
-
-extern char** environ;
 
 namespace qelmo {
 
@@ -50,19 +46,6 @@ std::string Hex(const unsigned char* bytes, std::size_t size) {
 bool IsHexIdentifier(const std::string& text) {
     return text.size() == kIdentifierBytes * 2 &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
-}
-
-// Hands the address to xdg-open as a single argument (no shell, so nothing in it is run) and
-// reaps the child on a side thread so no zombie is left behind.
-bool OpenWithXdgOpen(const std::string& url) {
-    std::array<char*, 3> arguments{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()),
-                                   nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, arguments.data(), environ) != 0) {
-        return false;
-    }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
 }
 
 bool IsLink(const std::filesystem::path& path) {
@@ -109,7 +92,7 @@ Device::Device(DeviceClock& clock, DeviceSettings settings)
         Log::Error("The device could not start libsodium");
     }
     if (!settings_.openUrl) {
-        settings_.openUrl = OpenWithXdgOpen;
+        settings_.openUrl = OpenInBrowser;
     }
 }
 

@@ -130,7 +130,8 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
     if (LanguageManager* languages = settings.languages) {
         auto& group = window.AddComponent<UiToggleGroup>();
         float x = theme.padding;
-        for (const auto& [key, language] : languages->languageMap) {
+        for (const auto& entry : languages->languageMap) {
+            const std::string& key = entry.first;
             UiToggle& choice = controls.Toggle(window, "settings.language." + key,
                                                UIControls::TopLeft({x, y}, {200.0f, kRowHeight}),
                                                LanguageName(key));

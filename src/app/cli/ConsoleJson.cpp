@@ -3,7 +3,9 @@
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerStamina.hpp"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace qelmo::cli {
@@ -42,12 +44,19 @@ const Json& Argument(const Json& args, const char* name) {
 
 // A stat as the shortest decimal that reads back as the same float, so that an authored
 // 0.05 is answered as 0.05 and not as the double nearest to the float, 0.05000000074505806.
+// Nine significant digits always read back as the same float.
 double StatNumber(float value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double number = value;
-    std::from_chars(text, written.ptr, number);
-    return number;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) {
+            break;
+        }
+    }
+    return std::strtod(text, nullptr);
 }
 
 [[noreturn]] void WrongType(const char* name, const char* expected) {

@@ -116,7 +116,8 @@ DemoPanel& DemoPanel::Build(World& world) {
     constexpr std::array<std::pair<const char*, float>, 3> kSpeeds{
         {{"Slow", 0.5f}, {"Normal", 1.0f}, {"Fast", 2.0f}}};
     for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
-        const auto [text, scale] = kSpeeds[i];
+        const char* const text = kSpeeds[i].first;
+        const float scale = kSpeeds[i].second;
         UiToggle& toggle = AddToggle(world, groupRect.GetGameObject(), group, text,
                                      {static_cast<float>(i) * 120.0f, 0.0f});
         toggle.SetIsOnWithoutNotify(scale == 1.0f);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -36,11 +36,19 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
     return {text.substr(0, space), Trim(text.substr(space + 1))};
 }
 
+// A decimal number ("2", "0.5", "1e2"); strtod alone would also take hex, "inf" and
+// leading blanks or a plus sign.
 std::optional<double> Seconds(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value) || value < 0 || value > kLongestWait) {
+    const bool decimal = !text.empty() && text.front() != '+' &&
+                         text.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+    if (!decimal) {
+        return std::nullopt;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0 ||
+        value > kLongestWait) {
         return std::nullopt;
     }
     return value;

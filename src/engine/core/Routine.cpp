@@ -13,18 +13,18 @@ Routine Routine::promise_type::get_return_object() noexcept {
     return Routine(Handle::from_promise(*this));
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> self) noexcept {
     promise_type& promise = self.promise();
     RoutineTask* task = promise.task;
     if (promise.continuation && task && !task->stopped) {
         task->leaf = promise.continuation;
-        return promise.continuation;
+        task->handedOver = true;
+        return;
     }
     if (task && !promise.continuation) {
         task->Finish();
     }
-    return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -59,14 +59,16 @@ Routine::~Routine() {
     }
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
     RoutineTask* task = parent.promise().task;
     handle_.promise().task = task;
     handle_.promise().continuation = parent;
-    if (task) {
-        task->leaf = handle_;
+    if (!task) {
+        handle_.resume(); // outside the engine no scheduler would run it
+        return;
     }
-    return handle_;
+    task->leaf = handle_;
+    task->handedOver = true;
 }
 
 namespace detail {

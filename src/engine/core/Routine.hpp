@@ -9,7 +9,8 @@
 // owner is destroyed or disabled. Routines only run on the engine's main thread.
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.hpp"
+
 #include <cstdint>
 #include <functional>
 
@@ -21,22 +22,21 @@ class Routine {
 public:
     struct promise_type {
         RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
         Routine get_return_object() noexcept;
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         // At its end a routine hands control back to the routine that awaited it, if any.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<>
-            await_suspend(std::coroutine_handle<promise_type> self) noexcept;
+            void await_suspend(coro::coroutine_handle<promise_type> self) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept;
@@ -49,7 +49,7 @@ public:
 
     // Awaiting a routine from inside another runs it to its end before the outer one goes on.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

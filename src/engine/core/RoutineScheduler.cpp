@@ -123,9 +123,14 @@ bool RoutineScheduler::IsDue(const RoutineTask& task) const {
     return false;
 }
 
+// A routine hands over by naming the next leaf rather than resuming it from inside itself, so
+// a long chain of nested routines does not grow the stack, and no build needs tail calls.
 void RoutineScheduler::Resume(RoutineTask& task) {
     task.wait = {};
-    task.leaf.resume();
+    do {
+        task.handedOver = false;
+        task.leaf.resume();
+    } while (task.handedOver);
 }
 
 void RoutineScheduler::Tick() {

@@ -19,7 +19,10 @@ struct RoutineTask {
     std::uint64_t id = 0;
     const Component* owner = nullptr;
     Routine root;
-    std::coroutine_handle<> leaf; // the innermost routine, the one to resume
+    coro::coroutine_handle<> leaf; // the innermost routine, the one to resume
+    // Set when the running routine handed over to another (it awaited one, or it ended back
+    // into the one that awaited it): the scheduler resumes the new leaf straight away.
+    bool handedOver = false;
     RoutineWait wait;
     std::uint64_t waitFrame = 0; // the frame the wait began in; it is checked on later frames
     bool finished = false;

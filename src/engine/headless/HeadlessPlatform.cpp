@@ -23,7 +23,7 @@ void HeadlessPlatform::Push(PlatformEvent event) {
 
 void HeadlessPlatform::SetScreenSize(glm::ivec2 size) {
     screenSize_ = size;
-    pending_.emplace_back(std::in_place_type<ResizeEvent>, size);
+    pending_.push_back(ResizeEvent{size});
 }
 
 } // namespace qelmo

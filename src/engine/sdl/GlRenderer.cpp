@@ -8,12 +8,12 @@
 #include <tuple>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "GlApi.hpp"
 #include "engine/render/PrimitiveMesh.hpp"
 #include "engine/sdl/TextRasterizer.hpp"
 #include "engine/ui/TextLayout.hpp"
@@ -61,7 +61,7 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(#version 330 core
+constexpr const char* kMeshFragment = R"(
 in vec3 vColor;
 in float vVisible;
 uniform vec4 uColor;
@@ -72,7 +72,7 @@ void main() {
 }
 )";
 
-constexpr const char* kParticleVertex = R"(#version 330 core
+constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -101,7 +101,7 @@ void main() {
 }
 )";
 
-constexpr const char* kUiVertex = R"(#version 330 core
+constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
 uniform vec2 uScreen;
@@ -113,7 +113,7 @@ void main() {
 }
 )";
 
-constexpr const char* kUiFragment = R"(#version 330 core
+constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uTextured;
@@ -137,7 +137,8 @@ void main() {
 
 GLuint CompileStage(GLenum type, const std::string& source) {
     GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
+    const std::string withPrologue = kShaderPrologue + source;
+    const char* text = withPrologue.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -530,10 +531,9 @@ struct GlRenderer::State {
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
-    const std::string versionLine = "#version 330 core\n";
-    state_->meshProgram = LinkProgram(versionLine + kFogFunction + kMeshVertex, kMeshFragment);
+    state_->meshProgram = LinkProgram(std::string(kFogFunction) + kMeshVertex, kMeshFragment);
     state_->particleProgram =
-        LinkProgram(kParticleVertex, versionLine + kFogFunction + kParticleFragment);
+        LinkProgram(kParticleVertex, std::string(kFogFunction) + kParticleFragment);
     state_->uiProgram = LinkProgram(kUiVertex, kUiFragment);
 
     glGenVertexArrays(1, &state_->particleArray);

@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include "GlApi.hpp"
 #include "platform/Log.hpp"
 
 #include <cstdlib>
+#include <string>
 
 namespace qelmo {
 namespace {
@@ -43,9 +45,10 @@ bool SdlWindow::Open(const std::string& title, glm::ivec2 size, bool vsync) {
         return false;
     }
     videoStarted_ = true;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kGlEmbedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -58,7 +61,8 @@ bool SdlWindow::Open(const std::string& title, glm::ivec2 size, bool vsync) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
-        Log::Error(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+        Log::Error("Window: no OpenGL " + std::to_string(kGlMajorVersion) + "." +
+                   std::to_string(kGlMinorVersion) + " context: " + SDL_GetError());
         Close();
         return false;
     }

@@ -6,44 +6,13 @@
 #include <utility>
 
 #include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
+#include "engine/sdl/FontMatch.hpp"
 #include "platform/Log.hpp"
 
 namespace qelmo {
 
 namespace {
-
-// The matched file and its family name for a fontconfig pattern.
-std::pair<std::string, std::string> MatchFont(std::string_view family) {
-    if (!FcInit()) {
-        return {};
-    }
-    const std::string name(family);
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    if (pattern == nullptr) {
-        return {};
-    }
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::pair<std::string, std::string> found;
-    FcChar8* file = nullptr;
-    FcChar8* matchedFamily = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        found.first = reinterpret_cast<const char*>(file);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch) {
-            found.second = reinterpret_cast<const char*>(matchedFamily);
-        }
-    }
-    if (match != nullptr) {
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return found;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -72,12 +41,12 @@ char32_t DecodeAt(std::string_view text, std::size_t index, std::size_t& length)
 } // namespace
 
 std::string FindFontFile(std::string_view family) {
-    return MatchFont(family).first;
+    return MatchFont(family).file;
 }
 
 std::string FindFontFileOfFamily(std::string_view family) {
-    auto [file, matched] = MatchFont(family);
-    return SameName(matched, family) ? file : std::string();
+    MatchedFont matched = MatchFont(family);
+    return SameName(matched.family, family) ? matched.file : std::string();
 }
 
 TextRasterizer::TextRasterizer(std::string_view family, const std::vector<std::string>& fallbacks) {
