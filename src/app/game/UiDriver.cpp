@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace qelmo {
 
@@ -46,25 +47,84 @@ UiDriver::UiDriver(GameProgram& program, DriverScript script)
     : program_(program), script_(std::move(script)) {}
 
 int UiDriver::Run() {
-    // The first scene's controls start in the first frame; a player sees that one first.
-    Frame();
-    for (const DriverStep& step : script_.steps) {
-        if (auto problem = Do(step)) {
-            const ControlInspector inspector(program_.GetWorld());
-            std::fprintf(stderr, "qelmo: drive: line %d: %s: %s; on screen: %s\n", step.line,
-                         step.text.c_str(), problem->c_str(), inspector.Summary().c_str());
-            return 1;
-        }
+    while (Poll()) {
+        program_.RunFrame();
     }
-    return 0;
+    return exitCode_;
 }
 
-std::optional<std::string> UiDriver::Do(const DriverStep& step) {
-    // A scene about to be replaced is not what the player acts on: its successor is.
-    WaitFor([this] { return !program_.GetWorld().SceneLoadPending(); }, kSettleSeconds);
-    if (program_.GetEngine().QuitRequested()) {
-        return std::string("the game has quit");
+bool UiDriver::Poll() {
+    while (!ended_) {
+        if (tasks_.empty()) {
+            if (!started_) {
+                // The first scene's controls start in the first frame; a player sees that
+                // one first.
+                started_ = true;
+                tasks_.push_back(Frames(1));
+            } else if (nextStep_ < script_.steps.size()) {
+                Begin(script_.steps[nextStep_++]);
+            } else {
+                ended_ = true;
+            }
+            continue;
+        }
+        const Progress progress = tasks_.front()();
+        if (progress == Progress::NeedsFrame) {
+            return true;
+        }
+        if (progress == Progress::Failed) {
+            Report();
+            ended_ = true;
+            exitCode_ = 1;
+            tasks_.clear();
+        } else {
+            tasks_.pop_front();
+        }
     }
+    return false;
+}
+
+void UiDriver::Report() {
+    const ControlInspector inspector(program_.GetWorld());
+    std::fprintf(stderr, "qelmo: drive: line %d: %s: %s; on screen: %s\n", current_->line,
+                 current_->text.c_str(), problem_->c_str(), inspector.Summary().c_str());
+}
+
+UiDriver::Progress UiDriver::Fail(std::string problem) {
+    problem_ = std::move(problem);
+    return Progress::Failed;
+}
+
+UiDriver::Task UiDriver::Frames(int count) {
+    return [count]() mutable { return count-- > 0 ? Progress::NeedsFrame : Progress::Done; };
+}
+
+UiDriver::Task UiDriver::WaitFor(std::function<bool()> condition, double seconds,
+                                 std::function<Progress()> onTimeout) {
+    return [this, condition = std::move(condition), seconds, onTimeout = std::move(onTimeout),
+            end = std::optional<double>()]() mutable {
+        const Time& time = program_.GetWorld().GetTime();
+        if (!end) {
+            end = time.UnscaledTime() + seconds;
+        }
+        if (!program_.GetWorld().SceneLoadPending() && condition()) {
+            return Progress::Done;
+        }
+        if (time.UnscaledTime() >= *end || program_.GetEngine().QuitRequested()) {
+            return onTimeout();
+        }
+        return Progress::NeedsFrame;
+    };
+}
+
+void UiDriver::Begin(const DriverStep& step) {
+    current_ = &step;
+    const auto goOn = [] { return Progress::Done; };
+    // A scene about to be replaced is not what the player acts on: its successor is.
+    tasks_.push_back(WaitFor([] { return true; }, kSettleSeconds, goOn));
+    tasks_.push_back([this] {
+        return program_.GetEngine().QuitRequested() ? Fail("the game has quit") : Progress::Done;
+    });
     using Verb = DriverStep::Verb;
     switch (step.verb) {
     case Verb::Click:
@@ -74,8 +134,8 @@ std::optional<std::string> UiDriver::Do(const DriverStep& step) {
     case Verb::Key:
         return PressKey(step);
     case Verb::Wait:
-        WaitSeconds(step.seconds);
-        return std::nullopt;
+        tasks_.push_back(WaitFor([] { return false; }, step.seconds, goOn));
+        return;
     case Verb::Until:
         return Until(step);
     case Verb::Expect:
@@ -87,148 +147,139 @@ std::optional<std::string> UiDriver::Do(const DriverStep& step) {
     case Verb::Shot:
         return Shot(step);
     case Verb::Dump:
-        Dump();
-        return std::nullopt;
+        tasks_.push_back([this] {
+            Dump();
+            return Progress::Done;
+        });
+        return;
     }
-    return std::nullopt;
-}
-
-void UiDriver::Frame() {
-    program_.RunFrame();
-}
-
-bool UiDriver::WaitFor(const std::function<bool()>& condition, double seconds) {
-    const Time& time = program_.GetWorld().GetTime();
-    const double end = time.UnscaledTime() + seconds;
-    while (program_.GetWorld().SceneLoadPending() || !condition()) {
-        if (time.UnscaledTime() >= end || program_.GetEngine().QuitRequested()) {
-            return false;
-        }
-        Frame();
-    }
-    return true;
-}
-
-void UiDriver::WaitSeconds(double seconds) {
-    WaitFor([] { return false; }, seconds);
 }
 
 GameObject* UiDriver::Visible(const std::string& name) {
     return ControlInspector(program_.GetWorld()).Find(name);
 }
 
-std::optional<std::string> UiDriver::Click(const DriverStep& step) {
+void UiDriver::Click(const DriverStep& step) {
     const auto usable = [this, &step] {
         GameObject* control = Visible(step.name);
         const auto* selectable =
             control != nullptr ? control->GetComponent<UiSelectable>() : nullptr;
         return control != nullptr && (selectable == nullptr || selectable->IsInteractable());
     };
-    if (!WaitFor(usable, kSettleSeconds)) {
-        return std::string(Visible(step.name) != nullptr ? "the control cannot be used now"
-                                                         : "no such control on screen");
-    }
-    GameObject& control = *Visible(step.name);
-    World& world = program_.GetWorld();
-    for (UiCanvas* canvas : UiCanvas::InDrawingOrder(world)) {
-        canvas->ApplyLayout();
-    }
-    const glm::vec2 centre = control.GetComponent<RectTransform>()->ScreenRect().Center();
-    const GameObject* hit = UiCanvas::HitTest(world, centre);
-    if (!IsInside(hit, control)) {
-        return "covered by " + NameOf(hit);
-    }
-    DrivenPlatform& platform = program_.GetPlatform();
-    platform.Push(InputEvent{PointerMoveEvent{centre}});
-    platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, true, centre}});
-    Frame();
-    platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, false, centre}});
-    Frame();
+    tasks_.push_back(WaitFor(usable, kSettleSeconds, [this, &step] {
+        return Fail(Visible(step.name) != nullptr ? "the control cannot be used now"
+                                                  : "no such control on screen");
+    }));
+    auto centre = std::make_shared<glm::vec2>();
+    tasks_.push_back([this, &step, centre] {
+        GameObject& control = *Visible(step.name);
+        World& world = program_.GetWorld();
+        for (UiCanvas* canvas : UiCanvas::InDrawingOrder(world)) {
+            canvas->ApplyLayout();
+        }
+        *centre = control.GetComponent<RectTransform>()->ScreenRect().Center();
+        const GameObject* hit = UiCanvas::HitTest(world, *centre);
+        if (!IsInside(hit, control)) {
+            return Fail("covered by " + NameOf(hit));
+        }
+        DrivenPlatform& platform = program_.GetPlatform();
+        platform.Push(InputEvent{PointerMoveEvent{*centre}});
+        platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, true, *centre}});
+        return Progress::Done;
+    });
+    tasks_.push_back(Frames(1));
+    tasks_.push_back([this, centre] {
+        program_.GetPlatform().Push(
+            InputEvent{PointerButtonEvent{PointerButton::Left, false, *centre}});
+        return Progress::Done;
+    });
     // What the press made starts in the next frame; the next step sees it started.
-    Frame();
-    return std::nullopt;
+    tasks_.push_back(Frames(2));
 }
 
-std::optional<std::string> UiDriver::Type(const DriverStep& step) {
-    if (program_.GetWorld().GetSystem<UiEventSystem>().Focused() == nullptr) {
-        return std::string("no text input has the focus (click one first)");
-    }
-    program_.GetPlatform().Push(InputEvent{TextEvent{step.value}});
-    Frame();
-    return std::nullopt;
+void UiDriver::Type(const DriverStep& step) {
+    tasks_.push_back([this, &step] {
+        if (program_.GetWorld().GetSystem<UiEventSystem>().Focused() == nullptr) {
+            return Fail("no text input has the focus (click one first)");
+        }
+        program_.GetPlatform().Push(InputEvent{TextEvent{step.value}});
+        return Progress::Done;
+    });
+    tasks_.push_back(Frames(1));
 }
 
-std::optional<std::string> UiDriver::PressKey(const DriverStep& step) {
-    DrivenPlatform& platform = program_.GetPlatform();
+void UiDriver::PressKey(const DriverStep& step) {
     for (const bool down : {true, false}) {
-        platform.Push(InputEvent{KeyEvent{step.key, down}});
-        Frame();
+        tasks_.push_back([this, &step, down] {
+            program_.GetPlatform().Push(InputEvent{KeyEvent{step.key, down}});
+            return Progress::Done;
+        });
+        tasks_.push_back(Frames(1));
     }
-    Frame();
-    return std::nullopt;
+    tasks_.push_back(Frames(1));
 }
 
-std::optional<std::string> UiDriver::Until(const DriverStep& step) {
-    if (!WaitFor([this, &step] { return Visible(step.name) != nullptr; }, step.seconds)) {
-        return "not on screen after " + std::to_string(static_cast<int>(step.seconds)) + " s";
-    }
-    return std::nullopt;
+void UiDriver::Until(const DriverStep& step) {
+    tasks_.push_back(WaitFor([this, &step] { return Visible(step.name) != nullptr; }, step.seconds,
+                             [this, &step] {
+                                 return Fail("not on screen after " +
+                                             std::to_string(static_cast<int>(step.seconds)) + " s");
+                             }));
 }
 
-std::optional<std::string> UiDriver::Expect(const DriverStep& step) {
+void UiDriver::Expect(const DriverStep& step) {
     const auto shows = [this, &step] {
         GameObject* control = Visible(step.name);
         return control != nullptr &&
                ControlInspector::VisibleText(*control).find(step.value) != std::string::npos;
     };
-    if (WaitFor(shows, kSettleSeconds)) {
-        return std::nullopt;
-    }
-    GameObject* control = Visible(step.name);
-    if (control == nullptr) {
-        return std::string("no such control on screen");
-    }
-    return "its text is '" + ControlInspector::VisibleText(*control) + "'";
+    tasks_.push_back(WaitFor(shows, kSettleSeconds, [this, &step] {
+        GameObject* control = Visible(step.name);
+        if (control == nullptr) {
+            return Fail("no such control on screen");
+        }
+        return Fail("its text is '" + ControlInspector::VisibleText(*control) + "'");
+    }));
 }
 
-std::optional<std::string> UiDriver::Selected(const DriverStep& step) {
+void UiDriver::Selected(const DriverStep& step) {
     const auto picked = [this, &step] {
         GameObject* control = Visible(step.name);
         return control != nullptr &&
                ControlInspector(program_.GetWorld()).StateOf(*control).selected;
     };
-    if (WaitFor(picked, kSettleSeconds)) {
-        return std::nullopt;
-    }
-    return std::string(Visible(step.name) != nullptr ? "the control is not picked"
-                                                     : "no such control on screen");
+    tasks_.push_back(WaitFor(picked, kSettleSeconds, [this, &step] {
+        return Fail(Visible(step.name) != nullptr ? "the control is not picked"
+                                                  : "no such control on screen");
+    }));
 }
 
 // Waits a moment like the other checks, so a screen on its way out is not taken for one that
 // stays.
-std::optional<std::string> UiDriver::Absent(const DriverStep& step) {
-    if (WaitFor([this, &step] { return Visible(step.name) == nullptr; }, kSettleSeconds)) {
-        return std::nullopt;
-    }
-    return std::string("the control is on screen");
+void UiDriver::Absent(const DriverStep& step) {
+    tasks_.push_back(WaitFor([this, &step] { return Visible(step.name) == nullptr; },
+                             kSettleSeconds, [this] { return Fail("the control is on screen"); }));
 }
 
-std::optional<std::string> UiDriver::Shot(const DriverStep& step) {
-    if (!program_.Draws()) {
-        std::printf("qelmo: drive: line %d: shot %s skipped: nothing is drawn headless\n",
-                    step.line, step.name.c_str());
-        return std::nullopt;
-    }
-    const std::filesystem::path directory = program_.Options().screenshots;
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    const std::filesystem::path path = directory / step.name;
-    program_.CaptureNextFrame(path.string());
-    Frame();
-    if (!program_.CaptureWritten()) {
-        return "could not write " + path.string();
-    }
-    return std::nullopt;
+void UiDriver::Shot(const DriverStep& step) {
+    tasks_.push_back([this, &step, asked = false]() mutable {
+        if (!program_.Draws()) {
+            std::printf("qelmo: drive: line %d: shot %s skipped: nothing is drawn headless\n",
+                        step.line, step.name.c_str());
+            return Progress::Done;
+        }
+        const std::filesystem::path directory = program_.Options().screenshots;
+        const std::filesystem::path path = directory / step.name;
+        if (!asked) {
+            std::error_code error;
+            std::filesystem::create_directories(directory, error);
+            program_.CaptureNextFrame(path.string());
+            asked = true;
+            return Progress::NeedsFrame;
+        }
+        return program_.CaptureWritten() ? Progress::Done
+                                         : Fail("could not write " + path.string());
+    });
 }
 
 void UiDriver::Dump() {
