@@ -290,6 +290,9 @@ bool PreferencesStore::Write(const std::string& data) const {
         return false;
     }
     SyncDirectory(DirectoryOf(path_));
+    if (onSaved_) {
+        onSaved_();
+    }
     return true;
 }
 

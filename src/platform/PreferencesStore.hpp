@@ -51,6 +51,9 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    /// Called after every successful Save (the browser build makes the file durable there).
+    void OnSaved(std::function<void()> handler) { onSaved_ = std::move(handler); }
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -62,6 +65,7 @@ private:
     /// What the file holds: the values last loaded or saved.
     std::map<std::string, Value> saved_;
     std::function<void()> saveFailureListener_;
+    std::function<void()> onSaved_;
 };
 
 } // namespace qelmo

@@ -47,7 +47,7 @@ SQLiteGameService::SQLiteGameService(const GameDatabase& gameDatabase,
                                      SQLiteGameServiceSettings settings)
     : BaseGameService(preferences, clock), gameDatabase_(gameDatabase),
       database_(ResolveDbPath(settings.dbPath, settings.persistentDataPath), settings.storeUse),
-      passwordHashCost_(settings.passwordHashCost) {
+      passwordHashCost_(settings.passwordHashCost), afterCommit_(std::move(settings.afterCommit)) {
     Seed(SecureRandomSeed());
     CreateTables();
 }
@@ -158,6 +158,7 @@ void SQLiteGameService::CreateIndexes() {
 }
 
 void SQLiteGameService::RunOperation(const std::function<void()>& operation) {
+    const std::int64_t changesBefore = database_.TotalChanges();
     database_.Begin();
     try {
         operation();
@@ -165,6 +166,9 @@ void SQLiteGameService::RunOperation(const std::function<void()>& operation) {
     } catch (...) {
         database_.Rollback();
         throw;
+    }
+    if (afterCommit_ && database_.TotalChanges() != changesBefore) {
+        afterCommit_();
     }
 }
 

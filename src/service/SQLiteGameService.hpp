@@ -37,6 +37,8 @@ struct SQLiteGameServiceSettings {
     PasswordHashCost passwordHashCost = PasswordHashCost::Interactive();
     /// A scratch store is this service's alone and is thrown away after (see StoreUse).
     StoreUse storeUse = StoreUse::Player;
+    /// Called after each operation's commit (the browser build makes the store durable there).
+    std::function<void()> afterCommit;
 };
 
 class SQLiteGameService : public BaseGameService {
@@ -303,6 +305,7 @@ private:
     const GameDatabase& gameDatabase_;
     SqliteDatabase database_;
     PasswordHashCost passwordHashCost_;
+    std::function<void()> afterCommit_;
 };
 
 } // namespace qelmo

@@ -225,6 +225,33 @@ TEST(SqliteDatabaseFileTest, APlayersStoreSyncsEveryCommitAndAScratchStoreNone) 
     EXPECT_EQ(scratchJournal.GetString(0), "memory");
 }
 
+// In the browser the file is copied out between operations: after a commit it must be whole
+// by itself, with no journal or log file beside it, and the page's thread never waits.
+TEST(SqliteDatabasePageTest, APageStoreIsWholeInItsOneFileAfterEachCommit) {
+    testing::TempDirectory directory;
+    const std::string path = directory.File("page.sqlite3");
+    SqliteDatabase page(path, StoreUse::Page);
+    auto setting = [&page](const char* pragma) {
+        auto rows = page.ExecuteReader(pragma);
+        EXPECT_TRUE(rows.Read());
+        return rows.GetString(0);
+    };
+    EXPECT_EQ(setting("PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(setting("PRAGMA busy_timeout"), "0");
+    page.ExecuteNonQuery("CREATE TABLE t (n INTEGER NOT NULL)");
+    page.Begin();
+    page.ExecuteNonQuery("INSERT INTO t (n) VALUES (1), (2)");
+    page.Commit();
+    EXPECT_EQ(page.TotalChanges(), 2);
+    for (const char* beside : {"-wal", "-journal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(path + beside)) << beside;
+    }
+    const std::string copy = directory.File("copy.sqlite3");
+    std::filesystem::copy_file(path, copy);
+    SqliteDatabase copied(copy);
+    EXPECT_EQ(copied.ExecuteScalar("SELECT SUM(n) FROM t"), 3);
+}
+
 TEST(SqliteDatabaseScratchTest, AScratchStoreReachesItsFileWholeWhenItCloses) {
     testing::TempDirectory directory;
     const std::string path = directory.File("scratch.sqlite3");

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,6 +27,10 @@ struct GameOptions {
     bool vsync = true;
     /// Game time moves 1/60 s per frame, however long drawing takes (a driven run).
     bool frameClock = false;
+    /// The browser build: the store is opened for a page (no other user, no waiting) and
+    /// `afterStoreWrite` runs after every write to the store or the preferences.
+    bool storeInPage = false;
+    std::function<void()> afterStoreWrite;
     bool engineDemo = false;
     EngineDemoOptions demo; ///< used with engineDemo only
 };

@@ -103,6 +103,13 @@ bool GameProgram::OpenData() {
     p.preferences = std::make_unique<PreferencesStore>((data / "preferences.json").string());
     SQLiteGameServiceSettings settings;
     settings.dbPath = (data / "qelmoDb.sqlite3").string();
+    if (options_.storeInPage) {
+        settings.storeUse = StoreUse::Page;
+    }
+    if (options_.afterStoreWrite) {
+        settings.afterCommit = options_.afterStoreWrite;
+        p.preferences->OnSaved(options_.afterStoreWrite);
+    }
     try {
         p.service = std::make_unique<SQLiteGameService>(*p.pack.database, *p.preferences, p.clock,
                                                         settings);

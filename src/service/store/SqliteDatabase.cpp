@@ -167,12 +167,19 @@ SqliteDatabase::SqliteDatabase(const std::string& path, StoreUse use) : path_(pa
     }
     sqlite3_extended_result_codes(connection_, 1);
     // A second process (another console on the same file) waits for the lock a while
-    // instead of failing at once.
-    sqlite3_busy_timeout(connection_, 5000);
+    // instead of failing at once. Nobody else opens a page's store, and waiting would freeze
+    // the page.
+    sqlite3_busy_timeout(connection_, use_ == StoreUse::Page ? 0 : 5000);
     try {
         if (use_ == StoreUse::Scratch) {
             // Its undo journal is in memory as well: a commit makes no write at all.
             Exec("PRAGMA journal_mode=MEMORY");
+        } else if (use_ == StoreUse::Page) {
+            // A rollback journal, gone after each commit, so the file copied out between
+            // operations is whole by itself; a WAL would stay beside it, never checkpointed
+            // while the page lives. Syncs would do nothing there.
+            Exec("PRAGMA journal_mode=DELETE");
+            Exec("PRAGMA synchronous=OFF");
         } else {
             // WAL with synchronous=FULL: every commit is synced to the log before it is
             // reported, so a power cut loses no purchase or win the game has shown.
@@ -337,6 +344,10 @@ DbRowsReader SqliteDatabase::ExecuteReader(std::string_view sql, DbParameters pa
 
 // Kept prepared like every other statement: parsing them anew took a tenth of a short
 // operation.
+std::int64_t SqliteDatabase::TotalChanges() const {
+    return sqlite3_total_changes64(connection_);
+}
+
 void SqliteDatabase::Begin() {
     ExecuteNonQuery("BEGIN IMMEDIATE");
 }

@@ -62,8 +62,12 @@ using DbParameters = std::initializer_list<DbParameter>;
 /// How a database file is used. A player's store may be opened by a second process meanwhile
 /// (another console) and must outlive a crash. A scratch store (the sim's) belongs to one
 /// connection for its whole life and is thrown away after, so it starts empty, lives in
-/// memory and reaches its file once, whole, when the connection closes.
-enum class StoreUse { Player, Scratch };
+/// memory and reaches its file once, whole, when the connection closes. A page's store is
+/// a player's store in the browser: the page is its only user (one tab at a time), the
+/// browser's file system keeps no locks and its syncs do nothing, and the page's one thread
+/// must never wait; what makes a commit durable is the page copying the files to the
+/// browser's storage after it.
+enum class StoreUse { Player, Scratch, Page };
 
 class SqliteDatabase {
 public:
@@ -83,6 +87,9 @@ public:
     std::int64_t ExecuteScalar(std::string_view sql, DbParameters parameters = {});
     /// Every row of the result, copied.
     DbRowsReader ExecuteReader(std::string_view sql, DbParameters parameters = {});
+
+    /// Rows inserted, changed or deleted since the connection opened.
+    std::int64_t TotalChanges() const;
 
     /// Transactions: Begin takes the write lock at once, so a whole operation either
     /// applies or does not.
