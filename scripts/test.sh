@@ -3,6 +3,8 @@
 # whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/),
 # where any memory error, leak or undefined behaviour fails the test that meets it.
 # Rendering tests need a display; without one each run goes under a virtual X server.
+# The normal run also builds the browser page (scripts/build-web.sh) and plays it in
+# headless Chromium (tests/web/run-browser-tests.sh).
 #
 #   ./scripts/test.sh              both runs (what CI does)
 #   ./scripts/test.sh --normal     the normal run only
@@ -11,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  sed -n '2,9s/^# \{0,1\}//p' "$0"
+  sed -n '2,11s/^# \{0,1\}//p' "$0"
 }
 
 runNormal=true
@@ -38,6 +40,8 @@ run_ctest() {
 if [ "$runNormal" = true ]; then
   ./scripts/build.sh
   run_ctest build
+  ./scripts/build-web.sh
+  tests/web/run-browser-tests.sh build/bin/qelmo-cli
 fi
 
 if [ "$runSanitize" = false ]; then

@@ -21,8 +21,12 @@ namespace qelmo::testing {
 
 class GameRun {
 public:
-    /// Starts the game on `data` (the fixture's own directory when empty).
-    explicit GameRun(const std::filesystem::path& data = {}) { Start(data); }
+    /// Starts the game on `data` (the fixture's own directory when empty); a driven click is
+    /// a finger's tap when `byTouch`.
+    explicit GameRun(const std::filesystem::path& data = {}, bool byTouch = false)
+        : byTouch_(byTouch) {
+        Start(data);
+    }
     ~GameRun() { program.reset(); }
 
     void Start(const std::filesystem::path& data = {}) {
@@ -33,6 +37,7 @@ public:
         options.headless = true;
         options.seed = 1;
         options.frameClock = true;
+        options.driveByTouch = byTouch_;
         program = std::make_unique<GameProgram>(options);
         ASSERT_TRUE(program->Start());
         program->RunFrame();
@@ -65,6 +70,9 @@ public:
 
     TempDirectory directory;
     std::unique_ptr<GameProgram> program;
+
+private:
+    bool byTouch_ = false;
 };
 
 } // namespace qelmo::testing

@@ -29,19 +29,29 @@ PolledRun PlayPolled(GameRun& run, const std::string& lines) {
     return result;
 }
 
+// Clicks by mouse and taps by finger take the player through the same screens.
 TEST(UiDriverTest, PolledStepsRunOnlyTheCallersFrames) {
-    GameRun run;
-    const PolledRun played = PlayPolled(run, R"(
+    for (const bool byTouch : {false, true}) {
+        SCOPED_TRACE(byTouch ? "taps" : "clicks");
+        GameRun run({}, byTouch);
+        const PolledRun played = PlayPolled(run, R"(
 click privacy.agree
 click privacy.accept
 until login.start 2
 click login.start
 until login.guest 2
+click login.guest
+until input.text 2
+click input.text
+type Tester
+click input.ok
+until map.stage.STAGE_1 5
 )");
-    EXPECT_EQ(played.exitCode, 0);
-    EXPECT_GT(played.framesRun, 0u);
-    EXPECT_EQ(played.framesCounted, played.framesRun) << "the driver ran frames of its own";
-    EXPECT_TRUE(run.Shown("login.guest"));
+        EXPECT_EQ(played.exitCode, 0);
+        EXPECT_GT(played.framesRun, 0u);
+        EXPECT_EQ(played.framesCounted, played.framesRun) << "the driver ran frames of its own";
+        EXPECT_TRUE(run.Shown("map.stage.STAGE_1"));
+    }
 }
 
 TEST(UiDriverTest, AWaitLastsItsGameTimeInFrames) {

@@ -83,6 +83,8 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
                     "selected, absent, shot, dump; see docs/screens.md)");
     app->add_option("--screenshots", screenshots,
                     "the directory the script's shot files go to (default: the current one)");
+    app->add_flag("--touch", options.driveByTouch,
+                  "a driven run's clicks arrive as taps of a finger instead of a mouse");
     app->add_option("--window", window, "the window's size, WIDTHxHEIGHT (default 1280x720)");
     app->add_flag("--engine-demo", options.engineDemo, "run the engine demo instead of the game");
     std::optional<int> frames;
@@ -124,6 +126,9 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
     }
     if (!screenshots.empty() && drive.empty()) {
         return FailCommandLine(kFailure, "--screenshots needs --drive SCRIPT");
+    }
+    if (options.driveByTouch && drive.empty()) {
+        return FailCommandLine(kFailure, "--touch needs --drive SCRIPT");
     }
     options.drive = drive;
     options.vsync = drive.empty();

@@ -27,6 +27,8 @@ struct GameOptions {
     bool vsync = true;
     /// Game time moves 1/60 s per frame, however long drawing takes (a driven run).
     bool frameClock = false;
+    /// A driven run's clicks arrive as taps of a finger, as on a phone, instead of a mouse.
+    bool driveByTouch = false;
     /// The browser build: the store is opened for a page (no other user, no waiting) and
     /// `afterStoreWrite` runs after every write to the store or the preferences.
     bool storeInPage = false;

@@ -155,6 +155,21 @@ void UiDriver::Begin(const DriverStep& step) {
     }
 }
 
+// A finger goes down and up where a phone's player taps; a mouse moves there first.
+void UiDriver::Press(glm::vec2 position, bool down) {
+    DrivenPlatform& platform = program_.GetPlatform();
+    if (program_.Options().driveByTouch) {
+        constexpr std::int64_t kFinger = 1;
+        platform.Push(InputEvent{
+            TouchEvent{kFinger, down ? TouchPhase::Began : TouchPhase::Ended, position}});
+        return;
+    }
+    if (down) {
+        platform.Push(InputEvent{PointerMoveEvent{position}});
+    }
+    platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, down, position}});
+}
+
 GameObject* UiDriver::Visible(const std::string& name) {
     return ControlInspector(program_.GetWorld()).Find(name);
 }
@@ -182,15 +197,12 @@ void UiDriver::Click(const DriverStep& step) {
         if (!IsInside(hit, control)) {
             return Fail("covered by " + NameOf(hit));
         }
-        DrivenPlatform& platform = program_.GetPlatform();
-        platform.Push(InputEvent{PointerMoveEvent{*centre}});
-        platform.Push(InputEvent{PointerButtonEvent{PointerButton::Left, true, *centre}});
+        Press(*centre, true);
         return Progress::Done;
     });
     tasks_.push_back(Frames(1));
     tasks_.push_back([this, centre] {
-        program_.GetPlatform().Push(
-            InputEvent{PointerButtonEvent{PointerButton::Left, false, *centre}});
+        Press(*centre, false);
         return Progress::Done;
     });
     // What the press made starts in the next frame; the next step sees it started.

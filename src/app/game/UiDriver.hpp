@@ -11,6 +11,8 @@
 
 #include "app/game/DriverScript.hpp"
 
+#include <glm/vec2.hpp>
+
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -58,6 +60,7 @@ private:
     Progress Fail(std::string problem);
     void Report();
     GameObject* Visible(const std::string& name);
+    void Press(glm::vec2 position, bool down);
 
     GameProgram& program_;
     DriverScript script_;

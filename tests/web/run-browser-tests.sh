@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Plays the page build (build-web/, from scripts/build-web.sh) in headless Chromium, drawing
+# through SwiftShader with no display: every kept driver script, checked against the store
+# taken out of the page by the native qelmo-cli exactly as the desktop runs are checked; the
+# first start on a 390x844 phone at 3 device pixels per CSS pixel, played by taps; and a
+# reload that must resume the stored sign-in. Then prints the page's figures (page-figures.mjs).
+# Screenshots from the page are kept in build-web/screenshots/ for people to look at.
+#
+#   tests/web/run-browser-tests.sh QELMO_CLI
+set -u
+cli="$(realpath "$1")"
+cd "$(dirname "$0")/../.."
+page="$PWD/build-web"
+browser="$PWD/tests/web/qelmo-in-browser.mjs"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/figures"
+export QELMO_WEB_PAGE="$page"
+failures=0
+
+# Runs one of the desktop's play tests (or a function) with the page in the program's place.
+play() {
+  local name="$1"
+  shift
+  echo "== $name"
+  if QELMO_WEB_MEASURE="$work/figures/$name.json" QELMO_WEB_SHOTS="$page/screenshots/$name" "$@"; then
+    echo "== $name: passed"
+  else
+    echo "== $name: FAILED"
+    failures=$((failures + 1))
+  fi
+}
+
+# Plays sign-in.drive in the page, with the settings given (VARIABLE=VALUE ...), and checks
+# that the store taken out of it holds the signed-in player, named as the script names it.
+sign_in() {
+  local name="$1" pack="$PWD/tests/packs/starter"
+  shift
+  env "$@" "$browser" --content "$pack" --data "$work/$name" --seed 1 \
+    --drive tests/game/scripts/sign-in.drive >"$work/$name.out" 2>"$work/$name.err" ||
+    { grep "drive:\|qelmo-in-browser" "$work/$name.err"; return 1; }
+  printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' |
+    "$cli" service --content "$pack" --db "$work/$name/qelmoDb.sqlite3" \
+      --prefs "$work/$name/preferences.json" 2>/dev/null | grep -q '"profileName":"Tester"' ||
+    { echo "the store taken out of the page holds no signed-in player"; return 1; }
+}
+
+for script in first-stage-win helper-friend-request; do
+  play "$script" tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" "$script.drive"
+done
+play lose-revive-win tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" lose-revive-win.drive \
+  "$PWD/tests/game/packs/revive"
+play inventory-and-shop tests/game/PlayInventoryAndShopTest.sh "$browser" "$cli" "$PWD"
+# A phone: the first start played by taps on a tall screen (the stage map's portrait layout
+# is not there yet; the phone will play the first stage once it is).
+play phone-sign-in sign_in phone-sign-in QELMO_WEB_DEVICE=phone
+# Signed in once, the page is loaded again and must start as the same player.
+play reload-resumes-sign-in sign_in reload-resumes-sign-in \
+  QELMO_WEB_RELOAD="$PWD/tests/web/resume.drive"
+
+node tests/web/page-figures.mjs "$page" "$work/figures"
+[ "$failures" -eq 0 ] && echo "browser tests: passed"
+exit "$failures"
