@@ -8,6 +8,8 @@
 
 #include "ConsoleProcess.hpp"
 #include "TempDirectory.hpp"
+#include "platform/Log.hpp"
+#include "platform/PreferencesStore.hpp"
 #include "service/store/SqliteDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,20 @@ public:
 
     bool SignedIn() const { return !playerId_.empty(); }
 
+    /// The player's preferences read cleanly: no member dropped, no file ignored.
+    std::vector<std::string> CheckPreferences() const {
+        std::vector<std::string> problems;
+        std::vector<std::string> warnings;
+        const Log::Sink previous = Log::SetSink(
+            [&warnings](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+        PreferencesStore preferences((directory_.Path() / "prefs.json").string());
+        Log::SetSink(previous);
+        for (const std::string& warning : warnings) {
+            problems.push_back("the preferences: " + warning);
+        }
+        return problems;
+    }
+
     /// Everything wrong with the store; `oneMoreOpening` allows an opening that committed
     /// but was killed before its answer.
     std::vector<std::string> CheckStore(bool oneMoreOpening) const {
@@ -183,7 +199,10 @@ public:
     }
 
     /// Whether a fresh console resumes the recorded player from the saved sign-in.
-    bool Resumes() const {
+    bool Resumes() const { return Resumes(playerId_); }
+
+    /// Whether a fresh console resumes `playerId` from the saved sign-in.
+    bool Resumes(const std::string& playerId) const {
         ConsoleProcess console(ConsoleArguments());
         console.Send(R"({"op": "ValidateLoginToken", "args": {"refreshToken": true}})"
                      "\n");
@@ -195,7 +214,7 @@ public:
         console.Wait();
         const auto answer = nlohmann::json::parse(line, nullptr, false);
         return !answer.is_discarded() && answer.value("ok", false) &&
-               answer["result"]["player"]["id"] == playerId_;
+               answer["result"]["player"]["id"] == playerId;
     }
 
 private:

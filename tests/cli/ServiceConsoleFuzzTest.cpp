@@ -1,7 +1,9 @@
 // Seeded random request lines for the service console, over the starter pack and a real
 // store: requests of every op with arguments of every kind and size, broken JSON and raw
 // bytes. Every line gets exactly one answer line of JSON saying `ok` true or false, and the
-// store stays sound. QELMO_FUZZ_INPUTS sets the number of lines (2,000 by default).
+// store stays sound. The same values fill preferences files, which must load without
+// harm, keep only values in range, and read back whole and quietly once saved again.
+// QELMO_FUZZ_INPUTS sets the number of lines and of files (2,000 and 500 by default).
 #include "TempDirectory.hpp"
 #include "app/cli/ServiceConsole.hpp"
 #include "content/ContentLoader.hpp"
@@ -14,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <random>
 
@@ -79,6 +83,35 @@ const std::vector<std::string> kKeys = {
 class Generator {
 public:
     explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+    /// One value of any kind, as a preferences member or a request argument may hold.
+    Json Member() { return Value(0); }
+
+    /// A preferences file: the three kinds with members of any value, sometimes a kind
+    /// that is not an object, sometimes cut short or raw bytes.
+    std::string PreferencesFile() {
+        Json file = Json::object();
+        for (const char* kind : {"ints", "floats", "texts"}) {
+            if (Below(8) == 0) {
+                file[kind] = Member();
+                continue;
+            }
+            Json members = Json::object();
+            for (std::size_t i = Below(6); i > 0; --i) {
+                members[Below(2) == 0 ? Known() : Bytes()] = Member();
+            }
+            file[kind] = members;
+        }
+        const std::string text = file.dump(-1, ' ', false, Json::error_handler_t::replace);
+        switch (Below(10)) {
+        case 0:
+            return text.substr(0, Below(text.size() + 1));
+        case 1:
+            return Bytes();
+        default:
+            return text;
+        }
+    }
 
     std::string Line() {
         switch (Below(10)) {
@@ -246,6 +279,51 @@ TEST(ServiceConsoleFuzzTest, EveryLineGetsOneJsonAnswerAndTheStoreStaysSound) {
     ASSERT_TRUE(integrity.Read());
     EXPECT_EQ(integrity.GetString(0), "ok");
     EXPECT_EQ(store.ExecuteScalar("SELECT COUNT(*) FROM playerCurrency WHERE amount < 0"), 0);
+    Log::SetSink(previous);
+}
+
+TEST(ServiceConsoleFuzzTest, EveryPreferencesFileLoadsInRangeAndReadsBackWholeOnceSaved) {
+    // Every file is saved with a sync, so a quarter of the lines' number is the default.
+    const char* configured = std::getenv("QELMO_FUZZ_INPUTS");
+    const int inputs =
+        configured != nullptr && std::atoi(configured) > 0 ? std::atoi(configured) : 500;
+    std::vector<std::string> warnings;
+    const Log::Sink previous =
+        Log::SetSink([&warnings](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    testing::TempDirectory directory;
+    const std::string path = directory.File("prefs.json");
+    Generator generator(20270104);
+    int kept = 0;
+    for (int i = 0; i < inputs; ++i) {
+        const std::string text = generator.PreferencesFile();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        PreferencesStore loaded(path);
+        ASSERT_TRUE(loaded.Save()) << "input " << i << ": " << text;
+        warnings.clear();
+        const PreferencesStore again(path);
+        EXPECT_TRUE(warnings.empty()) << "input " << i << ": " << text << "\n  " << warnings[0];
+        // Every value kept is in range and the same after the save.
+        const Json parsed = Json::parse(text, nullptr, false);
+        if (!parsed.is_object()) {
+            continue;
+        }
+        for (const auto& [kind, members] : parsed.items()) {
+            if (!members.is_object()) {
+                continue;
+            }
+            for (const auto& [key, value] : members.items()) {
+                if (!loaded.HasKey(key)) {
+                    continue;
+                }
+                ++kept;
+                EXPECT_TRUE(again.HasKey(key)) << "input " << i << ": " << key;
+                EXPECT_TRUE(std::isfinite(loaded.GetFloat(key))) << "input " << i;
+                EXPECT_EQ(again.GetInt(key, -7), loaded.GetInt(key, -7)) << "input " << i;
+                EXPECT_EQ(again.GetString(key, "?"), loaded.GetString(key, "?")) << "input " << i;
+            }
+        }
+    }
+    std::printf("%d preferences files, %d values kept\n", inputs, kept);
     Log::SetSink(previous);
 }
 

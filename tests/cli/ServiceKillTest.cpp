@@ -1,10 +1,14 @@
 // The console killed at random moments of a seeded script: the store stays sound and
-// consistent, no opening is half done, nothing an answer reported is lost, and the next
-// start resumes the sign-in. QELMO_KILL_RUNS sets the number of kills (12 by default).
+// consistent, no opening is half done, nothing an answer reported is lost, the preferences
+// read cleanly, and the next start resumes the sign-in. One script is loot box openings and
+// sign-ins, the other the game's flows (wins, revives, openings, level-ups). QELMO_KILL_RUNS
+// sets the number of kills of each (12 by default).
 #include "FaultHarness.hpp"
+#include "GameFlowScript.hpp"
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -48,6 +52,9 @@ TEST(ServiceKillTest, AKilledConsoleLosesNothingAndTheNextStartResumesTheSignIn)
         for (const std::string& problem : harness.CheckStore(true)) {
             ADD_FAILURE() << problem;
         }
+        for (const std::string& problem : harness.CheckPreferences()) {
+            ADD_FAILURE() << problem;
+        }
         if (harness.SignedIn()) {
             ++signedIn;
             if (harness.Resumes()) {
@@ -60,6 +67,67 @@ TEST(ServiceKillTest, AKilledConsoleLosesNothingAndTheNextStartResumesTheSignIn)
     RecordProperty("kills", runs);
     RecordProperty("resumed", resumed);
     std::printf("%d kills, %d after a sign-in, %d resumed\n", runs, signedIn, resumed);
+}
+
+TEST(ServiceKillTest, AKilledConsoleInTheGamesFlowsLosesNoReportedWinAndResumes) {
+    constexpr int kOperations = 30;
+    const int runs = RunsFromEnvironment("QELMO_KILL_RUNS", 12);
+    FaultHarness harness;
+    std::mt19937_64 random(20270104);
+    int resumed = 0;
+    std::map<std::string, int> answeredOk;
+    for (int run = 0; run < runs; ++run) {
+        const std::uint64_t seed = random();
+        SCOPED_TRACE(::testing::Message() << "run " << run << ", seed " << seed);
+        harness.Reset();
+        GameFlowScript script(seed);
+        {
+            ConsoleProcess console(harness.ConsoleArguments());
+            // Each request is made from the answers before it; the kill lands while the
+            // request after a random number of answers runs, or just after it.
+            const int answered = static_cast<int>(random() % (kOperations + 1));
+            std::string line;
+            for (int i = 0; i < answered; ++i) {
+                console.Send(script.Next());
+                if (!console.ReadLine(line)) {
+                    break;
+                }
+                script.Observe(line);
+            }
+            console.Send(script.Next());
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+            console.Kill();
+            for (const std::string& late : console.ReadAll()) {
+                script.Observe(late);
+            }
+        }
+        for (const auto& [op, count] : script.AnsweredOk()) {
+            answeredOk[op] += count;
+        }
+        for (const std::string& problem : harness.CheckStore(true)) {
+            ADD_FAILURE() << problem;
+        }
+        for (const std::string& problem : harness.CheckPreferences()) {
+            ADD_FAILURE() << problem;
+        }
+        if (!script.PlayerId().empty()) {
+            SqliteDatabase store((harness.Directory() / "store.sqlite3").string());
+            for (const std::string& problem : script.Missing(store)) {
+                ADD_FAILURE() << problem;
+            }
+            if (harness.Resumes(script.PlayerId())) {
+                ++resumed;
+            } else {
+                ADD_FAILURE() << "the next start did not resume the sign-in";
+            }
+        }
+    }
+    std::printf("%d kills in the game's flows, %d resumed; answered ok before the kills:", runs,
+                resumed);
+    for (const auto& [op, count] : answeredOk) {
+        std::printf(" %s %d", op.c_str(), count);
+    }
+    std::printf("\n");
 }
 
 } // namespace
