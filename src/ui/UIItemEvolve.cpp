@@ -73,9 +73,7 @@ void UIItemEvolve::SetupEvolve() {
         }
         return;
     }
-    if (UIItem* after = uiAfterInfo.Get()) {
-        after->SetData(std::make_shared<PlayerItem>(item.CreateEvolveItem()));
-    }
+    ShowAfter(std::make_shared<PlayerItem>(item.CreateEvolveItem()));
     evolveMaterials = item.EvolveMaterials();
     UIItemList* selected = uiSelectedItemList.Get();
     UIItemList* available = uiAvailableItemList.Get();

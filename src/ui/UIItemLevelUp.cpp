@@ -70,9 +70,7 @@ void UIItemLevelUp::SetupLevelUp() {
         button->SetInteractable(preview.canLevelUp);
     }
     totalLevelUpPrice = preview.totalPrice;
-    if (UIItem* after = uiAfterInfo.Get()) {
-        after->SetData(std::make_shared<PlayerItem>(preview.after));
-    }
+    ShowAfter(std::make_shared<PlayerItem>(preview.after));
     if (UiText* text = textPreview.Get()) {
         text->SetText(
             preview.canLevelUp

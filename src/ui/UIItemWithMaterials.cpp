@@ -11,6 +11,7 @@
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
 #include "ui/UIScreenFrame.hpp"
+#include "ui/UIStatComparison.hpp"
 
 namespace qelmo {
 
@@ -19,8 +20,15 @@ void UIItemWithMaterials::SetItem(std::shared_ptr<PlayerItem> item) {
     if (UIItem* before = uiBeforeInfo.Get()) {
         before->SetData(item_);
     }
-    if (UIItem* after = uiAfterInfo.Get()) {
-        after->SetData(item_);
+    ShowAfter(item_);
+}
+
+void UIItemWithMaterials::ShowAfter(std::shared_ptr<PlayerItem> after) {
+    if (UIStatComparison* stats = uiStats.Get()) {
+        stats->Show(item_.get(), after.get());
+    }
+    if (UIItem* card = uiAfterInfo.Get()) {
+        card->SetData(std::move(after));
     }
 }
 
@@ -37,6 +45,9 @@ void UIItemWithMaterials::Hide() {
     }
     if (UIItem* after = uiAfterInfo.Get()) {
         after->SetData(nullptr);
+    }
+    if (UIStatComparison* stats = uiStats.Get()) {
+        stats->Show(nullptr, nullptr);
     }
     ShowPrice(0);
 }
@@ -91,6 +102,10 @@ UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std
         body, name + ".after", UIControls::TopLeft({x + card.x + theme.spacing, label}, card),
         controls);
     float y = label + card.y + theme.spacing;
+    uiStats = &UIStatComparison::Create(
+        body, name + ".stats", UIControls::TopLeft({x, y}, {side, UIStatComparison::Height(theme)}),
+        controls);
+    y += UIStatComparison::Height(theme) + theme.spacing;
     textPreview = controls.Label(body, name + ".preview",
                                  UIControls::TopLeft({x, y}, {side, theme.bodySize * 1.5f}), "",
                                  theme.bodySize);

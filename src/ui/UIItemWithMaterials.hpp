@@ -1,7 +1,8 @@
 // The upgrade pair's frame (level-up and evolve): the item under upgrade, shown now and as
 // it will be, and the price. The item is set before the screen opens; the layout is the
-// same for both screens: the materials on the left, on the right the two cards, a line of
-// what the pick gives, the price, the action button and the picked cards.
+// same for both screens: the materials on the left, on the right the two cards, their
+// stats side by side with the differences, a line of what the pick gives, the price, the
+// action button and the picked cards.
 #pragma once
 
 #include "ui/UIItemSelection.hpp"
@@ -14,6 +15,7 @@ namespace qelmo {
 class GameObject;
 class UICurrency;
 class UIControls;
+class UIStatComparison;
 class UiButton;
 class UiText;
 struct UIScreenFrame;
@@ -22,6 +24,8 @@ class UIItemWithMaterials : public UIItemSelection {
 public:
     Ref<UIItem> uiBeforeInfo;
     Ref<UIItem> uiAfterInfo;
+    /// "<name>.stats": the item's stats now and after.
+    Ref<UIStatComparison> uiStats;
     Ref<UICurrency> uiCurrency;
     /// What the pick gives, in words ("+500 EXP", "Materials 4/3").
     Ref<UiText> textPreview;
@@ -38,6 +42,8 @@ protected:
     UiButton& BuildLayout(const UIScreenFrame& frame, const std::string& name,
                           const char* actionKey, const UIControls& controls);
     void ShowPrice(std::int64_t amount);
+    /// The item as it will be: the after card and the stats' after column.
+    void ShowAfter(std::shared_ptr<PlayerItem> after);
     /// The item under upgrade shows its new record too.
     void ShowChanges(const ItemChanges& changes) override;
 

@@ -9,6 +9,7 @@
 #include "player/LevelUpPreview.hpp"
 #include "player/PlayerCurrency.hpp"
 #include "player/PlayerFormation.hpp"
+#include "player/Power.hpp"
 #include "service/store/SqliteDatabase.hpp"
 #include "ui/UIInventoryManager.hpp"
 #include "ui/UIItem.hpp"
@@ -123,6 +124,33 @@ TEST_F(UpgradeScreens, LevelUpWithTwoMaterialsShowsWhatTheServiceThenCharges) {
     EXPECT_EQ(PlayerCurrency::SoftCurrency()->amount, StoredGold());
     EXPECT_FALSE(scene.Shown("levelup.material.spare-1"));
     EXPECT_FALSE(scene.Shown("levelup.picked.spare-1"));
+}
+
+TEST_F(UpgradeScreens, LevelUpShowsTheStatsNowAndAfterWithTheirDifferences) {
+    const auto knight = Owned("CHAR_KNIGHT");
+    Give("spare-1", "CHAR_KNIGHT", 1, ExpForLevel("CHAR_KNIGHT", 5));
+    levelUp->SetItem(knight);
+    levelUp->Show();
+    scene.Frames(2);
+    const int powerNow = Power::OfItem(*knight);
+    EXPECT_EQ(scene.Text("levelup.stats.power.before"), LanguageManager::FormatNumber(powerNow));
+    EXPECT_EQ(scene.Text("levelup.stats.power.delta"), "") << "nothing picked, nothing changes";
+
+    Tap("levelup.material.spare-1");
+
+    const PlayerItem after =
+        knight->CreateLevelUpItem(PlayerItem::FindData("spare-1")->RewardExp());
+    const int powerAfter = Power::OfItem(after);
+    ASSERT_GT(powerAfter, powerNow);
+    EXPECT_EQ(scene.Text("levelup.stats.power.after"), LanguageManager::FormatNumber(powerAfter));
+    EXPECT_EQ(scene.Text("levelup.stats.power.delta"),
+              "+" + LanguageManager::FormatNumber(powerAfter - powerNow));
+    const int hpNow = static_cast<int>(std::lround(knight->Attributes()->hp));
+    const int hpAfter = static_cast<int>(std::lround(after.Attributes()->hp));
+    EXPECT_EQ(scene.Text("levelup.stats.hp.before"), LanguageManager::FormatNumber(hpNow));
+    EXPECT_EQ(scene.Text("levelup.stats.hp.after"), LanguageManager::FormatNumber(hpAfter));
+    const UiColor grows = scene.Find("levelup.stats.hp.delta").GetComponent<UiText>()->Color();
+    EXPECT_EQ(grows, UITheme::Default().success) << "a stat that grows shows in green";
 }
 
 TEST_F(UpgradeScreens, AnItemAtItsTopLevelListsNoMaterialsAndCannotBeLevelled) {

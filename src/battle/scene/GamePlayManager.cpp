@@ -324,6 +324,35 @@ void GamePlayManager::ShowTargetScopesOrDoAction(CharacterEntity& unit) {
     }
 }
 
+bool GamePlayManager::AnyUnitSelectable() const {
+    for (CharacterEntity* unit : TurnCandidates()) {
+        if (unit->selectable && unit->hp > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GamePlayManager::PickTarget(CharacterEntity& target) {
+    CharacterEntity* active = activeCharacter.Get();
+    if (!active || !active->IsPlayerCharacter() || !target.selectable ||
+        !active->DoAction(&target)) {
+        return false;
+    }
+    playerFormation->SetCharactersSelectable(false);
+    foeFormation->SetCharactersSelectable(false);
+    return true;
+}
+
+bool GamePlayManager::PickFirstTarget() {
+    for (CharacterEntity* unit : TurnCandidates()) {
+        if (unit->selectable && unit->hp > 0) {
+            return PickTarget(*unit);
+        }
+    }
+    return false;
+}
+
 namespace {
 
 std::vector<CharacterEntity*> LivingUnits(const GamePlayFormation* formation) {

@@ -69,6 +69,12 @@ public:
     std::vector<CharacterEntity*> TurnCandidates() const;
     void NotifyEndAction(CharacterEntity& unit);
     void ShowTargetScopesOrDoAction(CharacterEntity& unit);
+    /// Whether some living unit waits to be picked as the target of the chosen action.
+    bool AnyUnitSelectable() const;
+    /// Aims the unit of ours whose turn it is at `target`, when `target` may be picked.
+    bool PickTarget(CharacterEntity& target);
+    /// The same with the first unit that may be picked, in the turn walk's order.
+    bool PickFirstTarget();
     std::vector<CharacterEntity*> GetAllies(const CharacterEntity& unit) const;
     std::vector<CharacterEntity*> GetFoes(const CharacterEntity& unit) const;
     int CountDeadCharacters() const override;
@@ -98,6 +104,9 @@ private:
     void CollectTurnCandidates(std::vector<CharacterEntity*>& units) const;
     void LateShowTaunt();
     void PickTargetWithPointer();
+    /// The unit that may be picked whose body is drawn nearest `point`, within a reach about
+    /// as wide as the body is tall; none when no such body is near.
+    CharacterEntity* SelectableUnitNear(glm::vec2 point) const;
     void RunCameraAction();
     void MoveCameraToZoomPos();
     void MoveCameraBack();

@@ -4,12 +4,15 @@
 #include "battle/scene/FollowCamera.hpp"
 #include "battle/scene/GamePlayFormation.hpp"
 #include "battle/scene/GamePlayManager.hpp"
+#include "definitions/CharacterItem.hpp"
+#include "definitions/ModelData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UiCanvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -141,21 +144,59 @@ void GamePlayManager::PickTargetWithPointer() {
     if (!active || !active->IsPlayerCharacter()) {
         return;
     }
-    // A press on a screen control (a button over the field) is that control's, not a pick.
-    if (UiCanvas::HitTest(GetWorld(), GetInput().PointerPosition())) {
+    // A press on a screen control (a button over the field, a unit's bar) is that
+    // control's, not a pick.
+    const glm::vec2 pointer = GetInput().PointerPosition();
+    if (UiCanvas::HitTest(GetWorld(), pointer)) {
         return;
     }
-    const Ray ray = inputCamera->ScreenPointToRay(GetInput().PointerPosition());
+    const Ray ray = inputCamera->ScreenPointToRay(pointer);
     const std::optional<RaycastHit> hit = Physics::Of(GetWorld()).Raycast(ray);
-    if (!hit || !hit->collider) {
-        return;
-    }
     CharacterEntity* picked =
-        hit->collider->GetGameObject().GetComponentInParent<CharacterEntity>();
-    if (picked && active->DoAction(picked)) {
-        playerFormation->SetCharactersSelectable(false);
-        foeFormation->SetCharactersSelectable(false);
+        hit && hit->collider
+            ? hit->collider->GetGameObject().GetComponentInParent<CharacterEntity>()
+            : nullptr;
+    if (!picked || !picked->selectable) {
+        // The bodies are thin on a small screen: a press beside one still picks it.
+        picked = SelectableUnitNear(pointer);
     }
+    if (picked) {
+        PickTarget(*picked);
+    }
+}
+
+CharacterEntity* GamePlayManager::SelectableUnitNear(glm::vec2 point) const {
+    // At least this many pixels of reach, for bodies drawn very small.
+    constexpr float kLeastReach = 24.0f;
+    CharacterEntity* nearest = nullptr;
+    float nearestDistance = 0;
+    for (CharacterEntity* unit : TurnCandidates()) {
+        if (!unit->selectable || unit->hp <= 0) {
+            continue;
+        }
+        const CharacterItem* data = unit->CharacterData();
+        const float height = data && data->model ? data->model->height : 1.8f;
+        const glm::vec3 feet = unit->GetTransform().Position();
+        const glm::vec3 bottom = inputCamera->WorldToScreenPoint(feet);
+        const glm::vec3 top = inputCamera->WorldToScreenPoint(feet + glm::vec3(0, height, 0));
+        if (bottom.z <= 0 || top.z <= 0) {
+            continue;
+        }
+        // The distance from the point to the body's upright line on the screen.
+        const glm::vec2 from(bottom);
+        const glm::vec2 line = glm::vec2(top) - from;
+        const float lengthSquared = glm::dot(line, line);
+        const float along =
+            lengthSquared > 0 ? std::clamp(glm::dot(point - from, line) / lengthSquared, 0.0f, 1.0f)
+                              : 0.0f;
+        const float distance = glm::distance(point, from + along * line);
+        const float reach = std::max(kLeastReach, 0.5f * std::sqrt(lengthSquared));
+        if (distance <= reach && (!nearest || distance < nearestDistance)) {
+            nearest = unit;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace qelmo

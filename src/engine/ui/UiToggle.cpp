@@ -28,7 +28,11 @@ bool UiToggle::Click() {
     if (!IsInteractable()) {
         return false;
     }
+    const bool wasOn = isOn_;
     Set(!isOn_, true);
+    if (wasOn && isOn_) {
+        onClickWhileOn_.Invoke();
+    }
     return true;
 }
 

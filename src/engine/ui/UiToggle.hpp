@@ -2,7 +2,9 @@
 // from code whether or not it is usable. OnValueChanged is raised on every real change, with
 // the new value. In a toggle group, switching one on switches the others off, and a group that
 // does not allow switching off keeps its last toggle on (see UiToggleGroup). The graphic (a
-// check mark) is shown exactly while the toggle is on.
+// check mark) is shown exactly while the toggle is on. A tap that finds it on and leaves it on
+// (its group keeps one on) raises OnClickWhileOn, so a second tap on a chosen option can mean
+// "go".
 #pragma once
 
 #include "engine/ui/UiEvent.hpp"
@@ -23,6 +25,7 @@ public:
     /// silently too).
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
+    UiEvent<>& OnClickWhileOn() { return onClickWhileOn_; }
 
     /// Flips the value when usable; returns whether it was usable.
     bool Click();
@@ -49,6 +52,7 @@ private:
     Ref<UiToggleGroup> group_;
     Ref<UiGraphic> graphic_;
     UiEvent<bool> onValueChanged_;
+    UiEvent<> onClickWhileOn_;
 };
 
 } // namespace qelmo

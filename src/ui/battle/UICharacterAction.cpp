@@ -2,6 +2,7 @@
 
 #include "battle/scene/CharacterEntity.hpp"
 #include "battle/scene/CharacterSkill.hpp"
+#include "battle/scene/GamePlayManager.hpp"
 #include "definitions/Skill.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
@@ -10,6 +11,8 @@
 #include "texts/LanguageManager.hpp"
 #include "ui/UISkill.hpp"
 #include "ui/battle/UICharacterActionManager.hpp"
+
+#include <algorithm>
 
 namespace qelmo {
 
@@ -24,6 +27,12 @@ void UICharacterAction::Attach(UICharacterActionManager& manager) {
     own->OnValueChanged().AddListener([this](bool on) {
         if (on && actionManager && actionManager->WaitingUnit()) {
             OnActionSelected();
+        }
+    });
+    // A second tap on the chosen action aims it at the first unit it may be aimed at.
+    own->OnClickWhileOn().AddListener([this] {
+        if (actionManager && actionManager->manager && actionManager->WaitingUnit()) {
+            actionManager->manager->PickFirstTarget();
         }
     });
 }
@@ -51,8 +60,13 @@ void UICharacterActionSkill::Refresh() {
     if (UiText* text = textRemainsTurns.Get()) {
         text->SetText(remains <= 0 ? "" : LanguageManager::FormatNumber(remains));
     }
+    // The gauge charges up over the cool-down: full and bright when the skill is ready,
+    // dimmed while it still charges.
     if (UiImage* gauge = imageRemainsTurnsGage.Get()) {
-        gauge->SetFillAmount(1.0f - skill->GetCoolDownDurationRate());
+        gauge->SetFillAmount(std::clamp(skill->GetCoolDownDurationRate(), 0.0f, 1.0f));
+        UiColor color = readyColor;
+        color.a = skill->IsReady() ? 1.0f : 0.4f;
+        gauge->SetColor(color);
     }
 }
 

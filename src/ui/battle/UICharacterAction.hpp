@@ -1,12 +1,15 @@
 // The buttons of the action menu. Each is a toggle of the menu's group, so exactly one is
 // on; switching one on while a unit of ours waits for its orders chooses that action (the
-// unit then marks the units it may be aimed at). The attack button chooses the normal
+// unit then marks the units it may be aimed at); tapping the chosen one again aims it at the
+// first of those. The attack button chooses the normal
 // attack; a skill button chooses the skill at its index and shows the skill's title, the
-// turns until it is ready and a gauge that is full right after use and empty when ready.
+// turns until it is ready and a gauge that charges over the cool-down: full when ready,
+// dimmed while it charges.
 #pragma once
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/ui/UiDrawList.hpp"
 
 namespace qelmo {
 
@@ -38,6 +41,8 @@ public:
     UISkill* uiSkill = nullptr;
     Ref<UiText> textRemainsTurns;
     Ref<UiImage> imageRemainsTurnsGage;
+    /// The gauge's colour when the skill is ready.
+    UiColor readyColor{1.0f};
     int skillIndex = 0;
     /// Bound each frame by the menu; none while the button is hidden.
     const CharacterSkill* skill = nullptr;

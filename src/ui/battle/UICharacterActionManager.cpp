@@ -3,12 +3,14 @@
 #include "battle/scene/CharacterEntity.hpp"
 #include "battle/scene/CharacterSkill.hpp"
 #include "battle/scene/GamePlayManager.hpp"
+#include "definitions/Skill.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/UiToggleGroup.hpp"
+#include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIIcon.hpp"
@@ -91,12 +93,74 @@ UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, c
                             UIControls::TopLeft({12, button.y - 12 - theme.gaugeHeight},
                                                 {inner, theme.gaugeHeight}),
                             theme.gaugeFill);
+        skill.readyColor = theme.gaugeFill;
         menu.uiActions.push_back(&skill);
     }
+    menu.BuildInfo(controls, object, size.x);
     // Here rather than at start-up: the battle may hide (and later show) the menu before
     // its start-up has run.
     menu.AttachButtons();
     return menu;
+}
+
+void UICharacterActionManager::BuildInfo(const UIControls& controls, GameObject& menu,
+                                         float width) {
+    const UITheme& theme = controls.Theme();
+    const float line = theme.bodySize * 1.35f;
+    const glm::vec2 size{width, 2 * line + theme.spacing};
+    UiImage& back =
+        controls.Panel(menu, "battle.actions.info.back",
+                       RectLayout::Fixed({0.5f, 0}, {0.5f, 1.0f}, {0, -theme.spacing}, size),
+                       UiColor{theme.panel.r, theme.panel.g, theme.panel.b, 0.82f});
+    back.SetRaycastTarget(false);
+    UiText& info = controls.Label(back.GetGameObject(), "battle.actions.info",
+                                  RectLayout::Stretch(theme.spacing / 2), "", theme.bodySize,
+                                  UiTextAlignment::Center);
+    textInfo_ = &info;
+    UiText& prompt = controls.TextLabel(
+        menu, "battle.prompt",
+        RectLayout::Fixed({0.5f, 0}, {0.5f, 1.0f}, {0, -2 * theme.spacing - size.y}, {width, line}),
+        ScreenText::CHOOSE_TARGET, theme.bodySize, UiTextAlignment::Center);
+    prompt.SetColor(theme.gold);
+    prompt.SetWrap(false);
+    promptObject_ = &prompt.GetGameObject();
+}
+
+std::string UICharacterActionManager::ChosenActionInfo(const CharacterEntity& unit) const {
+    if (unit.Action == CharacterEntity::ACTION_ATTACK) {
+        return LanguageManager::TextOrEnglish(ScreenText::ATTACK_INFO);
+    }
+    const CharacterSkill* skill = unit.SelectedSkill();
+    const Skill* definition = skill ? skill->CastedSkill() : nullptr;
+    if (!definition) {
+        return {};
+    }
+    const char* targets = ScreenText::TARGETS_SELF;
+    switch (definition->usageScope) {
+    case SkillUsageScope::Self:
+        break;
+    case SkillUsageScope::Ally:
+        targets = ScreenText::TARGETS_ALLY;
+        break;
+    case SkillUsageScope::Enemy:
+        targets = ScreenText::TARGETS_FOE;
+        break;
+    case SkillUsageScope::All:
+        targets = ScreenText::TARGETS_ANY;
+        break;
+    }
+    return definition->description + "\n" + LanguageManager::TextOrEnglish(targets) + "  ·  " +
+           LanguageManager::Format(ScreenText::FORMAT_COOL_DOWN,
+                                   {LanguageManager::FormatNumber(skill->CoolDownTurns())});
+}
+
+void UICharacterActionManager::RefreshInfo(const CharacterEntity& unit) {
+    if (UiText* info = textInfo_.Get()) {
+        info->SetText(ChosenActionInfo(unit));
+    }
+    if (GameObject* prompt = promptObject_.Get()) {
+        prompt->SetActive(manager != nullptr && manager->AnyUnitSelectable());
+    }
 }
 
 void UICharacterActionManager::AttachButtons() {
@@ -150,6 +214,7 @@ void UICharacterActionManager::Update() {
         button.GetGameObject().SetActive(button.skill != nullptr);
         button.Refresh();
     }
+    RefreshInfo(*unit);
 }
 
 } // namespace qelmo

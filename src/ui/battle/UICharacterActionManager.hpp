@@ -2,12 +2,16 @@
 // skill (as many as there are buttons; spare ones hidden). Showing it chooses the normal
 // attack. While shown it follows the turn every frame: it hides itself as soon as no unit
 // of ours waits for orders (a foe's turn, an action under way, the end of the fight) and
-// binds the waiting unit's skills to its skill buttons.
+// binds the waiting unit's skills to its skill buttons. Above the buttons a line explains the
+// chosen action (a skill's description, whom it may target, its cool-down) and a prompt asks
+// for a target while units wait to be picked.
 #pragma once
 
 #include "battle/BattleScreens.hpp"
+#include "engine/core/Ref.hpp"
 #include "ui/UIBase.hpp"
 
+#include <string>
 #include <vector>
 
 namespace qelmo {
@@ -16,6 +20,8 @@ class CharacterEntity;
 class GamePlayManager;
 class UICharacterAction;
 class UICharacterActionSkill;
+class UIControls;
+class UiText;
 class UiToggleGroup;
 struct UITheme;
 
@@ -34,7 +40,8 @@ public:
     CharacterEntity* WaitingUnit() const;
 
     /// Builds the menu (hidden) at the bottom of `parent`: "battle.attack" and
-    /// "battle.skill.0", "battle.skill.1", … for `skillButtons` skills.
+    /// "battle.skill.0", "battle.skill.1", … for `skillButtons` skills, with
+    /// "battle.actions.info" and "battle.prompt" above them.
     static UICharacterActionManager& Create(GameObject& parent, const UITheme& theme,
                                             int skillButtons);
 
@@ -44,8 +51,14 @@ protected:
 private:
     /// Gives every button this menu and numbers the skill buttons.
     void AttachButtons();
+    void BuildInfo(const UIControls& controls, GameObject& menu, float width);
+    /// What the unit's chosen action does: its description, then its targets and cool-down.
+    std::string ChosenActionInfo(const CharacterEntity& unit) const;
+    void RefreshInfo(const CharacterEntity& unit);
 
     UiToggleGroup* group_ = nullptr;
+    Ref<UiText> textInfo_;
+    Ref<GameObject> promptObject_;
 };
 
 } // namespace qelmo

@@ -8,6 +8,7 @@
 #include "definitions/ModelData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/PlayerItem.hpp"
@@ -46,7 +47,15 @@ UICharacterStats& UICharacterStats::Create(GameObject& parent, CharacterEntity& 
     UiImage& back =
         controls.Panel(object, name + ".back", UIControls::TopLeft({0, 0}, {size.x, 2 * line + 4}),
                        UiColor{theme.panel.r, theme.panel.g, theme.panel.b, 0.82f});
-    back.SetRaycastTarget(false);
+    // A tap on the bar picks its unit while the unit may be picked; the bar is a far bigger
+    // mark than the body under it.
+    auto& pick = object.AddComponent<UiButton>();
+    pick.OnClick().AddListener([&bar] {
+        CharacterEntity* picked = bar.character.Get();
+        if (picked && picked->manager) {
+            picked->manager->PickTarget(*picked);
+        }
+    });
     // Frames behind the texts: the turn marker, and over it the marker of a unit that may
     // be picked.
     UiImage& active = controls.Panel(back.GetGameObject(), name + ".active",
@@ -96,6 +105,7 @@ UICharacterStats& UICharacterStats::Create(GameObject& parent, CharacterEntity& 
     }
     auto& follower = object.AddComponent<UIFollowWorldObject>();
     follower.keepOnScreen = true;
+    follower.takesPresses = true;
     follower.sideOverhang = std::max(0.0f, (row - size.x) / 2);
     bar.follower_ = &follower;
     return bar;

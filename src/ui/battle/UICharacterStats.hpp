@@ -1,8 +1,9 @@
 // The bar that floats over a unit in a fight: its name and level, its hit points as a gauge
 // and as "hp/max hp" (N0), its buffs in the order of its buff map (as many as there are
 // icons), a marker while it may be picked as a target and another while it is the unit
-// whose turn it is. Our units' gauges take the friendly colour, foes' the foe colour. The
-// unit shows and hides the bar each frame (hidden once it has fallen).
+// whose turn it is; a tap on the bar picks its unit as the target while it may be picked. Our
+// units' gauges take the friendly colour, foes' the foe colour. The unit shows and hides the bar
+// each frame (hidden once it has fallen).
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -43,6 +43,7 @@ void UIFollowWorldPosition::LateUpdate() {
     const glm::vec3 screen = camera->WorldToScreenPoint(targetPosition);
     if (screen.z <= 0.0f) {
         opacity_->SetAlpha(0.0f);
+        opacity_->SetBlocksRaycasts(false);
         return;
     }
     rect->SetScreenPosition({screen.x, screen.y});
@@ -51,6 +52,7 @@ void UIFollowWorldPosition::LateUpdate() {
     }
     alreadyShown = true;
     opacity_->SetAlpha(1.0f);
+    opacity_->SetBlocksRaycasts(takesPresses);
 }
 
 } // namespace qelmo

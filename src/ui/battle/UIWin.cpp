@@ -214,11 +214,9 @@ void UIWin::Show() {
     }
     preferences->SetInt(Consts::KeyRatingPrefix + std::to_string(stage->stageNumberIntA),
                         data->rating);
+    // The formation pointer waits for the player's next visit to the map: the win screen
+    // stays until the player leaves it, so its drops and summary are read.
     preferences->Save();
-    if (!GameModel::GetFormationTutorialDone(*preferences) &&
-        GameModel::GetLastLevelUnlocked(*preferences) > 3) {
-        Invoke(0.5f, [this] { GoToManageScene(); });
-    }
 }
 
 void UIWin::StartLoading() {

@@ -1,6 +1,8 @@
 // The action menu: up exactly while a unit of ours waits for orders with automatic play off,
 // one skill button per skill of that unit (spare buttons hidden), and its buttons choose the
-// unit's action; a press on a control is never also a pick of the unit behind it.
+// unit's action, explained in a line above them; a target is picked by its bar, by a press
+// near its body or by a second tap on the chosen action; a press on a control is never also
+// a pick of the unit behind it.
 #include "BattleScreensFixture.hpp"
 
 #include "battle/scene/CharacterSkill.hpp"
@@ -9,6 +11,8 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "service/Consts.hpp"
+#include "texts/LanguageManager.hpp"
+#include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/battle/UICharacterAction.hpp"
 
@@ -126,6 +130,79 @@ TEST_F(UICharacterActionManagerTest, APressOnAScreenControlIsNotAPickOfTheUnitBe
     press();
     EXPECT_TRUE(unit.isDoingAction) << "without the control the foe is picked";
     EXPECT_EQ(unit.actionTarget.Get(), &foe);
+}
+
+TEST_F(UICharacterActionManagerTest, TheChosenActionIsExplainedAndATargetAskedFor) {
+    SignIn();
+    StartRun(*buffedStage);
+    ASSERT_TRUE(RunUntilMenu());
+    engine->RunFrame();
+    CharacterEntity& unit = *screens->actionMenu->WaitingUnit();
+    EXPECT_EQ(Text("battle.actions.info"), LanguageManager::TextOrEnglish(ScreenText::ATTACK_INFO));
+    EXPECT_TRUE(Shown("battle.prompt"));
+    ASSERT_FALSE(unit.Skills().empty());
+    Click("battle.skill.0");
+    engine->RunFrame();
+    const auto* skill = dynamic_cast<const CharacterSkill*>(unit.Skills()[0].get());
+    const std::string info = Text("battle.actions.info");
+    EXPECT_NE(info.find(skill->Skill->description), std::string::npos) << info;
+    EXPECT_NE(
+        info.find(LanguageManager::Format(ScreenText::FORMAT_COOL_DOWN,
+                                          {LanguageManager::FormatNumber(skill->CoolDownTurns())})),
+        std::string::npos)
+        << info;
+}
+
+TEST_F(UICharacterActionManagerTest, ATargetIsPickedByItsBarOrByAPressBesideItsBody) {
+    // How far from the body's upright line the press lands, in body heights.
+    for (const float beside : {-1.0f, 0.45f, 2.0f}) {
+        SCOPED_TRACE(beside);
+        if (!engine) {
+            SignIn();
+        }
+        StartRun(*buffedStage);
+        ASSERT_TRUE(RunUntilMenu());
+        CharacterEntity& unit = *screens->actionMenu->WaitingUnit();
+        CharacterEntity& foe = *Unit(false, 1);
+        ASSERT_TRUE(foe.selectable);
+        engine->RunFrame(); // the bars take their places
+        if (beside < 0) {
+            Click("battle.unit.F1");
+        } else {
+            const glm::vec3 feet =
+                Manager().inputCamera->WorldToScreenPoint(foe.GetTransform().Position());
+            const glm::vec3 head = Manager().inputCamera->WorldToScreenPoint(
+                foe.GetTransform().Position() + glm::vec3(0, 1.8f, 0));
+            const glm::vec2 waist = (glm::vec2(feet) + glm::vec2(head)) / 2.0f;
+            const glm::vec2 press =
+                waist + glm::vec2(beside * glm::distance(glm::vec2(feet), glm::vec2(head)), 0);
+            for (const bool down : {true, false}) {
+                platform.Push(
+                    InputEvent{PointerButtonEvent{PointerButton::Left, down, {press.x, press.y}}});
+            }
+            engine->RunFrame();
+        }
+        const bool picked = beside < 1.0f;
+        EXPECT_EQ(unit.isDoingAction && unit.actionTarget.Get() == &foe, picked);
+    }
+}
+
+TEST_F(UICharacterActionManagerTest, ASecondTapOnTheChosenActionPicksTheFirstTarget) {
+    SignIn();
+    StartRun(*buffedStage);
+    ASSERT_TRUE(RunUntilMenu());
+    CharacterEntity& unit = *screens->actionMenu->WaitingUnit();
+    CharacterEntity* first = nullptr;
+    for (CharacterEntity* candidate : Manager().TurnCandidates()) {
+        if (candidate->selectable && candidate->hp > 0) {
+            first = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    Click("battle.attack");
+    EXPECT_TRUE(unit.isDoingAction) << "the menu opens on the attack; a tap on it goes";
+    EXPECT_EQ(unit.actionTarget.Get(), first);
 }
 
 } // namespace

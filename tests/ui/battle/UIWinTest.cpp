@@ -88,23 +88,15 @@ TEST_F(UIWinTest, KeepsTheRatingAndTheLastUnlockedLevel) {
     EXPECT_EQ(GameModel::GetLastLevelUnlocked(*preferences), buffedStage->stageNumberIntA);
 }
 
-TEST_F(UIWinTest, PastStageThreeBeforeTheFormationTutorialItGoesToTheManagementScene) {
-    for (const bool tutorialDone : {false, true}) {
-        SCOPED_TRACE(tutorialDone);
-        preferences->SetInt(GameModel::KeyLastLevelUnlocked, 4);
-        if (tutorialDone) {
-            GameModel::SetFormationTutorialDone(*preferences);
-        }
-        if (!engine) {
-            SignIn();
-            preferences->SetInt(Consts::KeyIsAutoPlay, 1);
-        }
-        StartRun(*buffedStage);
-        ASSERT_TRUE(RunUntil([&] { return FightEnded(); }));
-        ASSERT_TRUE(screens->win->IsVisible());
-        RunUntil([&] { return GameWorld().ActiveSceneName() == "ManageScene"; }, 2.0);
-        EXPECT_EQ(GameWorld().ActiveSceneName() == "ManageScene", !tutorialDone);
-    }
+TEST_F(UIWinTest, StaysUpUntilThePlayerLeavesItEvenWhenTheFormationPointerIsDue) {
+    // From stage 4 on the formation pointer is due; it waits for the next map visit.
+    preferences->SetInt(GameModel::KeyLastLevelUnlocked, 4);
+    WinStage(*buffedStage);
+    RunUntil([] { return false; }, 5.0);
+    EXPECT_TRUE(screens->win->IsVisible());
+    EXPECT_NE(GameWorld().ActiveSceneName(), "ManageScene");
+    EXPECT_FALSE(GameModel::GetFormationTutorialDone(*preferences))
+        << "the pointer was spent while the player was not on the map";
 }
 
 TEST_F(UIWinTest, NextStageIsUsableOnlyWhenTheStageUnlocksOne) {
