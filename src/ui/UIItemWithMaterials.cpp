@@ -83,12 +83,21 @@ UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std
 
     controls.TextLabel(body, name + ".materials.label", UIControls::TopLeft({0, 0}, {left, label}),
                        ScreenText::MATERIALS, theme.smallSize);
+    // The materials fill the left column down to the picked ones, one row of cards at its
+    // foot (more scroll), so the right column keeps its room for the stats.
+    const float pickedRow = label + card.y;
     RectLayout materials = RectLayout::Stretch();
     materials.anchorMax.x = 0.0f;
     materials.pivot = {0.0f, 0.5f};
-    materials.sizeDelta = {left, -label};
-    materials.anchoredPosition.y = label / 2;
+    materials.sizeDelta = {left, -(label + pickedRow + theme.spacing)};
+    materials.anchoredPosition.y = (label - pickedRow - theme.spacing) / 2;
     uiAvailableItemList = UIScreenFrame::CardGrid(body, name + ".material", materials, 3, controls);
+    controls.TextLabel(body, name + ".selected.label",
+                       RectLayout::Fixed({0, 1}, {0, 1}, {0, -card.y}, {left, label}),
+                       ScreenText::PICKED, theme.smallSize);
+    uiSelectedItemList = UIScreenFrame::CardGrid(
+        body, name + ".picked", RectLayout::Fixed({0, 1}, {0, 1}, {0, 0}, {left, card.y}), 3,
+        controls);
 
     const float x = left + 2 * theme.padding;
     controls.TextLabel(body, name + ".before.label", UIControls::TopLeft({x, 0}, {card.x, label}),
@@ -119,17 +128,6 @@ UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std
             {x + card.x + theme.spacing, y - (theme.buttonSize.y - theme.smallButtonSize.y) / 2},
             {card.x, theme.buttonSize.y}),
         actionKey);
-    y += theme.buttonSize.y + theme.spacing;
-    controls.TextLabel(body, name + ".selected.label", UIControls::TopLeft({x, y}, {side, label}),
-                       ScreenText::PICKED, theme.smallSize);
-    y += label;
-    RectLayout picked = RectLayout::Stretch();
-    picked.anchorMin = {0.0f, 0.0f};
-    picked.anchorMax = {0.0f, 1.0f};
-    picked.pivot = {0.0f, 1.0f};
-    picked.anchoredPosition = {x, 0.0f};
-    picked.sizeDelta = {side, -y};
-    uiSelectedItemList = UIScreenFrame::CardGrid(body, name + ".picked", picked, 2, controls);
     return button;
 }
 

@@ -1,8 +1,8 @@
 // The upgrade pair's frame (level-up and evolve): the item under upgrade, shown now and as
 // it will be, and the price. The item is set before the screen opens; the layout is the
-// same for both screens: the materials on the left, on the right the two cards, their
-// stats side by side with the differences, a line of what the pick gives, the price, the
-// action button and the picked cards.
+// same for both screens: the materials on the left over a row of the picked ones, on the
+// right the two cards, their stats side by side with the differences, a line of what the
+// pick gives, the price and the action button.
 #pragma once
 
 #include "ui/UIItemSelection.hpp"

@@ -117,13 +117,19 @@ void UICharacterActionManager::BuildInfo(const UIControls& controls, GameObject&
                                   RectLayout::Stretch(theme.spacing / 2), "", theme.bodySize,
                                   UiTextAlignment::Center);
     textInfo_ = &info;
-    UiText& prompt = controls.TextLabel(
-        menu, "battle.prompt",
-        RectLayout::Fixed({0.5f, 0}, {0.5f, 1.0f}, {0, -2 * theme.spacing - size.y}, {width, line}),
-        ScreenText::CHOOSE_TARGET, theme.bodySize, UiTextAlignment::Center);
+    // The prompt stands on a backing of its own, so it reads over a bright field.
+    UiImage& promptBack =
+        controls.Panel(menu, "battle.prompt.back",
+                       RectLayout::Fixed({0.5f, 0}, {0.5f, 1.0f}, {0, -2 * theme.spacing - size.y},
+                                         {width / 2, line + theme.spacing / 2}),
+                       UiColor{theme.panel.r, theme.panel.g, theme.panel.b, 0.82f});
+    promptBack.SetRaycastTarget(false);
+    UiText& prompt =
+        controls.TextLabel(promptBack.GetGameObject(), "battle.prompt", RectLayout::Stretch(),
+                           ScreenText::CHOOSE_TARGET, theme.bodySize, UiTextAlignment::Center);
     prompt.SetColor(theme.gold);
     prompt.SetWrap(false);
-    promptObject_ = &prompt.GetGameObject();
+    promptObject_ = &promptBack.GetGameObject();
 }
 
 std::string UICharacterActionManager::ChosenActionInfo(const CharacterEntity& unit) const {
