@@ -8,6 +8,8 @@
 
 #include "player/EvolvePreview.hpp"
 #include "player/LevelUpPreview.hpp"
+#include "player/LossAdvice.hpp"
+#include "player/PlayerCurrency.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/SellPreview.hpp"
 
@@ -210,6 +212,48 @@ TEST_F(UpgradePreviewTest, SaleTotalIsWhatTheServicePaysAndLeavesOutWhatCannotBe
     EXPECT_FALSE(Item("oreA"));
     EXPECT_FALSE(Item("spare"));
     EXPECT_TRUE(Item(teamHero));
+}
+
+TEST_F(UpgradePreviewTest, TheLoseScreensAdviceIsWhatThePlayerCanDoFirst) {
+    // The start: a sword and three gems in the bag, the hero and the knight in the team.
+    struct Case {
+        const char* name;
+        bool tome;
+        bool swordWorn;
+        std::int32_t gold;
+        std::int32_t gems;
+        LossAdvice advice;
+    };
+    const std::vector<Case> cases = {
+        {"a tome and the gold to feed it", true, false, 1000, 0, LossAdvice::FeedTomes},
+        {"a tome but no gold: the spare sword", true, false, 0, 0, LossAdvice::WearGear},
+        {"the sword worn: a gold box", false, true, 100, 0, LossAdvice::OpenBox},
+        {"the sword worn: a gem box", false, true, 0, 30, LossAdvice::OpenBox},
+        {"nothing to do but win again", false, true, 99, 29, LossAdvice::ReplayStages},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player = SignIn(std::string("device-advice-") + c.name);
+        if (c.tome) {
+            GiveItem("tome-" + player.id, "tome");
+        }
+        if (c.swordWorn) {
+            ASSERT_TRUE(Equip(StartCharacter(0), ItemsOf("sword").at(0).id, "weapon").Ok());
+        }
+        SetBalance("GOLD", c.gold);
+        SetBalance("GEM", c.gems);
+        LoadCaches();
+        PlayerCurrency::ClearData();
+        for (const char* currency : {"GOLD", "GEM"}) {
+            PlayerCurrency balance;
+            balance.playerId = player.id;
+            balance.dataId = currency;
+            balance.amount = Balance(currency);
+            PlayerCurrency::SetData(balance);
+        }
+
+        EXPECT_EQ(AdviceAfterALoss(content.database), c.advice);
+    }
 }
 
 } // namespace

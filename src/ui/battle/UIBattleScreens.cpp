@@ -102,6 +102,7 @@ UIBattleScreens& UIBattleScreens::Attach(World& world, GamePlayManager& manager,
     const GameDatabase* database = BasePlayerData::GameDatabase();
     screens.win = &UIWin::Create(root, controls);
     screens.lose = &UILose::Create(root, controls, database ? database->revivePrice : 0);
+    screens.lose->database = database;
     screens.pause = &UIPauseGame::Create(root, controls, settings.openSettings);
     screens.friendRequest = &UIFriendRequestOffer::Create(root, controls, manager.actions);
     for (UIBattleSummary* table : {screens.win->uiSummary, screens.lose->uiSummary}) {

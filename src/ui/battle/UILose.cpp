@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
+#include "player/LossAdvice.hpp"
 #include "progress/GameModel.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -18,7 +19,7 @@ namespace qelmo {
 UILose& UILose::Create(GameObject& parent, const UIControls& controls, int revivePrice) {
     const UITheme& theme = controls.Theme();
     const float line = theme.bodySize * 1.5f;
-    const float contentHeight = line + theme.spacing + UIBattleSummary::Height(theme) +
+    const float contentHeight = 2 * line + theme.spacing + UIBattleSummary::Height(theme) +
                                 theme.spacing + line + theme.buttonSize.y;
     BattleWindow frame =
         BattleWindow::Create(controls, parent, "lose", ScreenText::DEFEAT, contentHeight);
@@ -32,6 +33,12 @@ UILose& UILose::Create(GameObject& parent, const UIControls& controls, int reviv
         controls.TextLabel(window, "lose.hint", UIControls::TopLeft({x, y}, {width, line}),
                            ScreenText::TEAM_FALLEN, theme.bodySize, UiTextAlignment::Center);
     hint.SetColor(theme.textMuted);
+    y += line;
+    UiText& advice =
+        controls.Label(window, "lose.advice", UIControls::TopLeft({x, y}, {width, line}), "",
+                       theme.bodySize, UiTextAlignment::Center);
+    advice.SetColor(theme.pointer);
+    screen.textAdvice = Ref<UiText>(&advice);
     y += line + theme.spacing;
     screen.uiSummary = &UIBattleSummary::Create(window, "lose.summary", theme, {x, y}, width);
 
@@ -68,6 +75,9 @@ void UILose::Show() {
     }
     loadingUI->SetActive(false);
     uiSummary->Refresh();
+    if (UiText* advice = textAdvice.Get(); advice && database) {
+        advice->SetText(LanguageManager::TextOrEnglish(AdviceTextKey(AdviceAfterALoss(*database))));
+    }
     // The first screen after the fight points the player at getting stronger.
     GameModel::SetLostFightHint(true);
     UIBase::Show();

@@ -1,4 +1,5 @@
-// The lose screen: the fight's summary and three ways on: revive our side for gems (the
+// The lose screen: the fight's summary, one line of advice on what the player can do to get
+// stronger (LossAdvice), and three ways on: revive our side for gems (the
 // fight goes on where it stopped), play the stage again, or give up (back to the management
 // scene). It waits for the player's choice: it never gives up by itself, so a revive paid
 // for cannot be thrown away by a give-up running behind it. A revive or give-up that fails
@@ -13,10 +14,12 @@
 
 namespace qelmo {
 
+class GameDatabase;
 class GamePlayManager;
 class UIBattleSummary;
 class UIControls;
 class UiButton;
+class UiText;
 
 class UILose : public UIBase, public IUILose {
 public:
@@ -24,6 +27,10 @@ public:
     Ref<UiButton> buttonRestart;
     Ref<UiButton> buttonGiveUp;
     Ref<GameObject> loadingUI;
+    /// "lose.advice": the advice, worked out each time the screen shows.
+    Ref<UiText> textAdvice;
+    /// Where the advice reads the boxes on offer; none: no advice.
+    const GameDatabase* database = nullptr;
     UIBattleSummary* uiSummary = nullptr;
     GamePlayManager* manager = nullptr;
     std::function<void()> lowerMusic;
