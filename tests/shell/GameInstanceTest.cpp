@@ -123,6 +123,11 @@ TEST_F(StartUp, MissingPartsAreReportedAndTheRestGoesOn) {
          {"`Message Dialog` has not been set", "`Input Dialog` has not been set",
           "Reward Items Dialog` has not been set", "`Loading Object` has not been set"},
          "LoginSceneSQLite"},
+        {"no player actions",
+         {.actions = false},
+         LogLevel::Warning,
+         {"`Client Actions` has not been set"},
+         "LoginSceneSQLite"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -140,6 +145,9 @@ TEST_F(StartUp, MissingPartsAreReportedAndTheRestGoesOn) {
                                                  root.AddComponent<GameInstance>();
                                              if (test.parts.database) {
                                                  instance.gameDatabase = &content.database;
+                                             }
+                                             if (test.parts.actions) {
+                                                 instance.actions = actions.get();
                                              }
                                              started = &instance;
                                          }});

@@ -167,6 +167,7 @@ protected:
         bool database = true;
         bool service = true;
         bool dialogs = true;
+        bool actions = true;
     };
 
     /// Builds the instance's object as a scene would (fields set before its Awake) and runs
@@ -180,7 +181,7 @@ protected:
                                              }
                                              GameInstance& instance =
                                                  root.AddComponent<GameInstance>();
-                                             if (parts.service) {
+                                             if (parts.actions) {
                                                  instance.actions = actions.get();
                                              }
                                              if (parts.database) {
