@@ -32,6 +32,7 @@ struct PlayerView {
     std::set<std::string> unlocks;
     int exp = 0;
     std::string selectedFormation;
+    std::string profileName;
 
     bool operator==(const PlayerView&) const = default;
 };
@@ -81,7 +82,8 @@ template <class Record> std::vector<Record> CachedRecords() {
 }
 
 std::ostream& operator<<(std::ostream& out, const PlayerView& view) {
-    out << "exp " << view.exp << ", formation " << view.selectedFormation << "\n";
+    out << "exp " << view.exp << ", formation " << view.selectedFormation << ", name "
+        << view.profileName << "\n";
     for (const auto& [id, text] : view.items) {
         out << "  item " << id << ": " << text << "\n";
     }
@@ -167,6 +169,7 @@ protected:
         if (const auto player = Player::CurrentPlayer()) {
             view.exp = player->exp;
             view.selectedFormation = player->selectedFormation;
+            view.profileName = player->profileName;
         }
         return view;
     }
@@ -184,6 +187,7 @@ protected:
         service->ValidateLoginToken(false, [&view](const PlayerResult& result) {
             view.exp = result.player->exp;
             view.selectedFormation = result.player->selectedFormation;
+            view.profileName = result.player->profileName;
         });
         return view;
     }
@@ -226,6 +230,7 @@ TEST_F(ClientActionsTest, EachActionLeavesTheCachesHoldingWhatTheStoreHolds) {
         const char* action;
         std::function<void()> run;
     } steps[] = {
+        {"profile name", [&] { actions->SetProfileName("Ann", done); }},
         {"level-up",
          [&] {
              actions->LevelUpItem(knight, {{"spare-1", 1}}, changed);
@@ -276,6 +281,7 @@ TEST_F(ClientActionsTest, EachActionLeavesTheCachesHoldingWhatTheStoreHolds) {
     EXPECT_TRUE(won->player.has_value());
     EXPECT_TRUE(won->clearStage.has_value());
     EXPECT_EQ(Player::CurrentPlayer()->selectedFormation, "STAGE_FORMATION_B");
+    EXPECT_EQ(Player::CurrentPlayer()->profileName, "Ann");
 }
 
 TEST_F(ClientActionsTest, AFailureRaisesTheErrorWithItsKeyAndChangesNoCache) {
