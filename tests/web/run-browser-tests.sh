@@ -51,6 +51,8 @@ done
 play lose-revive-win tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" lose-revive-win.drive \
   "$PWD/tests/game/packs/revive"
 play inventory-and-shop tests/game/PlayInventoryAndShopTest.sh "$browser" "$cli" "$PWD"
+play road-to-stage-5 tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" road-to-stage-5.drive \
+  "$PWD/content/default"
 # A phone: the first start played by taps on a tall screen (the stage map's portrait layout
 # is not there yet; the phone will play the first stage once it is).
 play phone-sign-in sign_in phone-sign-in QELMO_WEB_DEVICE=phone
