@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "engine/ui/UiPortraitLayout.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/TutorialPointers.hpp"
@@ -48,28 +48,30 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     const RectLayout corner =
         RectLayout::Fixed({0.0f, 1.0f}, {0.0f, 1.0f}, {theme.padding, -theme.padding},
                           {4 * theme.buttonSize.x + 3 * theme.spacing, theme.buttonSize.y});
-    const RectLayout tabBar{{0.0f, 1.0f},
-                            {1.0f, 1.0f},
-                            {0.5f, 1.0f},
-                            {0.0f, -theme.spacing},
-                            {-2 * theme.spacing, theme.buttonSize.y}};
+    const RectLayout tabBar{
+        {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, theme.buttonSize.y}};
     GameObject& bar = controls.Group(screens, "manage.entries", corner).GetGameObject();
     bar.AddComponent<UiPortraitLayout>(corner, tabBar);
-    GameObject& tabs =
-        controls.Row(bar, "manage.entries.tabs", RectLayout::Stretch()).GetGameObject();
+    UiBoxLayout& row = controls.Row(bar, "manage.entries.tabs", RectLayout::Stretch());
+    GameObject& tabs = row.GetGameObject();
     Ref<UIHistoryManager> stack(&history);
     for (const Entry& entry : {Entry{"manage.inventory", ScreenText::INVENTORY, &inventory},
                                Entry{"manage.shop", ScreenText::SHOP, &shop},
                                Entry{"manage.formations", ScreenText::FORMATIONS, &formation},
                                Entry{"manage.friends", ScreenText::FRIENDS, &friends}}) {
         Ref<UIBase> screen(entry.screen);
-        controls.TextButton(tabs, entry.name, RectLayout::Stretch(), entry.label)
-            .OnClick()
-            .AddListener([stack, screen] {
-                if (UIHistoryManager* shown = stack.Get()) {
-                    shown->Next(screen.Get());
-                }
-            });
+        UiButton& button =
+            controls.TextButton(tabs, entry.name, RectLayout::Stretch(), entry.label);
+        button.OnClick().AddListener([stack, screen] {
+            if (UIHistoryManager* shown = stack.Get()) {
+                shown->Next(screen.Get());
+            }
+        });
+        // A tab a quarter of a phone's width holds its label in the small size.
+        button.GetGameObject()
+            .GetComponentInChildren<UiText>()
+            ->GetGameObject()
+            .AddComponent<UiPortraitFontSize>(theme.bodySize, theme.smallSize);
     }
     // Above the row: the story pointer while no stage is won, and after a lost fight the
     // hint to make the heroes stronger.

@@ -8,6 +8,7 @@
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiInputField.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "texts/LanguageManager.hpp"
@@ -53,6 +54,14 @@ UiGridLayout& UIControls::Grid(GameObject& parent, std::string name, const RectL
             .AddComponent<UiGridLayout>(cellSize, UiGridLayout::Constraint::ColumnsThatFit);
     grid.SetSpacing({theme_.spacing, theme_.spacing});
     return grid;
+}
+
+void UIControls::KeepBelowTopBar(GameObject& object) const {
+    const auto below = [](float bar) {
+        return RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, bar / 2}, {0.0f, -bar}};
+    };
+    object.AddComponent<UiPortraitLayout>(below(theme_.topBarHeight),
+                                          below(theme_.portraitTopBarHeight));
 }
 
 UiImage& UIControls::Panel(GameObject& parent, std::string name, const RectLayout& layout,

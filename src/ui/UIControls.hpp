@@ -45,6 +45,9 @@ public:
     /// the theme's spacing apart, and grows down to hold them (its width must stretch).
     UiGridLayout& Grid(GameObject& parent, std::string name, const RectLayout& layout,
                        glm::vec2 cellSize) const;
+    /// Lays `object` out over the whole parent under the top bar, which is taller while the
+    /// window is taller than wide.
+    void KeepBelowTopBar(GameObject& object) const;
     /// A filled rectangle that catches presses, so what lies under it is not pressed.
     UiImage& Panel(GameObject& parent, std::string name, const RectLayout& layout,
                    const UiColor& color) const;

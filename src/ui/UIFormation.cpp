@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "player/PlayerFormation.hpp"
 #include "player/PlayerItem.hpp"
@@ -13,15 +14,14 @@ namespace qelmo {
 UIFormation& UIFormation::Create(GameObject& parent, const std::string& name,
                                  const RectLayout& layout, int slots, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    GameObject& object = controls.Group(parent, name, layout).GetGameObject();
+    // The slots side by side, in as many rows as a narrow window needs.
+    GameObject& object = controls.Grid(parent, name, layout, theme.itemCardSize).GetGameObject();
     auto& formation = object.AddComponent<UIFormation>();
     formation.slotNamePrefix = name + ".slot";
-    const glm::vec2 card = theme.itemCardSize;
     for (int position = 0; position < slots; ++position) {
         UiImage& frame =
             controls.Panel(object, name + ".frame." + std::to_string(position),
-                           UIControls::TopLeft({position * (card.x + theme.spacing), 0.0f}, card),
-                           theme.inputBackground);
+                           UIControls::Sized(theme.itemCardSize), theme.inputBackground);
         frame.SetRaycastTarget(false);
         formation.uiContainers.emplace_back(&frame.GetGameObject());
     }

@@ -20,11 +20,9 @@ namespace qelmo {
 UIScreenFrame UIScreenFrame::Build(GameObject& parent, const std::string& name,
                                    const char* titleKey, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    RectLayout below = RectLayout::Stretch();
-    below.anchoredPosition.y = theme.topBarHeight / 2;
-    below.sizeDelta.y = -theme.topBarHeight;
-    UiImage& window = controls.Panel(parent, name, below, theme.background);
+    UiImage& window = controls.Panel(parent, name, RectLayout::Stretch(), theme.background);
     GameObject& object = window.GetGameObject();
+    controls.KeepBelowTopBar(object);
     object.SetActive(false);
     const float row = theme.smallButtonSize.y;
     controls.TextLabel(object, name + ".title",

@@ -28,17 +28,22 @@ namespace qelmo {
 
 namespace {
 
-// A horizontal, scrolling row of item cards under a heading.
-UIItemList& CardRow(GameObject& parent, const std::string& name, glm::vec2 at, float width,
+// `height` tall at `top`, as wide as the parent less `inset` on each side.
+RectLayout Across(float top, float height, float inset) {
+    return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {inset, top}, {-2.0f * inset, height}};
+}
+
+// A horizontal, scrolling row of item cards under a heading, as wide as the card holding it.
+UIItemList& CardRow(GameObject& parent, const std::string& name, float top,
                     const std::string& heading, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    UiText& title = controls.Label(parent, name + ".heading",
-                                   UIControls::TopLeft(at, {width, theme.smallSize * 1.4f}),
+    const float pad = theme.spacing;
+    const float headingHeight = theme.smallSize * 1.4f;
+    UiText& title = controls.Label(parent, name + ".heading", Across(top, headingHeight, pad),
                                    heading, theme.smallSize);
     title.SetColor(theme.textMuted);
     RectTransform& viewport = controls.Group(
-        parent, name + ".viewport",
-        UIControls::TopLeft({at.x, at.y + theme.smallSize * 1.4f}, {width, theme.itemCardSize.y}));
+        parent, name + ".viewport", Across(top + headingHeight, theme.itemCardSize.y, pad));
     RectTransform& content = controls.Group(viewport.GetGameObject(), name,
                                             UIControls::TopLeft({0.0f, 0.0f}, {0.0f, 0.0f}));
     auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
@@ -53,7 +58,29 @@ UIItemList& CardRow(GameObject& parent, const std::string& name, glm::vec2 at, f
     return list;
 }
 
+// Where the detailed card's rows start: under the title, the description and the stars.
+float StarsTop(const UITheme& theme) {
+    return theme.spacing + theme.headingSize * 1.3f + theme.smallSize * 2.6f + theme.spacing;
+}
+
+float StarsHeight(const UITheme& theme) {
+    return theme.inputHeight * 0.7f;
+}
+
+// Where the detailed card's lists start: under the stars and the experience it gives.
+float ListsTop(const UITheme& theme) {
+    return StarsTop(theme) + StarsHeight(theme) + theme.spacing + theme.iconSize + theme.spacing;
+}
+
+float CardRowHeight(const UITheme& theme) {
+    return theme.smallSize * 1.4f + theme.itemCardSize.y;
+}
+
 } // namespace
+
+float UIStage::DetailHeight(const UITheme& theme) {
+    return ListsTop(theme) + 2.0f * CardRowHeight(theme) + 2.0f * theme.spacing;
+}
 
 UIStage& UIStage::Create(GameObject& parent, const std::string& name, const RectLayout& layout,
                          const UIControls& controls, bool withLists) {
@@ -80,10 +107,9 @@ UIStage& UIStage::Create(GameObject& parent, const std::string& name, const Rect
 
     const float titleHeight = theme.headingSize * 1.3f;
     const float numberWidth = theme.headingSize * 2.0f;
-    UiText& title = controls.Label(
-        object, name + ".title",
-        UIControls::TopLeft({pad, pad}, {size.x - 3.0f * pad - numberWidth, titleHeight}), "",
-        theme.headingSize);
+    RectLayout titleAt = Across(pad, titleHeight, pad);
+    titleAt.sizeDelta.x -= pad + numberWidth; // the number's place
+    UiText& title = controls.Label(object, name + ".title", titleAt, "", theme.headingSize);
     title.SetWrap(false);
     UiText& number = controls.Label(
         object, name + ".number",
@@ -93,9 +119,7 @@ UIStage& UIStage::Create(GameObject& parent, const std::string& name, const Rect
     card.activeObjectsWhenUnlocked.emplace_back(&number.GetGameObject());
     UiText& description =
         controls.Label(object, name + ".description",
-                       UIControls::TopLeft({pad, pad + titleHeight},
-                                           {size.x - 2.0f * pad, theme.smallSize * 2.6f}),
-                       "", theme.smallSize);
+                       Across(pad + titleHeight, theme.smallSize * 2.6f, pad), "", theme.smallSize);
     description.SetColor(theme.textMuted);
     description.SetVerticalAlignment(UiVerticalAlignment::Top);
     card.textTitle = Ref<UiText>(&title);
@@ -103,9 +127,8 @@ UIStage& UIStage::Create(GameObject& parent, const std::string& name, const Rect
     card.textDescription = Ref<UiText>(&description);
 
     // The bottom row: three stars and the stamina the stage costs.
-    const float rowHeight = theme.inputHeight * 0.7f;
-    const float rowTop =
-        withLists ? pad + titleHeight + theme.smallSize * 2.6f + pad : size.y - pad - rowHeight;
+    const float rowHeight = StarsHeight(theme);
+    const float rowTop = withLists ? StarsTop(theme) : size.y - pad - rowHeight;
     for (int i = 0; i < 3; ++i) {
         const RectLayout at =
             UIControls::TopLeft({pad + i * rowHeight, rowTop}, {rowHeight, rowHeight});
@@ -123,28 +146,32 @@ UIStage& UIStage::Create(GameObject& parent, const std::string& name, const Rect
 
     if (withLists) {
         const float expTop = rowTop + rowHeight + pad;
-        const float half = (size.x - 3.0f * pad) * 0.5f;
-        const auto expText = [&](const std::string& part, float x, const char* glyph) {
+        // Two halves, each an icon and its text.
+        const auto expText = [&](const std::string& part, float anchor, float iconX, float endX,
+                                 const char* glyph) {
             controls.Icon(object, name + "." + part + ".icon",
-                          UIControls::TopLeft({x, expTop}, {theme.iconSize, theme.iconSize}), glyph,
-                          theme.gaugeFill, theme.smallSize);
-            UiText& text =
-                controls.Label(object, name + "." + part,
-                               UIControls::TopLeft({x + theme.iconSize + pad * 0.5f, expTop},
-                                                   {half - theme.iconSize, theme.iconSize}),
-                               "", theme.smallSize);
+                          RectLayout::Fixed({anchor, 0.0f}, {0.0f, 0.0f}, {iconX, expTop},
+                                            {theme.iconSize, theme.iconSize}),
+                          glyph, theme.gaugeFill, theme.smallSize);
+            const float textX = iconX + theme.iconSize + pad * 0.5f;
+            UiText& text = controls.Label(object, name + "." + part,
+                                          RectLayout{{anchor, 0.0f},
+                                                     {anchor + 0.5f, 0.0f},
+                                                     {0.0f, 0.0f},
+                                                     {textX, expTop},
+                                                     {endX - textX, theme.iconSize}},
+                                          "", theme.smallSize);
             return Ref<UiText>(&text);
         };
-        card.textRewardPlayerExp = expText("playerexp", pad, UIIcon::Player);
-        card.textRewardCharacterExp = expText("characterexp", 2.0f * pad + half, UIIcon::LevelUp);
-        const float listTop = expTop + theme.iconSize + pad;
-        const float width = size.x - 2.0f * pad;
-        card.uiRewardsItemList = Ref<UIItemList>(
-            &CardRow(object, name + ".rewards", {pad, listTop}, width, UIIcon::Reward, controls));
-        card.uiEnemyItemList = Ref<UIItemList>(
-            &CardRow(object, name + ".foes",
-                     {pad, listTop + theme.smallSize * 1.4f + theme.itemCardSize.y + pad}, width,
-                     UIIcon::Attack, controls));
+        card.textRewardPlayerExp = expText("playerexp", 0.0f, pad, 0.0f, UIIcon::Player);
+        card.textRewardCharacterExp =
+            expText("characterexp", 0.5f, pad * 0.5f, -pad * 0.5f, UIIcon::LevelUp);
+        const float listTop = ListsTop(theme);
+        card.uiRewardsItemList =
+            Ref<UIItemList>(&CardRow(object, name + ".rewards", listTop, UIIcon::Reward, controls));
+        card.uiEnemyItemList =
+            Ref<UIItemList>(&CardRow(object, name + ".foes", listTop + CardRowHeight(theme) + pad,
+                                     UIIcon::Attack, controls));
     }
 
     // A locked card is dimmed, with a lock where its number would be.

@@ -18,6 +18,7 @@ namespace qelmo {
 
 class PreferencesStore;
 class UIControls;
+struct UITheme;
 class UIItemList;
 class UIStamina;
 class UiButton;
@@ -54,6 +55,8 @@ public:
     /// the foes ("<name>.foes") below, for the preparation panel.
     static UIStage& Create(GameObject& parent, const std::string& name, const RectLayout& layout,
                            const UIControls& controls, bool withLists);
+    /// How tall the card with its lists is drawn in full.
+    static float DetailHeight(const UITheme& theme);
 
     /// The stored rating of the latest win, -1 when there is none.
     int StoredRating() const;

@@ -2,7 +2,6 @@
 
 #include "definitions/GameDatabase.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiScrollView.hpp"
@@ -12,34 +11,26 @@
 #include "ui/UIStage.hpp"
 #include "ui/UIStagePreparation.hpp"
 
-#include <cmath>
-
 namespace qelmo {
 
 UIStageMap& UIStageMap::Create(GameObject& parent, const UIControls& controls,
                                UIHistoryManager& history, UIStagePreparation& preparation,
                                PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
-    const RectLayout below{{0.0f, 0.0f},
-                           {1.0f, 1.0f},
-                           {0.5f, 0.5f},
-                           {0.0f, theme.topBarHeight * 0.5f},
-                           {0.0f, -theme.topBarHeight}};
-    GameObject& object = controls.Group(parent, "map", below).GetGameObject();
+    GameObject& object = controls.Group(parent, "map", RectLayout::Stretch()).GetGameObject();
+    controls.KeepBelowTopBar(object);
     auto& map = object.AddComponent<UIStageMap>();
 
     const glm::vec2 card = theme.stageCardSize;
-    const int columns = static_cast<int>(
-        std::floor((kReferenceResolution.x - theme.padding) / (card.x + theme.spacing)));
-    const float width = columns * card.x + (columns - 1) * theme.spacing;
     RectTransform& viewport = controls.Group(object, "map.viewport", RectLayout::Stretch());
-    RectTransform& content =
-        controls.Group(viewport.GetGameObject(), "map.stages",
-                       RectLayout::Fixed({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {width, 0.0f}));
-    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
-        card, UiGridLayout::Constraint::FixedColumnCount, columns);
-    grid.SetSpacing({theme.spacing, theme.spacing});
+    // As wide as the map, as tall as its rows of cards: as many cards a row as the width holds.
+    auto& grid = controls.Grid(
+        viewport.GetGameObject(), "map.stages",
+        RectLayout{
+            {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {-2.0f * theme.padding, 0.0f}},
+        card);
     grid.SetPadding({0.0f, theme.padding, 0.0f, theme.padding});
+    RectTransform& content = *grid.GetGameObject().GetComponent<RectTransform>();
     viewport.GetGameObject().AddComponent<UiScrollView>(&content);
 
     const GameDatabase* database = BasePlayerData::GameDatabase();

@@ -5,11 +5,12 @@
 #include "battle/scene/BattleScene.hpp"
 #include "definitions/Stage.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/CanvasScaling.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/PlayerFormation.hpp"
@@ -39,60 +40,76 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
                                                PreferencesStore* preferences) {
     const UITheme& theme = controls.Theme();
     const float pad = theme.padding;
-    const RectLayout below{{0.0f, 0.0f},
-                           {1.0f, 1.0f},
-                           {0.5f, 0.5f},
-                           {0.0f, theme.topBarHeight * 0.5f},
-                           {0.0f, -theme.topBarHeight}};
-    GameObject& object = controls.Group(parent, "prep", below).GetGameObject();
+    GameObject& object = controls.Group(parent, "prep", RectLayout::Stretch()).GetGameObject();
+    controls.KeepBelowTopBar(object);
     object.SetActive(false);
     auto& panel = object.AddComponent<UIStagePreparation>();
     panel.hideAtStartup = true;
     panel.actions_ = &actions;
 
-    // Left: the stage in detail.
+    // Beside each other: the stage in detail, then the formation, the helpers and the
+    // buttons. On a window taller than wide they stack and scroll, the buttons kept along the
+    // bottom edge.
     const glm::vec2 formationSize{kBattleSlotCount * theme.itemCardSize.x +
                                       (kBattleSlotCount - 1) * theme.spacing,
                                   theme.itemCardSize.y};
-    const float right = kReferenceResolution.x - pad - formationSize.x;
-    const float leftWidth = right - 2.0f * pad;
-    const float height = kReferenceResolution.y - theme.topBarHeight - 2.0f * pad;
-    UIStage& stage = UIStage::Create(
-        object, "prep.stage", UIControls::TopLeft({pad, pad}, {leftWidth, height}), controls, true);
+    const float buttonsRoom = pad + theme.buttonSize.y;
+    RectLayout aboveButtons = RectLayout::Stretch(pad);
+    aboveButtons.anchoredPosition.y = -buttonsRoom / 2;
+    aboveButtons.sizeDelta.y -= buttonsRoom;
+    RectTransform& viewport = controls.Group(object, "prep.body", RectLayout::Stretch(pad));
+    viewport.GetGameObject().AddComponent<UiPortraitLayout>(RectLayout::Stretch(pad), aboveButtons);
+    const auto tallOnly = [](float height) {
+        return RectLayout{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, height}};
+    };
+    UiBoxLayout& columns =
+        controls.Row(viewport.GetGameObject(), "prep.columns", RectLayout::Stretch());
+    columns.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    columns.SetSpacing(2.0f * pad);
+    columns.SetFitContent(true);
+    GameObject& columnsObject = columns.GetGameObject();
+    columnsObject.AddComponent<UiPortraitLayout>(RectLayout::Stretch(), tallOnly(0.0f));
+    auto& scroll = viewport.GetGameObject().AddComponent<UiScrollView>(
+        columnsObject.GetComponent<RectTransform>());
+    scroll.SetHorizontal(false);
+
+    UIStage& stage =
+        UIStage::Create(columnsObject, "prep.stage", RectLayout::Stretch(), controls, true);
+    stage.GetGameObject().AddComponent<UiPortraitLayout>(RectLayout::Stretch(),
+                                                         tallOnly(UIStage::DetailHeight(theme)));
     stage.preferences = preferences;
     stage.interactableButtonsWhenUnlocked.clear(); // the detail card is not a button
     stage.GetGameObject().GetComponent<UiButton>()->SetEnabled(false);
     panel.uiStage = Ref<UIStage>(&stage);
 
-    // Right: the formation, the helpers, then start.
+    UiBoxLayout& side = controls.Column(columnsObject, "prep.side", RectLayout::Stretch());
+    side.SetFitContent(true);
+    side.GetGameObject().AddComponent<UiPortraitLayout>(
+        RectLayout{{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {formationSize.x, 0.0f}},
+        tallOnly(0.0f));
+    GameObject& sideObject = side.GetGameObject();
     const float heading = theme.headingSize * 1.4f;
-    controls.Icon(object, "prep.formation.heading",
-                  UIControls::TopLeft({right, pad}, {heading, heading}), UIIcon::Helpers,
-                  theme.textMuted, theme.headingSize);
+    controls.Icon(sideObject, "prep.formation.heading", UIControls::Sized({heading, heading}),
+                  UIIcon::Helpers, theme.textMuted, theme.headingSize);
     UIFormation& formation = UIFormation::Create(
-        object, "prep.formation", UIControls::TopLeft({right, pad + heading}, formationSize),
+        sideObject, "prep.formation",
+        RectLayout{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, formationSize.y}},
         kBattleSlotCount, controls);
     formation.slotNamePrefix = "prep.slot";
     panel.uiCurrentFormation = Ref<UIFormation>(&formation);
     panel.slotTemplate = UIItem::Template(theme);
 
-    const float helpersTop = pad + heading + formationSize.y + pad;
-    controls.Icon(object, "prep.helpers.heading",
-                  UIControls::TopLeft({right, helpersTop}, {heading, heading}), UIIcon::Player,
-                  theme.textMuted, theme.headingSize);
-    const float listTop = helpersTop + heading;
-    const float reasonHeight = theme.smallSize * 1.6f;
-    const float listHeight = height + pad - listTop - theme.buttonSize.y - pad - reasonHeight;
-    RectTransform& viewport =
-        controls.Group(object, "prep.helpers.viewport",
-                       UIControls::TopLeft({right, listTop}, {formationSize.x, listHeight}));
-    RectTransform& content =
-        controls.Group(viewport.GetGameObject(), "prep.helpers",
-                       UIControls::TopLeft({0.0f, 0.0f}, {formationSize.x, 0.0f}));
-    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
-        theme.playerCardSize, UiGridLayout::Constraint::FixedColumnCount, 2);
-    grid.SetSpacing({theme.spacing, theme.spacing});
-    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    controls.Icon(sideObject, "prep.helpers.heading", UIControls::Sized({heading, heading}),
+                  UIIcon::Player, theme.textMuted, theme.headingSize);
+    // The helpers fill the column's height, and on a tall window show three at a time.
+    RectTransform& helpersViewport =
+        controls.Group(sideObject, "prep.helpers.viewport", RectLayout::Stretch());
+    helpersViewport.GetGameObject().AddComponent<UiPortraitLayout>(
+        RectLayout::Stretch(), tallOnly(3 * theme.playerCardSize.y + 2 * theme.spacing));
+    UiGridLayout& grid = controls.Grid(helpersViewport.GetGameObject(), "prep.helpers",
+                                       tallOnly(0.0f), theme.playerCardSize);
+    RectTransform& content = *grid.GetGameObject().GetComponent<RectTransform>();
+    helpersViewport.GetGameObject().AddComponent<UiScrollView>(&content);
     auto& helpers = content.GetGameObject().AddComponent<UIHelperList>();
     helpers.entryTemplate = UIPlayer::Template(theme);
     helpers.namePrefix = "prep.helper";
@@ -100,30 +117,43 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
     helpers.multipleSelection = false;
     helpers.actions = &actions;
     panel.uiHelperList = Ref<UIHelperList>(&helpers);
+    // Why start is refused, over the buttons.
+    UiText& reason =
+        controls.Label(sideObject, "prep.start.reason", tallOnly(theme.smallSize * 1.6f), "",
+                       theme.smallSize, UiTextAlignment::Right);
+    reason.SetColor(theme.danger);
+    reason.SetWrap(false);
+    panel.textStartReason = Ref<UiText>(&reason);
+    // Room for the buttons under the column, which also holds the column at the formation's
+    // width; in portrait the buttons sit along the bottom edge instead.
+    const RectLayout roomLayout = UIControls::Sized({formationSize.x, theme.buttonSize.y});
+    controls.Group(sideObject, "prep.buttons.room", roomLayout)
+        .GetGameObject()
+        .AddComponent<UiPortraitLayout>(roomLayout, UIControls::Sized({0.0f, 0.0f}));
 
-    const float buttonsTop = height + pad - theme.buttonSize.y;
-    UiButton& back = controls.TextButton(
-        object, "prep.back", UIControls::TopLeft({right, buttonsTop}, theme.buttonSize),
-        ScreenText::BACK, UIControls::ButtonStyle::Secondary, UIIcon::Back);
+    const RectLayout buttonsCorner = RectLayout::Fixed({1.0f, 1.0f}, {1.0f, 1.0f}, {-pad, -pad},
+                                                       {formationSize.x, theme.buttonSize.y});
+    const RectLayout buttonsEdge{
+        {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -pad}, {-2.0f * pad, theme.buttonSize.y}};
+    UiBoxLayout& buttons = controls.Row(object, "prep.buttons", buttonsCorner);
+    buttons.SetMainAlign(UiBoxLayout::Align::Center);
+    buttons.GetGameObject().AddComponent<UiPortraitLayout>(buttonsCorner, buttonsEdge);
+    GameObject& buttonsObject = buttons.GetGameObject();
+    UiButton& back =
+        controls.TextButton(buttonsObject, "prep.back", UIControls::Sized(theme.buttonSize),
+                            ScreenText::BACK, UIControls::ButtonStyle::Secondary, UIIcon::Back);
+    // Back at the start of the row, start at its end.
+    controls.Group(buttonsObject, "prep.buttons.gap", RectLayout::Stretch());
     Ref<UIHistoryManager> historyRef(&history);
     back.OnClick().AddListener([historyRef] {
         if (UIHistoryManager* manager = historyRef.Get()) {
             manager->Back();
         }
     });
-    UiButton& start = controls.TextButton(
-        object, "prep.start",
-        UIControls::TopLeft({right + formationSize.x - theme.buttonSize.x, buttonsTop},
-                            theme.buttonSize),
-        ScreenText::START, UIControls::ButtonStyle::Primary, UIIcon::Play);
+    UiButton& start =
+        controls.TextButton(buttonsObject, "prep.start", UIControls::Sized(theme.buttonSize),
+                            ScreenText::START, UIControls::ButtonStyle::Primary, UIIcon::Play);
     panel.startButton = Ref<UiButton>(&start);
-    UiText& reason = controls.Label(
-        object, "prep.start.reason",
-        UIControls::TopLeft({right, buttonsTop - reasonHeight}, {formationSize.x, reasonHeight}),
-        "", theme.smallSize, UiTextAlignment::Right);
-    reason.SetColor(theme.danger);
-    reason.SetWrap(false);
-    panel.textStartReason = Ref<UiText>(&reason);
     Ref<UIStagePreparation> self(&panel);
     start.OnClick().AddListener([self] {
         if (UIStagePreparation* preparation = self.Get()) {

@@ -25,8 +25,9 @@ UIStamina& UIStamina::Create(GameObject& parent, const std::string& name, const 
     auto& widget = parts.object->AddComponent<UIStamina>();
     widget.imageIcon = Ref<UiImage>(parts.icon);
     widget.textAmount = Ref<UiText>(parts.amount);
-    const RectLayout below = RectLayout::Fixed({1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 2.0f},
-                                               {layout.sizeDelta.x, theme.smallSize * 1.3f});
+    // Under the strip, as wide as it is.
+    const RectLayout below{
+        {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}, {0.0f, 2.0f}, {0.0f, theme.smallSize * 1.3f}};
     UiText& countdown = controls.Label(*parts.object, name + ".countdown", below, "",
                                        theme.smallSize, UiTextAlignment::Right);
     countdown.SetColor(theme.textMuted);

@@ -60,6 +60,7 @@ struct UITheme {
     float inputHeight = 56.0f;
     float gaugeHeight = 14.0f;
     float topBarHeight = 104.0f;
+    float portraitTopBarHeight = 176.0f; ///< two lines: the player, then the amounts
     glm::vec2 itemCardSize{190.0f, 128.0f};
     glm::vec2 stageCardSize{290.0f, 160.0f};
     glm::vec2 playerCardSize{260.0f, 84.0f};

@@ -34,9 +34,10 @@ inline void StartInGameLanguage(LanguageManager& texts, const std::string& langu
     ASSERT_EQ(LanguageManager::CurrentLanguageKey(), languageKey);
 }
 
-/// The game's languages at both checked window sizes, for screenshot tests that loop.
+/// The game's languages at every checked window size, for screenshot tests that loop.
 inline const std::pair<const char*, glm::ivec2> kLanguagesAndSizes[] = {
-    {"ENG", {1280, 720}}, {"ENG", {800, 600}}, {"FRA", {1280, 720}}, {"FRA", {800, 600}}};
+    {"ENG", {1280, 720}}, {"ENG", {800, 600}}, {"ENG", {844, 390}},
+    {"FRA", {1280, 720}}, {"FRA", {800, 600}}, {"FRA", {844, 390}}};
 
 /// A picture's name: `what`, with the language after it when it is not English.
 inline std::string ShotName(const std::string& what, const std::string& language) {

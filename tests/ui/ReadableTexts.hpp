@@ -1,6 +1,7 @@
 // A check for screenshots: every text a player can see lies on the screen and fits its box,
 // on one line or, for a wrapping text, in as many lines as the box is tall. Texts the player
-// cannot see (inactive, empty, or in a transparent group) are left out.
+// cannot see (inactive, empty, in a transparent group, or scrolled out of their scroll view's
+// window, which scrolling brings back) are left out.
 #pragma once
 
 #include "engine/core/GameObject.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/TextMeasurer.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiCanvasGroup.hpp"
+#include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,17 @@
 #include <glm/vec2.hpp>
 
 namespace qelmo::testing {
+
+/// The text's box reaches out of the window of a scroll view it sits in.
+inline bool ScrolledOut(const GameObject& object, const UiRect& box) {
+    const auto* scroll = object.GetComponentInParent<UiScrollView>();
+    if (!scroll) {
+        return false;
+    }
+    const UiRect window = scroll->GetGameObject().GetComponent<RectTransform>()->ScreenRect();
+    return box.x < window.x - 0.5f || box.y < window.y - 0.5f ||
+           box.Right() > window.Right() + 0.5f || box.Bottom() > window.Bottom() + 0.5f;
+}
 
 inline void ExpectTextsReadable(const World& world, glm::vec2 screen,
                                 const TextMeasurer& measurer) {
@@ -29,6 +42,9 @@ inline void ExpectTextsReadable(const World& world, glm::vec2 screen,
         }
         SCOPED_TRACE(object.Name() + ": " + text->Text());
         const UiRect box = object.GetComponent<RectTransform>()->ScreenRect();
+        if (ScrolledOut(object, box)) {
+            continue;
+        }
         EXPECT_GE(box.x, -0.5f);
         EXPECT_GE(box.y, -0.5f);
         EXPECT_LE(box.Right(), screen.x + 0.5f);

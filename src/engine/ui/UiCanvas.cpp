@@ -7,7 +7,7 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiGraphic.hpp"
 #include "engine/ui/UiGridLayout.hpp"
-#include "engine/ui/UiPortraitLayout.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiScrollView.hpp"
 
 #include <algorithm>
@@ -115,18 +115,28 @@ void Walk(const GameObject& root, const CanvasScaling& scaling, Visit& visit) {
     TreeWalk<Visit>(scaling, visit).Walk(root, RootState(scaling));
 }
 
-// Shapes and boxes first from the top down, so each box places its children in its own
-// rectangle as its parents have just placed it; then from the bottom up, so a list's content has
-// its size before the scroll view around it clamps and a box holding a list sees the list's size.
-void PlaceBoxes(GameObject& object) {
+// First every portrait rule, so a box reads each child's layout for the canvas's shape; then
+// the boxes from the top down, so each places its children in its own rectangle as its parents
+// have just placed it; then from the bottom up, so a list's content has its size before the
+// scroll view around it clamps and a box holding a list sees the list's size.
+void ApplyPortraitRules(GameObject& object) {
     if (!IsShown(object)) {
         return;
     }
     ForEachPart(object, [](UiComponent& part) {
         if (part.GetPart() == UiComponent::Part::Shape) {
-            static_cast<UiPortraitLayout&>(part).Apply();
+            static_cast<UiPortraitRule&>(part).Apply();
         }
     });
+    for (GameObject* child : object.Children()) {
+        ApplyPortraitRules(*child);
+    }
+}
+
+void PlaceBoxes(GameObject& object) {
+    if (!IsShown(object)) {
+        return;
+    }
     ForEachPart(object, [](UiComponent& part) {
         if (part.GetPart() == UiComponent::Part::Box) {
             static_cast<UiBoxLayout&>(part).Arrange();
@@ -156,6 +166,7 @@ void FitContents(GameObject& object) {
 }
 
 void Arrange(GameObject& object) {
+    ApplyPortraitRules(object);
     PlaceBoxes(object);
     FitContents(object);
 }

@@ -2,7 +2,8 @@
 
 #include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiGridLayout.hpp"
-#include "engine/ui/UiPortraitLayout.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
+#include "engine/ui/UiText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -187,9 +188,11 @@ TEST(UiGridLayout, ColumnsThatFitFollowTheWidthAndCentreTheCells) {
     }
 }
 
-TEST(UiPortraitLayout, TheRectangleTakesTheLayoutForTheWindowsShape) {
+TEST(UiPortraitRules, TheRectangleAndTheTextSizeFollowTheWindowsShape) {
     UiScene scene;
     RectTransform& dialog = scene.Box("dialog", {0, 0}, {1, 1});
+    auto& text = dialog.GetGameObject().AddComponent<UiText>("Formations", 22.0f);
+    dialog.GetGameObject().AddComponent<UiPortraitFontSize>(22.0f, 18.0f);
     // Centred at 680 wide on a wide window; the full width less 20 a side on a tall one.
     RectLayout wide = RectLayout::Fixed({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {680, 300});
     RectLayout tall = wide;
@@ -200,17 +203,20 @@ TEST(UiPortraitLayout, TheRectangleTakesTheLayoutForTheWindowsShape) {
     struct Case {
         glm::ivec2 window;
         UiRect expected; // canvas units
+        float textSize;
     };
     const Case cases[] = {
-        {{1280, 720}, {300, 210, 680, 300}},
-        {{390, 844}, {20, 844 * 480.0f / 390.0f / 2 - 150, 440, 300}},
-        {{1280, 720}, {300, 210, 680, 300}}, // and back when the window turns again
+        {{1280, 720}, {300, 210, 680, 300}, 22},
+        {{390, 844}, {20, 844 * 480.0f / 390.0f / 2 - 150, 440, 300}, 18},
+        {{1280, 720}, {300, 210, 680, 300}, 22}, // and back when the window turns again
     };
     for (const Case& testCase : cases) {
         scene.Resize(testCase.window);
         scene.canvas.ApplyLayout();
-        ExpectRect(dialog.Rect(), testCase.expected,
-                   std::to_string(testCase.window.x) + "x" + std::to_string(testCase.window.y));
+        const std::string window =
+            std::to_string(testCase.window.x) + "x" + std::to_string(testCase.window.y);
+        ExpectRect(dialog.Rect(), testCase.expected, window);
+        EXPECT_EQ(text.FontSize(), testCase.textSize) << window;
     }
 }
 
