@@ -60,6 +60,9 @@ void BuildBattleScene(World& world, const BattleRun& run, const BattleSceneHooks
     cameraObject.GetTransform().LookAt(kCameraLookAt);
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 16;
+    // Both rows span the width of a 4:3 screen; a taller screen sees more sky and ground, not
+    // less of the rows.
+    camera.narrowestAspect = 4.0f / 3.0f;
     auto& follow = cameraObject.AddComponent<FollowCamera>();
     follow.xRotation = kCameraPitch;
     follow.zoomDistance = kCameraDistance;

@@ -10,6 +10,7 @@ CameraView Camera::View() const {
     view.position = GetTransform().Position();
     view.rotation = GetTransform().Rotation();
     view.fieldOfView = fieldOfView;
+    view.narrowestAspect = narrowestAspect;
     view.nearClip = nearClip;
     view.farClip = farClip;
     view.backgroundColor = backgroundColor;

@@ -18,9 +18,10 @@ class World;
 
 class Camera : public Component {
 public:
-    float fieldOfView = 60.0f; ///< vertical, degrees
-    float nearClip = 0.1f;     ///< metres
-    float farClip = 200.0f;    ///< metres
+    float fieldOfView = 60.0f;    ///< vertical, degrees
+    float narrowestAspect = 0.0f; ///< see CameraView: a narrower screen still sees this width
+    float nearClip = 0.1f;        ///< metres
+    float farClip = 200.0f;       ///< metres
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
 
     /// The lens and the object's current world pose.

@@ -64,5 +64,45 @@ TEST(CameraView, MatricesAgreeWithTheRay) {
     EXPECT_NEAR((1.0f - ndc.y) * 0.5f * kScreen.y, pixel.y, 1e-2f);
 }
 
+// A camera that must show a 4:3 screen's width: a wider screen keeps the vertical angle, a
+// narrower one (a phone held upright) opens up until the same side-to-side points are at its
+// edges, and the ray, the screen point and the matrices agree on every screen.
+TEST(CameraView, ANarrowScreenStillSeesTheNarrowestAspectsWidth) {
+    CameraView camera;
+    camera.fieldOfView = 40.0f;
+    camera.narrowestAspect = 4.0f / 3.0f;
+    const float halfWidthSlope = std::tan(glm::radians(20.0f)) * 4.0f / 3.0f;
+    struct Case {
+        glm::vec2 screen;
+        float halfHeightSlope; // how far the top edge lies above the middle, a metre ahead
+    };
+    const Case cases[] = {
+        {{1280, 720}, std::tan(glm::radians(20.0f))},
+        {{800, 600}, std::tan(glm::radians(20.0f))},
+        {{390, 844}, halfWidthSlope * 844.0f / 390.0f},
+        {{600, 800}, halfWidthSlope * 800.0f / 600.0f},
+    };
+    for (const Case& testCase : cases) {
+        const glm::vec2 screen = testCase.screen;
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        const Ray top = camera.ScreenPointToRay({screen.x / 2, 0.0f}, screen);
+        EXPECT_NEAR(top.direction.y / top.direction.z, testCase.halfHeightSlope, 1e-4f);
+        // A point at the 4:3 screen's right edge stays on a narrow screen.
+        if (screen.x / screen.y < camera.narrowestAspect) {
+            const glm::vec3 edge = camera.WorldToScreenPoint({halfWidthSlope, 0.0f, 1.0f}, screen);
+            EXPECT_NEAR(edge.x, screen.x, 1e-2f);
+        }
+        const glm::vec2 pixel{screen.x * 0.2f, screen.y * 0.9f};
+        const Ray ray = camera.ScreenPointToRay(pixel, screen);
+        const glm::vec3 world = ray.origin + ray.direction * 5.0f;
+        const glm::vec3 back = camera.WorldToScreenPoint(world, screen);
+        EXPECT_NEAR(back.x, pixel.x, 1e-2f);
+        EXPECT_NEAR(back.y, pixel.y, 1e-2f);
+        const glm::vec4 clip = camera.ProjectionMatrix(screen.x / screen.y) * camera.ViewMatrix() *
+                               glm::vec4(world, 1);
+        EXPECT_NEAR((1.0f - clip.y / clip.w) * 0.5f * screen.y, pixel.y, 1e-2f);
+    }
+}
+
 } // namespace
 } // namespace qelmo
