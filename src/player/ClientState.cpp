@@ -22,7 +22,10 @@ ClientState::ClientState() {
 }
 
 ClientState::~ClientState() {
-    current_ = nullptr;
+    // A state kept aside ends while the owner it ran beside stays current.
+    if (current_ == this) {
+        current_ = nullptr;
+    }
 }
 
 void ClientState::SignOut() {

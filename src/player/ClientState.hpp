@@ -47,9 +47,27 @@ public:
     /// Becomes the current owner until it is destroyed. There is one at a time: making a
     /// second while one lives throws std::logic_error (destroy the old one first).
     ClientState();
+    /// Kept aside: a state of a client that runs inside another one (the preparation panel's
+    /// headless fights inside the game). It is current only while an Activation of it lives,
+    /// so the other client's caches are never read or written meanwhile.
+    struct Standby {};
+    explicit ClientState(Standby) {}
     ~ClientState();
     ClientState(const ClientState&) = delete;
     ClientState& operator=(const ClientState&) = delete;
+
+    /// Makes a state kept aside the current owner for its own lifetime, then puts back the
+    /// owner that was current before (or none).
+    class Activation {
+    public:
+        explicit Activation(ClientState& state) : previous_(current_) { current_ = &state; }
+        ~Activation() { current_ = previous_; }
+        Activation(const Activation&) = delete;
+        Activation& operator=(const Activation&) = delete;
+
+    private:
+        ClientState* previous_;
+    };
 
     /// The current owner; throws std::logic_error when there is none, because a client
     /// that forgot to create its state would otherwise share one silently.

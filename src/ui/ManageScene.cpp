@@ -31,6 +31,7 @@ void BuildManageScene(World& world, const ManageSceneSetup& setup) {
     UIStagePreparation& preparation =
         UIStagePreparation::Create(screens, controls, history, actions, setup.preferences);
     preparation.runSeed = setup.runSeed;
+    preparation.winChance = setup.winChance;
     UIStageMap& map =
         UIStageMap::Create(screens, controls, history, preparation, setup.preferences);
     history.defaultEntry = Ref<UIBase>(&map);

@@ -14,6 +14,7 @@
 namespace qelmo {
 
 class ClientActions;
+class IWinChanceSource;
 class PreferencesStore;
 
 inline constexpr const char* kManageSceneName = "ManageScene";
@@ -28,6 +29,8 @@ struct ManageSceneSetup {
     std::function<void()> openSettings;
     /// Seeds each stage run started from the map; none: the service clock's milliseconds.
     std::function<std::uint64_t()> runSeed;
+    /// Works out the preparation panel's odds; none: the panel shows none. Not owned.
+    IWinChanceSource* winChance = nullptr;
     const UITheme* theme = &UITheme::Default();
 };
 

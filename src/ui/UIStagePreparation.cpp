@@ -20,6 +20,7 @@
 #include "shell/ClientActions.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
+#include "ui/IWinChanceSource.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIFormation.hpp"
 #include "ui/UIHelperList.hpp"
@@ -117,6 +118,11 @@ UIStagePreparation& UIStagePreparation::Create(GameObject& parent, const UIContr
     helpers.multipleSelection = false;
     helpers.actions = &actions;
     panel.uiHelperList = Ref<UIHelperList>(&helpers);
+    // The odds, over the reason start is refused.
+    UiText& odds = controls.Label(sideObject, "prep.winchance", tallOnly(theme.smallSize * 1.6f),
+                                  "", theme.smallSize, UiTextAlignment::Right);
+    odds.SetWrap(false);
+    panel.textWinChance = Ref<UiText>(&odds);
     // Why start is refused, over the buttons.
     UiText& reason =
         controls.Label(sideObject, "prep.start.reason", tallOnly(theme.smallSize * 1.6f), "",
@@ -185,6 +191,37 @@ std::string FormatWait(std::int64_t milliseconds) {
 void UIStagePreparation::Update() {
     UIDataItemOf<const BaseStage*>::Update();
     ShowStaminaCheck();
+    ShowWinChance();
+}
+
+void UIStagePreparation::ShowWinChance() {
+    UiText* label = textWinChance.Get();
+    const auto* stage = dynamic_cast<const Stage*>(data);
+    if (label == nullptr) {
+        return;
+    }
+    if (winChance == nullptr || stage == nullptr) {
+        label->SetText("");
+        return;
+    }
+    // Asked every frame: a new helper or team drops the fights of the old one.
+    const std::shared_ptr<Player> helper = GetHelper();
+    winChance->Ask(*stage, helper.get());
+    winChance->Step();
+    const WinChanceEstimate& estimate = winChance->Estimate();
+    if (estimate.IsComplete()) {
+        const int percent = (estimate.wins * 100 + estimate.runs / 2) / estimate.runs;
+        const double stars = static_cast<double>(estimate.stars) / estimate.runs;
+        label->SetText(LanguageManager::Format(ScreenText::FORMAT_WIN_CHANCE,
+                                               {LanguageManager::FormatNumber(percent)}) +
+                       "    " +
+                       LanguageManager::Format(ScreenText::FORMAT_EXPECTED_STARS,
+                                               {LanguageManager::FormatDecimal(stars, 1)}));
+    } else if (estimate.runs > 0 && !estimate.failed) {
+        label->SetText(LanguageManager::TextOrEnglish(ScreenText::WIN_CHANCE_WORKING));
+    } else {
+        label->SetText("");
+    }
 }
 
 void UIStagePreparation::ShowStaminaCheck() {

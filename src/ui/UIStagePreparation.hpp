@@ -3,7 +3,9 @@
 // only when the first position of the active formation holds a character; the battle flow
 // then asks the service to start it (stamina is checked there) and loads the battle. While
 // the stamina the top bar shows is short of the stage's cost, start is disabled and a line
-// above it says how much is needed and when it will be there.
+// above it says how much is needed and when it will be there. Above that, the chance that
+// the team and helper win the stage with automatic play, and the stars they may expect,
+// worked out while the panel is shown.
 #pragma once
 
 #include "definitions/BaseStage.hpp"
@@ -19,6 +21,7 @@
 namespace qelmo {
 
 class ClientActions;
+class IWinChanceSource;
 class UIControls;
 class UIFormation;
 class UIHelperList;
@@ -39,6 +42,10 @@ public:
     Ref<UiButton> startButton;
     /// Why start is disabled: "prep.start.reason".
     Ref<UiText> textStartReason;
+    /// The odds of the chosen team and helper: "prep.winchance".
+    Ref<UiText> textWinChance;
+    /// Works the odds out, a slice each frame while the panel is shown; none: no odds.
+    IWinChanceSource* winChance = nullptr;
     /// Seeds each run started here; none: the service clock's milliseconds.
     std::function<std::uint64_t()> runSeed;
 
@@ -66,6 +73,8 @@ private:
     void ShowSelectedFormation();
     /// Enables start when the stamina covers the stage, else says why it does not.
     void ShowStaminaCheck();
+    /// Asks for the odds of what is chosen now, works on them and shows them when done.
+    void ShowWinChance();
 
     ClientActions* actions_ = nullptr;
 };

@@ -67,6 +67,42 @@ Log::Sink InstallSink() {
     });
 }
 
+// The sim's caches and quiet log while it runs beside another client; nothing otherwise,
+// since the sim then owns both for its whole life. Beside a client, warnings and errors go on
+// to the client's own log.
+class BesideScope {
+public:
+    BesideScope(bool beside, ClientState& state) {
+        if (beside) {
+            activation_.emplace(state);
+            previousSink_ = Log::SetSink({});
+            Log::SetSink([this](LogLevel level, std::string_view line) {
+                if (level == LogLevel::Info) {
+                    return;
+                }
+                if (previousSink_) {
+                    previousSink_(level, line);
+                } else {
+                    std::fprintf(stderr, "[%s] %.*s\n",
+                                 level == LogLevel::Error ? "error" : "warning",
+                                 static_cast<int>(line.size()), line.data());
+                }
+            });
+        }
+    }
+    ~BesideScope() {
+        if (activation_) {
+            Log::SetSink(std::move(previousSink_));
+        }
+    }
+    BesideScope(const BesideScope&) = delete;
+    BesideScope& operator=(const BesideScope&) = delete;
+
+private:
+    std::optional<ClientState::Activation> activation_;
+    Log::Sink previousSink_;
+};
+
 class SilentDialog : public IMessageDialog {
 public:
     bool IsVisible() const override { return false; }
@@ -213,8 +249,15 @@ public:
 class SimRunner::Impl {
 public:
     Impl(const SimSettings& options, GameDatabase& database, const std::filesystem::path& directory)
-        : options_(options), helper_(options.helper), database_(database),
+        : options_(options), helper_(options.helper), team_(options.team), database_(database),
           preferences_((directory / "prefs.json").string()) {
+        if (options.besideClient) {
+            clientState_.emplace(ClientState::Standby{});
+        } else {
+            clientState_.emplace();
+            previousSink_ = InstallSink();
+        }
+        const BesideScope beside = Beside();
         clock_.Freeze(kStartTime);
         SQLiteGameServiceSettings settings;
         settings.dbPath = (directory / "qelmoDb.sqlite3").string();
@@ -267,11 +310,17 @@ public:
     }
 
     ~Impl() {
-        engine_.reset();
-        Log::SetSink(std::move(previousSink_));
+        {
+            const BesideScope beside = Beside();
+            engine_.reset();
+        }
+        if (!options_.besideClient) {
+            Log::SetSink(std::move(previousSink_));
+        }
     }
 
     std::optional<std::string> SignIn() {
+        const BesideScope beside = Beside();
         actions_->GuestLogin("qelmo-sim", {});
         if (!Player::CurrentPlayer()) {
             return "the sim player could not sign in";
@@ -283,6 +332,7 @@ public:
 
     /// Fights one run; its summary line (and its events before it) go to `out`.
     std::optional<std::string> Run(int index, const Stage& stage, std::string& out) {
+        const BesideScope beside = Beside();
         const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(index);
         service_->Seed(seed);
         const std::string& playerId = Player::CurrentPlayer()->id;
@@ -347,10 +397,13 @@ public:
     long long TotalTurns() const { return totalTurns_; }
     const SimRunOutcome& LastRun() const { return lastRun_; }
     void SetHelper(const std::optional<SimTeamEntry>& helper) { helper_ = helper; }
+    void SetTeam(const std::vector<SimTeamEntry>& team) { team_ = team; }
     SQLiteGameService& Service() { return *service_; }
     DeviceClock& Clock() { return clock_; }
 
 private:
+    BesideScope Beside() { return BesideScope(options_.besideClient, *clientState_); }
+
     std::optional<std::string> Error() {
         if (serviceErrors_.empty()) {
             return std::nullopt;
@@ -368,12 +421,12 @@ private:
             [](const PlayerItem& item) { return !item.id.starts_with("sim-"); });
         const std::shared_ptr<Player> player = Player::CurrentPlayer();
         const std::string& formation = player->selectedFormation;
-        for (std::size_t slot = 0; slot < options_.team.size(); ++slot) {
+        for (std::size_t slot = 0; slot < team_.size(); ++slot) {
             PlayerFormation record;
             record.playerId = player->id;
             record.dataId = formation;
             record.position = static_cast<std::int32_t>(slot);
-            const SimTeamEntry& entry = options_.team[slot];
+            const SimTeamEntry& entry = team_[slot];
             if (!entry.id.empty()) {
                 PlayerItem item = PlayerItem::CreateActorItemWithLevel(
                     *database_.itemsById.Find(entry.id), entry.level);
@@ -388,7 +441,7 @@ private:
         // Slots past the team are emptied, so only the asked team fights.
         for (auto& [id, record] : PlayerFormation::DataMap()) {
             if (record->playerId == player->id && record->dataId == formation &&
-                record->position >= static_cast<std::int32_t>(options_.team.size())) {
+                record->position >= static_cast<std::int32_t>(team_.size())) {
                 record->itemId.clear();
             }
         }
@@ -425,9 +478,10 @@ private:
 
     const SimSettings options_;
     std::optional<SimTeamEntry> helper_;
+    std::vector<SimTeamEntry> team_;
     // The sim is a client of its own: its caches and guest live as long as it does.
-    ClientState clientState_;
-    Log::Sink previousSink_ = InstallSink();
+    std::optional<ClientState> clientState_;
+    Log::Sink previousSink_;
     GameDatabase& database_;
     PreferencesStore preferences_;
     DeviceClock clock_;
@@ -473,6 +527,10 @@ const SimRunOutcome& SimRunner::LastRun() const {
 
 void SimRunner::SetHelper(const std::optional<SimTeamEntry>& helper) {
     impl_->SetHelper(helper);
+}
+
+void SimRunner::SetTeam(const std::vector<SimTeamEntry>& team) {
+    impl_->SetTeam(team);
 }
 
 SQLiteGameService& SimRunner::Service() {

@@ -28,12 +28,16 @@ struct SimEquipmentEntry {
     /// The equip position it is worn at; the sim command picks it from the equipment's
     /// positions before the runs start.
     std::string position;
+
+    bool operator==(const SimEquipmentEntry&) const = default;
 };
 
 struct SimTeamEntry {
     std::string id; // empty: the slot stays empty
     int level = 1;
     std::vector<SimEquipmentEntry> equipment = {};
+
+    bool operator==(const SimTeamEntry&) const = default;
 };
 
 struct SimSettings {
@@ -47,6 +51,9 @@ struct SimSettings {
     /// Fight with the signed-in player's own formation, records and stamina, and leave the
     /// service clock alone: the caller plays the account as a player would.
     bool ownTeam = false;
+    /// Run beside a client that stays current (the game): the sim's own caches, and its
+    /// quiet log, are current only inside the runner's calls.
+    bool besideClient = false;
 };
 
 /// What the last run came to.
@@ -60,7 +67,8 @@ struct SimRunOutcome {
 class SimRunner {
 public:
     /// `database` and `directory` (for the store and the preferences) must outlive the
-    /// runner. Only warnings and errors of the log reach stderr while it lives.
+    /// runner. Only warnings and errors of the log reach stderr while it lives (beside a
+    /// client: while one of its calls runs).
     SimRunner(const SimSettings& settings, GameDatabase& database,
               const std::filesystem::path& directory);
     ~SimRunner();
@@ -78,6 +86,8 @@ public:
     const SimRunOutcome& LastRun() const;
     /// The helper of the runs from now on; none fights alone.
     void SetHelper(const std::optional<SimTeamEntry>& helper);
+    /// The team of the runs from now on, in formation slot order.
+    void SetTeam(const std::vector<SimTeamEntry>& team);
     /// The real service the runs go through, signed in as the sim's guest.
     SQLiteGameService& Service();
     /// The service clock, frozen; it moves only when told to.

@@ -16,6 +16,7 @@ class AudioSystem;
 class BaseGameService;
 class Device;
 class GameDatabase;
+class IWinChanceSource;
 class LanguageManager;
 class LocalAnalytics;
 class PreferencesStore;
@@ -37,6 +38,8 @@ struct GameContext {
     ClientActions actions;
     /// The sound groups, made once the engine runs; not owned.
     AudioManager* audioManager = nullptr;
+    /// Works out the odds the stage preparation shows; not owned.
+    IWinChanceSource* winChance = nullptr;
 };
 
 } // namespace qelmo

@@ -1,5 +1,6 @@
 #include "app/game/GameProgram.hpp"
 
+#include "app/cli/WinChanceEstimator.hpp"
 #include "app/game/BackKey.hpp"
 #include "app/game/DrivenPlatform.hpp"
 #include "app/game/GameContext.hpp"
@@ -53,6 +54,8 @@ struct GameProgram::Parts {
     std::unique_ptr<Device> device;
     std::unique_ptr<PreferencesStore> preferences;
     std::unique_ptr<SQLiteGameService> service;
+    /// The preparation panel's odds, from fights of its own beside the player's.
+    std::unique_ptr<cli::WinChanceEstimator> winChance;
     LanguageManager languages;
     LocalAnalytics analytics;
     std::unique_ptr<GameContext> context;
@@ -154,6 +157,8 @@ bool GameProgram::Start() {
                                     p.analytics, p.languages, p.shell.Audio(),
                                     PrivacyLinks::Load(options_.content), UITheme::Default(),
                                     RunSeeds(), ClientActions(*p.service)});
+    p.winChance = std::make_unique<cli::WinChanceEstimator>(*p.pack.database);
+    p.context->winChance = p.winChance.get();
     auto driven = std::make_unique<DrivenPlatform>(p.shell.BackEnd());
     if (options_.frameClock) {
         driven->UseFrameClock(kDrivenFrameInterval);

@@ -53,6 +53,7 @@ void RegisterGameScenes(World& world, GameContext& context) {
         setup.theme = &context.theme;
         setup.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
         setup.runSeed = context.runSeeds;
+        setup.winChance = context.winChance;
         BuildManageScene(into, setup);
         SceneMusic(into, context, GameSounds::MenuMusic);
     });

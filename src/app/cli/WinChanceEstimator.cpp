@@ -1,0 +1,138 @@
+#include "app/cli/WinChanceEstimator.hpp"
+
+#include "battle/scene/BattleScene.hpp"
+#include "definitions/CharacterItem.hpp"
+#include "definitions/GameDatabase.hpp"
+#include "platform/Log.hpp"
+#include "player/Player.hpp"
+#include "player/PlayerFormation.hpp"
+#include "player/PlayerItem.hpp"
+
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <system_error>
+
+namespace qelmo::cli {
+
+WinChanceEstimator::WinChanceEstimator(GameDatabase& database, WinChanceSettings settings)
+    : database_(database), settings_(settings) {}
+
+WinChanceEstimator::~WinChanceEstimator() {
+    DropRunner();
+}
+
+WinChanceEstimator::Question WinChanceEstimator::QuestionOf(const Stage& stage,
+                                                            const Player* helper) const {
+    Question question;
+    question.stage = &stage;
+    const std::shared_ptr<Player> player = Player::CurrentPlayer();
+    if (!player) {
+        return question;
+    }
+    for (int slot = 0; slot < kBattleSlotCount; ++slot) {
+        SimTeamEntry entry;
+        const auto record = PlayerFormation::TryGetData(player->selectedFormation, slot);
+        const auto character =
+            record && !record->itemId.empty() ? PlayerItem::FindData(record->itemId) : nullptr;
+        if (character && character->CharacterData()) {
+            entry.id = character->dataId;
+            entry.level = character->Level();
+            for (const auto& [position, piece] : character->EquippedItems()) {
+                entry.equipment.push_back({piece->dataId, piece->Level(), position});
+            }
+        }
+        question.team.push_back(std::move(entry));
+    }
+    // The fight starts only with a character in the first slot.
+    if (question.team.front().id.empty()) {
+        question.team.clear();
+        return question;
+    }
+    if (helper &&
+        dynamic_cast<const CharacterItem*>(database_.itemsById.Find(helper->mainCharacter))) {
+        // The helper fights at the level its experience gives, as in the battle.
+        PlayerItem character;
+        character.dataId = helper->mainCharacter;
+        character.exp = helper->mainCharacterExp;
+        question.helper = SimTeamEntry{helper->mainCharacter, character.Level()};
+    }
+    return question;
+}
+
+void WinChanceEstimator::Ask(const Stage& stage, const Player* helper) {
+    Question question = QuestionOf(stage, helper);
+    if (question_ && *question_ == question) {
+        return;
+    }
+    question_ = std::move(question);
+    estimate_ = {};
+    estimate_.runs = question_->team.empty() ? 0 : settings_.runs;
+    if (runner_) {
+        runner_->SetTeam(question_->team);
+        runner_->SetHelper(question_->helper);
+    }
+}
+
+void WinChanceEstimator::Step() {
+    if (!question_ || estimate_.failed || estimate_.done >= estimate_.runs) {
+        return;
+    }
+    if (auto problem = PrepareRunner()) {
+        Fail(*problem);
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + settings_.slice;
+    std::string lines; // the summary lines, unread: the outcome says it all
+    do {
+        if (auto problem = runner_->Run(estimate_.done, *question_->stage, lines)) {
+            Fail(*problem);
+            return;
+        }
+        lines.clear();
+        const SimRunOutcome& outcome = runner_->LastRun();
+        estimate_.wins += outcome.won ? 1 : 0;
+        estimate_.stars += outcome.rating;
+        ++estimate_.done;
+    } while (estimate_.done < estimate_.runs && std::chrono::steady_clock::now() < end);
+}
+
+std::optional<std::string> WinChanceEstimator::PrepareRunner() {
+    if (runner_) {
+        return std::nullopt;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-odds-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return "no temporary directory for the throw-away store";
+    }
+    directory_ = pattern;
+    SimSettings settings;
+    settings.team = question_->team;
+    settings.helper = question_->helper;
+    settings.seed = settings_.seed;
+    settings.besideClient = true;
+    try {
+        runner_ = std::make_unique<SimRunner>(settings, database_, directory_);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return runner_->SignIn();
+}
+
+void WinChanceEstimator::Fail(const std::string& problem) {
+    Log::Warning("The win chance could not be worked out: " + problem);
+    estimate_.failed = true;
+    // The next question starts on a fresh store.
+    DropRunner();
+}
+
+void WinChanceEstimator::DropRunner() {
+    runner_.reset();
+    if (!directory_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+        directory_.clear();
+    }
+}
+
+} // namespace qelmo::cli
