@@ -71,6 +71,17 @@ TEST(CoveragePackTest, FixedFightsKeepTheirPinnedLogDigests) {
     }
 }
 
+TEST(CoveragePackTest, EachPinnedFightKeptAsAReplayFightsTheSameFightAgain) {
+    for (const PinnedFight& fight : kFights) {
+        SCOPED_TRACE(fight.arguments);
+        const qelmo::testing::TempDirectory replays;
+        const auto outcome = RunSim("--content " + kCoverage + " " + std::string(fight.arguments) +
+                                    " --log --replays " + replays.Path().string());
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+        qelmo::testing::ExpectEachRunReplaysLineForLine(outcome.out, replays, kCoverage);
+    }
+}
+
 // The pack's features seen in its pinned fights, and nothing seen that its definitions rule
 // out: each skill used, each buff that can land placed for its own turns, each attack
 // striking, no skill back before its cool-down, and every feature on the list.

@@ -115,15 +115,19 @@ TEST(SimCommandTest, FixedFightsKeepTheirPinnedLogDigests) {
          0xc4b1695797300c6aULL},
         {"--stage STAGE_3 --team CHAR_KNIGHT,CHAR_ARCHER --seed 3 --runs 3", 0x5eff4c4985c906ddULL},
     };
+    const std::string pack = QELMO_SOURCE_DIR "/tests/packs/starter";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome outcome = RunSim("--content " QELMO_SOURCE_DIR "/tests/packs/starter " +
-                                       std::string(c.arguments) + " --log");
+        const qelmo::testing::TempDirectory replays;
+        const Outcome outcome = RunSim("--content " + pack + " " + std::string(c.arguments) +
+                                       " --log --replays " + replays.Path().string());
         ASSERT_EQ(outcome.code, 0) << outcome.err;
         const std::string fight = FightLines(outcome.out);
         ASSERT_FALSE(fight.empty());
         EXPECT_NE(fight.find("\"ev\":\"hit\""), std::string::npos);
         EXPECT_EQ(Digest(fight), c.digest) << std::hex << "digest 0x" << Digest(fight);
+        // Each run kept as a file fights the same fight again.
+        qelmo::testing::ExpectEachRunReplaysLineForLine(outcome.out, replays, pack);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/cli/SimCommand.hpp"
 
 #include "app/CommandLine.hpp"
+#include "app/cli/SimReplay.hpp"
 #include "app/cli/SimRunner.hpp"
 #include "app/cli/SimTeamList.hpp"
 #include "battle/scene/BattleScene.hpp"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,10 +33,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage = "usage: qelmo-cli sim --content DIR --stage ID --team LIST "
-                               "[--helper ID:LEVEL] [--seed N] [--runs K] [--log]";
+                               "[--helper ID:LEVEL] [--seed N] [--runs K] [--log] "
+                               "[--replays DIR]";
 struct SimOptions {
     std::string content;
     std::string stage;
+    /// Where each run is kept as a replay file, run-<i>.qreplay; none: nowhere.
+    std::string replays;
     int runs = 1;
     SimSettings settings;
 };
@@ -141,6 +146,17 @@ std::optional<std::string> PlaceEquipment(const GameDatabase& database, SimTeamE
     return std::nullopt;
 }
 
+std::optional<std::string> KeepReplay(const BattleReplay& replay,
+                                      const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << replay.ToText();
+    out.close();
+    if (!out) {
+        return "the replay " + file.string() + " could not be written";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunSimCommand(std::span<const std::string_view> arguments) {
@@ -158,6 +174,8 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
     app->add_option("--seed", values.seed, "the seed of the first run (0 to 2^64 - 1)");
     app->add_option("--runs", values.runs, "how many fights (default 1)");
     app->add_flag("--log", options.settings.log, "also print every event of each fight");
+    app->add_option("--replays", options.replays,
+                    "keep each run as a replay file DIR/run-<i>.qreplay");
     if (auto code = ParseCommandLine(*app, arguments, "qelmo-cli: sim: ")) {
         return *code;
     }
@@ -189,6 +207,16 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
         }
     }
 
+    if (!options.replays.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.replays, error);
+        if (!std::filesystem::is_directory(options.replays)) {
+            return Fail("no folder " + options.replays + " for the replays");
+        }
+    }
+    const ContentPackHash packHash =
+        options.replays.empty() ? ContentPackHash{} : ContentPackHash::Of(options.content);
+
     std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-sim-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return Fail("no temporary directory for the throw-away store");
@@ -204,6 +232,13 @@ int RunSimCommand(std::span<const std::string_view> arguments) {
             problem = sim.Run(run, *stage, out);
             std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
+            if (!problem && !options.replays.empty()) {
+                problem = KeepReplay(
+                    ReplayOf(options.settings, options.stage,
+                             options.settings.seed + static_cast<std::uint64_t>(run), packHash),
+                    std::filesystem::path(options.replays) /
+                        ("run-" + std::to_string(run) + ".qreplay"));
+            }
         }
         if (problem) {
             code = Fail(*problem);

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace qelmo::cli {
 
@@ -238,6 +239,98 @@ public:
     }
 };
 
+// Makes a kept fight's choices again: at a turn the player chose by hand, automatic play
+// stands aside until the choice is made; a revive after a lost fight brings the team back
+// (the replay pays nothing); a lost fight without one is given up.
+class ReplayChoices : public IBattleObserver, public IUILose {
+public:
+    std::vector<BattleReplay::Input> inputs;
+    GamePlayManager* manager = nullptr;
+
+    void Reset() {
+        next_ = 0;
+        turns_ = 0;
+        waiting_ = nullptr;
+        problem_.reset();
+    }
+
+    void OnTurn(const CharacterEntity& unit, int) override {
+        ++turns_;
+        if (!Due(false)) {
+            return;
+        }
+        if (!unit.IsPlayerCharacter()) {
+            problem_ = "turn " + std::to_string(turns_) + " is " + UnitName(&unit) +
+                       "'s, not one of the player's units";
+            return;
+        }
+        // The manager asks the player instead of choosing itself.
+        manager->isAutoPlay = false;
+        waiting_ = const_cast<CharacterEntity*>(&unit);
+    }
+
+    void Show() override {
+        if (Due(true)) {
+            ++next_;
+            manager->OnRevive();
+        } else {
+            manager->Giveup({});
+        }
+    }
+
+    /// Makes the choice the waiting unit has been given; a problem when it does not suit
+    /// the fight (the content or the rules are not those the fight was kept with).
+    std::optional<std::string> MakeChoice() {
+        if (waiting_ == nullptr) {
+            return problem_;
+        }
+        const BattleReplay::Input& input = inputs[next_++];
+        CharacterEntity& unit = *std::exchange(waiting_, nullptr);
+        manager->isAutoPlay = true;
+        CharacterEntity* target = nullptr;
+        for (CharacterEntity* candidate : manager->TurnCandidates()) {
+            if (UnitName(candidate) == input.target) {
+                target = candidate;
+            }
+        }
+        if (!unit.SetAction(input.action)) {
+            problem_ = "turn " + std::to_string(input.turn) + ": " + UnitName(&unit) +
+                       " has no action " + std::to_string(input.action);
+            return problem_;
+        }
+        manager->ShowTargetScopesOrDoAction(unit);
+        const bool picked = input.target == "-" ? manager->PickFirstTarget()
+                                                : target != nullptr && manager->PickTarget(*target);
+        if (!picked) {
+            problem_ = "turn " + std::to_string(input.turn) + ": " + UnitName(&unit) +
+                       " cannot act on " + input.target;
+        }
+        return problem_;
+    }
+
+    /// A problem when the fight ended with choices left over.
+    std::optional<std::string> Unused() const {
+        if (next_ < inputs.size()) {
+            return "the fight ended before turn " + std::to_string(inputs[next_].turn);
+        }
+        return std::nullopt;
+    }
+
+private:
+    const BattleReplay::Input* Due(bool revive) const {
+        if (next_ >= inputs.size() || inputs[next_].turn != turns_ ||
+            inputs[next_].revive != revive) {
+            return nullptr;
+        }
+        return &inputs[next_];
+    }
+
+    std::size_t next_ = 0;
+    int turns_ = 0;
+    CharacterEntity* waiting_ = nullptr;
+    std::optional<std::string> problem_;
+};
+
 class WinRecorder : public IUIWin {
 public:
     void Show(const FinishStageResult& result) override { shown = result; }
@@ -269,6 +362,7 @@ public:
         service_->Seed(options.seed);
         actions_ = std::make_unique<ClientActions>(*service_);
         recorder_.log = options.log;
+        replay_.inputs = options.inputs;
         engine_ = std::make_unique<Engine>(platform_);
         World& world = engine_->GetWorld();
         // Game time moves only by jumps to the next due timer; the frames between take no
@@ -289,6 +383,11 @@ public:
                                  manager.observers.Subscribe(recorder_);
                                  manager.uiWin = &win_;
                                  manager.isAutoPlay = true;
+                                 if (!replay_.inputs.empty()) {
+                                     replay_.manager = &manager;
+                                     manager.observers.Subscribe(replay_);
+                                     manager.uiLose = &replay_;
+                                 }
                                  startedAt_ = recorder_.time->ScaledTime();
                              }});
         });
@@ -352,6 +451,7 @@ public:
         recorder_.waves = 0;
         recorder_.deadCharacters = 0;
         win_.shown.reset();
+        replay_.Reset();
         BaseGamePlayManager::StartStage(*actions_, BattleRun{&stage, Helper(), seed, {}});
         if (auto error = Error()) {
             return error;
@@ -368,8 +468,14 @@ public:
             if (auto error = Error()) {
                 return error;
             }
+            if (auto problem = replay_.MakeChoice()) {
+                return "the kept fight cannot be replayed: " + *problem;
+            }
             inBattle = inBattle || world.ActiveSceneName() == kBattleSceneName;
             givenUp = inBattle && world.ActiveSceneName() != kBattleSceneName;
+        }
+        if (auto problem = replay_.Unused()) {
+            return "the kept fight cannot be replayed: " + *problem;
         }
         const bool won = win_.shown && recorder_.result == BaseGameService::BATTLE_RESULT_WIN;
         if (!recorder_.result) {
@@ -490,6 +596,7 @@ private:
     HeadlessPlatform platform_;
     std::unique_ptr<Engine> engine_;
     RunRecorder recorder_;
+    ReplayChoices replay_;
     WinRecorder win_;
     SilentDialog errors_;
     std::vector<std::string> serviceErrors_;

@@ -5,6 +5,8 @@
 // fight's events before it when asked.
 #pragma once
 
+#include "battle/BattleReplay.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -54,6 +56,9 @@ struct SimSettings {
     /// Run beside a client that stays current (the game): the sim's own caches, and its
     /// quiet log, are current only inside the runner's calls.
     bool besideClient = false;
+    /// The player's own choices of a kept fight, by turn: each run makes them where the
+    /// fight reaches them, and plays automatically everywhere else.
+    std::vector<BattleReplay::Input> inputs;
 };
 
 /// What the last run came to.

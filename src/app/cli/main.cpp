@@ -2,6 +2,7 @@
 // Each sub-command lives in its own file; this one only dispatches.
 #include "app/cli/CampaignCommand.hpp"
 #include "app/cli/ContentCommand.hpp"
+#include "app/cli/ReplayCommand.hpp"
 #include "app/cli/ServiceConsole.hpp"
 #include "app/cli/SimCommand.hpp"
 
@@ -22,6 +23,8 @@ constexpr const char* kUsage =
     "  sim --content DIR --stage ID --team LIST [--helper ID:LEVEL] [--seed N] [--runs K] "
     "[--log]\n"
     "                        fight a stage headless with automatic play\n"
+    "  replay FILE [--content DIR]\n"
+    "                        fight a kept fight again and print its log lines\n"
     "  campaign --content DIR [--seed N] [--policy greedy] [--sessions N] [--no-helpers]\n"
     "                        play a fresh account through the whole game\n";
 
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     }
     if (command == "sim") {
         return qelmo::cli::RunSimCommand(rest);
+    }
+    if (command == "replay") {
+        return qelmo::cli::RunReplayCommand(rest);
     }
     if (command == "campaign") {
         return qelmo::cli::RunCampaignCommand(rest);
