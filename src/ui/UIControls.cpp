@@ -24,6 +24,10 @@ RectLayout UIControls::Sized(glm::vec2 size) {
     return TopLeft({0.0f, 0.0f}, size);
 }
 
+RectLayout UIControls::Across(float height) {
+    return RectLayout{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, height}};
+}
+
 RectLayout UIControls::Centered(glm::vec2 size, glm::vec2 offset) {
     return RectLayout::Fixed({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
 }
@@ -54,6 +58,29 @@ UiGridLayout& UIControls::Grid(GameObject& parent, std::string name, const RectL
             .AddComponent<UiGridLayout>(cellSize, UiGridLayout::Constraint::ColumnsThatFit);
     grid.SetSpacing({theme_.spacing, theme_.spacing});
     return grid;
+}
+
+UiBoxLayout& UIControls::Window(GameObject& parent, std::string name, glm::vec2 size,
+                                float portraitHeight, const UiColor& color,
+                                glm::vec2 offset) const {
+    RectTransform& rect = Group(parent, std::move(name), Centered(size, offset));
+    GameObject& window = rect.GetGameObject();
+    window.AddComponent<UiImage>(color);
+    const RectLayout fullWidth{
+        {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, offset, {-2.0f * theme_.spacing, portraitHeight}};
+    window.AddComponent<UiPortraitLayout>(Centered(size, offset), fullWidth);
+    auto& column = window.AddComponent<UiBoxLayout>(UiBoxLayout::Axis::Column, theme_.spacing);
+    const float pad = theme_.padding;
+    column.SetPadding({pad, pad, pad, pad});
+    return column;
+}
+
+UiBoxLayout& UIControls::ButtonRow(GameObject& parent, std::string name) const {
+    UiBoxLayout& row = Row(parent, std::move(name), Across(theme_.buttonSize.y));
+    row.SetMainAlign(UiBoxLayout::Align::Center);
+    row.SetWrap(true);
+    row.SetFitContent(true);
+    return row;
 }
 
 void UIControls::KeepBelowTopBar(GameObject& object) const {

@@ -45,6 +45,18 @@ public:
     /// the theme's spacing apart, and grows down to hold them (its width must stretch).
     UiGridLayout& Grid(GameObject& parent, std::string name, const RectLayout& layout,
                        glm::vec2 cellSize) const;
+    /// A window of `size` centred on the parent (moved by `offset`); while the canvas is taller
+    /// than wide it spans the parent's width instead (the theme's spacing from each edge),
+    /// `portraitHeight` tall.
+    /// Its children stack top to bottom inside the theme's padding, each as wide as the
+    /// window: make them with `Across(height)`, or `RectLayout::Stretch()` to take the height
+    /// the others leave.
+    UiBoxLayout& Window(GameObject& parent, std::string name, glm::vec2 size, float portraitHeight,
+                        const UiColor& color, glm::vec2 offset = {0.0f, 0.0f}) const;
+    /// A row of buttons of the theme's button height, made with `Sized`, centred in a column
+    /// as wide as the row; the buttons that do not fit go on below, centred too, so buttons
+    /// side by side on a desktop fit a phone held upright.
+    UiBoxLayout& ButtonRow(GameObject& parent, std::string name) const;
     /// Lays `object` out over the whole parent under the top bar, which is taller while the
     /// window is taller than wide.
     void KeepBelowTopBar(GameObject& object) const;
@@ -96,6 +108,8 @@ public:
 
     /// A child of a row, column or grid, `size` big: the container places it.
     static RectLayout Sized(glm::vec2 size);
+    /// A child of a column `height` tall and as wide as the column.
+    static RectLayout Across(float height);
     /// A layout `size` big whose top-left corner sits at `position` inside the parent.
     static RectLayout TopLeft(glm::vec2 position, glm::vec2 size);
     /// A layout `size` big centred on the parent's centre, moved by `offset`.

@@ -13,17 +13,15 @@ UIInputDialog& UIInputDialog::Create(GameObject& parent, const UIControls& contr
     GameObject& object = controls.Group(parent, prefix, RectLayout::Stretch()).GetGameObject();
     object.SetActive(false);
     auto& dialog = object.AddComponent<UIInputDialog>();
-    const float extra = theme.inputHeight + theme.spacing;
-    GameObject& window = dialog.BuildLayout(object, controls, prefix, extra);
     // The input sits between the message and the buttons.
-    const RectLayout inputAt =
-        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f},
-                          {0.0f, -(theme.padding + theme.dialogButtonSize.y + theme.spacing)},
-                          {theme.dialogSize.x - 2.0f * theme.padding, theme.inputHeight});
-    UiInputField& input =
-        controls.Input(window, prefix + ".text", inputAt, dialog.defaultPlaceHolder);
-    dialog.inputContent = Ref<UiInputField>(&input);
-    dialog.inputPlaceHolderText = Ref<UiText>(input.Placeholder());
+    UiInputField* input = nullptr;
+    dialog.BuildLayout(
+        object, controls, prefix, theme.inputHeight + theme.spacing, [&](GameObject& window) {
+            input = &controls.Input(window, prefix + ".text", UIControls::Across(theme.inputHeight),
+                                    dialog.defaultPlaceHolder);
+        });
+    dialog.inputContent = Ref<UiInputField>(input);
+    dialog.inputPlaceHolderText = Ref<UiText>(input->Placeholder());
     dialog.hideAtStartup = true;
     object.SetActive(true);
     return dialog;

@@ -2,14 +2,13 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "platform/Log.hpp"
 #include "texts/ScreenText.hpp"
 #include "ui/UIControls.hpp"
-
-#include <vector>
 
 namespace qelmo {
 
@@ -19,45 +18,49 @@ UIMessageDialog& UIMessageDialog::Create(GameObject& parent, const UIControls& c
     GameObject& object = controls.Group(parent, prefix, RectLayout::Stretch()).GetGameObject();
     object.SetActive(false);
     auto& dialog = object.AddComponent<UIMessageDialog>();
-    dialog.BuildLayout(object, controls, prefix, 0.0f);
+    dialog.BuildLayout(object, controls, prefix, 0.0f, {});
     dialog.hideAtStartup = true;
     object.SetActive(true);
     return dialog;
 }
 
 GameObject& UIMessageDialog::BuildLayout(GameObject& object, const UIControls& controls,
-                                         const std::string& prefix, float extraHeight) {
+                                         const std::string& prefix, float extraHeight,
+                                         const std::function<void(GameObject&)>& aboveButtons) {
     const UITheme& theme = controls.Theme();
-    buttonSpacing_ = theme.spacing;
     // The overlay catches presses, so nothing behind an open dialog can be used.
     object.AddComponent<UiImage>(theme.overlay);
     const glm::vec2 size = theme.dialogSize + glm::vec2(0.0f, extraHeight);
+    // A phone held upright wraps the message into more lines and the buttons into two rows.
+    const float portraitHeight =
+        1.5f * theme.dialogSize.y + extraHeight + theme.dialogButtonSize.y + theme.spacing;
     GameObject& window =
-        controls.Panel(object, prefix + ".window", UIControls::Centered(size), theme.panel)
+        controls.Window(object, prefix + ".window", size, portraitHeight, theme.panel)
             .GetGameObject();
-    const float inner = size.x - 2.0f * theme.padding;
-    UiText& title = controls.Label(
-        window, prefix + ".title",
-        UIControls::TopLeft({theme.padding, theme.padding}, {inner, theme.titleSize * 1.4f}), "",
-        theme.titleSize, UiTextAlignment::Center);
-    const float contentTop = theme.padding + theme.titleSize * 1.4f + theme.spacing;
-    const float contentHeight =
-        theme.dialogSize.y - contentTop - theme.dialogButtonSize.y - 2.0f * theme.padding;
-    UiText& content =
-        controls.Label(window, prefix + ".content",
-                       UIControls::TopLeft({theme.padding, contentTop}, {inner, contentHeight}), "",
-                       theme.bodySize, UiTextAlignment::Center);
+    UiText& title =
+        controls.Label(window, prefix + ".title", UIControls::Across(theme.titleSize * 1.4f), "",
+                       theme.titleSize, UiTextAlignment::Center);
+    UiText& content = controls.Label(window, prefix + ".content", RectLayout::Stretch(), "",
+                                     theme.bodySize, UiTextAlignment::Center);
     content.SetVerticalAlignment(UiVerticalAlignment::Top);
     textTitle = Ref<UiText>(&title);
     titleContent = Ref<UiText>(&content);
+    if (aboveButtons) {
+        aboveButtons(window);
+    }
 
-    const RectLayout buttonAt = RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f},
-                                                  {0.0f, -theme.padding}, theme.dialogButtonSize);
-    UiButton& yes = controls.TextButton(window, prefix + ".ok", buttonAt, ScreenText::OK);
-    UiButton& no = controls.TextButton(window, prefix + ".no", buttonAt, ScreenText::NO,
-                                       UIControls::ButtonStyle::Secondary);
-    UiButton& cancel = controls.TextButton(window, prefix + ".cancel", buttonAt, ScreenText::CANCEL,
+    UiBoxLayout& buttons =
+        controls.Row(window, prefix + ".buttons", UIControls::Across(theme.dialogButtonSize.y));
+    buttons.SetMainAlign(UiBoxLayout::Align::Center);
+    buttons.SetWrap(true);
+    buttons.SetFitContent(true);
+    GameObject& row = buttons.GetGameObject();
+    const RectLayout buttonAt = UIControls::Sized(theme.dialogButtonSize);
+    UiButton& cancel = controls.TextButton(row, prefix + ".cancel", buttonAt, ScreenText::CANCEL,
                                            UIControls::ButtonStyle::Secondary);
+    UiButton& no = controls.TextButton(row, prefix + ".no", buttonAt, ScreenText::NO,
+                                       UIControls::ButtonStyle::Secondary);
+    UiButton& yes = controls.TextButton(row, prefix + ".ok", buttonAt, ScreenText::OK);
     Ref<UIMessageDialog> self(this);
     yes.OnClick().AddListener([self] {
         if (UIMessageDialog* dialog = self.Get()) {
@@ -156,33 +159,16 @@ void UIMessageDialog::Hide() {
     UIBase::Hide();
 }
 
-// Offers yes always and the others only with something to do, side by side in the middle.
+// Offers yes always and the others only with something to do; the row centres what it shows.
 void UIMessageDialog::PlaceButtons() {
-    std::vector<UiButton*> shown;
-    const auto offer = [&shown](const Ref<UiButton>& button, bool wanted) {
+    const auto offer = [](const Ref<UiButton>& button, bool wanted) {
         if (UiButton* control = button.Get()) {
             control->GetGameObject().SetActive(wanted);
-            if (wanted) {
-                shown.push_back(control);
-            }
         }
     };
     offer(buttonCancel, static_cast<bool>(actionCancel));
     offer(buttonNo, static_cast<bool>(actionNo));
     offer(buttonYes, true);
-    float total = 0.0f;
-    const float gap = buttonSpacing_;
-    for (UiButton* button : shown) {
-        total += button->GetGameObject().GetComponent<RectTransform>()->Layout().sizeDelta.x;
-    }
-    total += gap * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0);
-    float x = -total * 0.5f;
-    for (UiButton* button : shown) {
-        RectTransform& rect = *button->GetGameObject().GetComponent<RectTransform>();
-        const float width = rect.Layout().sizeDelta.x;
-        rect.Layout().anchoredPosition.x = x + width * 0.5f;
-        x += width + gap;
-    }
 }
 
 } // namespace qelmo

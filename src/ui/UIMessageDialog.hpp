@@ -8,6 +8,7 @@
 #include "shell/IMessageDialog.hpp"
 #include "ui/UIBase.hpp"
 
+#include <functional>
 #include <string>
 
 namespace qelmo {
@@ -57,14 +58,14 @@ public:
 protected:
     void Awake() override;
     /// Builds the window and its controls into `object` (used by Create and by derived
-    /// dialogs); returns the window, for more controls.
+    /// dialogs), `extraHeight` taller for what `aboveButtons` adds to the window's column
+    /// between the message and the buttons; returns the window.
     GameObject& BuildLayout(GameObject& object, const UIControls& controls,
-                            const std::string& prefix, float extraHeight);
+                            const std::string& prefix, float extraHeight,
+                            const std::function<void(GameObject&)>& aboveButtons);
 
 private:
     void PlaceButtons();
-
-    float buttonSpacing_ = 0.0f;
 };
 
 } // namespace qelmo

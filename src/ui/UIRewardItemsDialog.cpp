@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -20,45 +21,37 @@ UIRewardItemsDialog& UIRewardItemsDialog::Create(GameObject& parent, const UICon
     object.SetActive(false);
     auto& dialog = object.AddComponent<UIRewardItemsDialog>();
     object.AddComponent<UiImage>(theme.overlay);
+    // Four cards to a row, as many as the width holds on a narrow screen; more rows scroll.
     const int columns = 4;
     const glm::vec2 size{columns * theme.itemCardSize.x + (columns - 1) * theme.spacing +
                              2.0f * theme.padding,
                          theme.dialogSize.y + theme.itemCardSize.y};
-    GameObject& window =
-        controls.Panel(object, "reward.window", UIControls::Centered(size), theme.panel)
-            .GetGameObject();
+    GameObject& window = controls
+                             .Window(object, "reward.window", size,
+                                     size.y + theme.itemCardSize.y + theme.spacing, theme.panel)
+                             .GetGameObject();
     UiText& title =
-        controls.Label(window, "reward.title",
-                       UIControls::TopLeft({theme.padding, theme.padding},
-                                           {size.x - 2.0f * theme.padding, theme.titleSize * 1.4f}),
-                       "", theme.titleSize, UiTextAlignment::Center);
+        controls.Label(window, "reward.title", UIControls::Across(theme.titleSize * 1.4f), "",
+                       theme.titleSize, UiTextAlignment::Center);
     UIControls::KeepTranslated(title, ScreenText::YOU_RECEIVED, std::string(UIIcon::Reward) + " ");
 
-    // The cards scroll when there are more than fit.
-    const float listTop = theme.padding * 2.0f + theme.titleSize * 1.4f;
-    const float listHeight = size.y - listTop - theme.dialogButtonSize.y - 2.0f * theme.padding;
-    RectTransform& viewport = controls.Group(
-        window, "reward.viewport",
-        UIControls::TopLeft({theme.padding, listTop}, {size.x - 2.0f * theme.padding, listHeight}));
-    RectTransform& content =
-        controls.Group(viewport.GetGameObject(), "reward.cards",
-                       UIControls::TopLeft({0.0f, 0.0f}, {size.x - 2.0f * theme.padding, 0.0f}));
-    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
-        theme.itemCardSize, UiGridLayout::Constraint::FixedColumnCount, columns);
-    grid.SetSpacing({theme.spacing, theme.spacing});
-    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    RectTransform& viewport = controls.Group(window, "reward.viewport", RectLayout::Stretch());
+    UiGridLayout& grid = controls.Grid(viewport.GetGameObject(), "reward.cards",
+                                       UIControls::Across(0.0f), theme.itemCardSize);
+    GameObject& content = grid.GetGameObject();
+    viewport.GetGameObject().AddComponent<UiScrollView>(content.GetComponent<RectTransform>());
 
     auto& list = window.AddComponent<UIItemList>();
     list.entryTemplate = UIItem::Template(theme);
-    list.container = Ref<GameObject>(&content.GetGameObject());
+    list.container = Ref<GameObject>(&content);
     list.namePrefix = "reward.item";
     dialog.itemList = Ref<UIItemList>(&list);
 
-    UiButton& ok =
-        controls.TextButton(window, "reward.ok",
-                            RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
-                                              theme.dialogButtonSize),
-                            ScreenText::OK);
+    UiBoxLayout& buttons =
+        controls.Row(window, "reward.buttons", UIControls::Across(theme.dialogButtonSize.y));
+    buttons.SetMainAlign(UiBoxLayout::Align::Center);
+    UiButton& ok = controls.TextButton(buttons.GetGameObject(), "reward.ok",
+                                       UIControls::Sized(theme.dialogButtonSize), ScreenText::OK);
     Ref<UIRewardItemsDialog> self(&dialog);
     ok.OnClick().AddListener([self] {
         if (UIRewardItemsDialog* shown = self.Get()) {

@@ -19,9 +19,8 @@ using testing::Picture;
 using testing::ScreenShooter;
 
 // The stat panel of a signed-in player's character beside the cards of everything the
-// player owns, then those items in the reward dialog, drawn for real at both checked window
-// sizes.
-TEST(WidgetsScreenshot, TheStatPanelItemCardsAndTheRewardDialogDrawAtBothSizes) {
+// player owns, drawn for real at the checked window sizes.
+TEST(WidgetsScreenshot, TheStatPanelAndItemCardsDrawAtEverySize) {
     for (const glm::ivec2 size : testing::kWindowSizes) {
         ClientState state;
         ScreenShooter shooter(size);
@@ -68,10 +67,23 @@ TEST(WidgetsScreenshot, TheStatPanelItemCardsAndTheRewardDialogDrawAtBothSizes) 
         ASSERT_EQ(picture.width, size.x);
         EXPECT_GT(picture.Shades(statWindow.GetComponent<RectTransform>()->ScreenRect()), 20u);
         EXPECT_GT(picture.Shades(cards.GetComponent<RectTransform>()->ScreenRect()), 20u);
+    }
+}
 
-        // The same items as received rewards, in the shared reward dialog over the screen.
+// Everything a new player owns as received rewards, in the shared reward dialog, at every
+// checked size, a phone held upright too.
+TEST(WidgetsScreenshot, TheRewardDialogDrawsAtEverySize) {
+    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
+        ClientState state;
+        ScreenShooter shooter(size);
+        ASSERT_TRUE(shooter.Ready());
+        GameSession session(shooter);
+        session.SignIn("Mira");
+        const UIControls controls;
+        GameObject& canvas = session.NewCanvas();
+        controls.Panel(canvas, "background", RectLayout::Stretch(), controls.Theme().background);
         std::vector<PlayerItem> received;
-        for (const auto& item : owned) {
+        for (const auto& [id, item] : PlayerItem::DataMap()) {
             received.push_back(*item);
         }
         session.instance->ShowRewardItemsDialog(received);
