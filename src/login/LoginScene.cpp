@@ -2,6 +2,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -26,51 +27,37 @@ constexpr int kInputLimit = 64;
 UIAuthentication& BuildPanel(const UIControls& controls, GameObject& canvas,
                              const LoginSceneSettings& settings) {
     const UITheme& theme = controls.Theme();
-    const glm::vec2 size{560.0f, 372.0f};
-    const float inner = size.x - 2 * theme.padding;
+    const glm::vec2 size{560.0f, 352.0f};
     GameObject& panel =
-        controls
-            .Panel(canvas, "login.panel", UIControls::Centered(size, {0.0f, 60.0f}), theme.panel)
+        controls.Window(canvas, "login.panel", size, size.y, theme.panel, {0.0f, 60.0f})
             .GetGameObject();
     auto& authentication = panel.AddComponent<UIAuthentication>();
     authentication.device = settings.device;
     authentication.actions = settings.actions;
-    float y = theme.padding;
-    controls.TextLabel(panel, "login.heading",
-                       UIControls::TopLeft({theme.padding, y}, {inner, 40.0f}), ScreenText::SIGN_IN,
+    controls.TextLabel(panel, "login.heading", UIControls::Across(40.0f), ScreenText::SIGN_IN,
                        theme.headingSize);
-    y += 40.0f + theme.spacing;
     UiInputField& username = controls.TextInput(
-        panel, "login.username",
-        UIControls::TopLeft({theme.padding, y}, {inner, theme.inputHeight}), ScreenText::USER_NAME);
+        panel, "login.username", UIControls::Across(theme.inputHeight), ScreenText::USER_NAME);
     username.SetCharacterLimit(kInputLimit);
     authentication.inputUsername = username;
-    y += theme.inputHeight + theme.spacing;
     UiInputField& password = controls.TextInput(
-        panel, "login.password",
-        UIControls::TopLeft({theme.padding, y}, {inner, theme.inputHeight}), ScreenText::PASSWORD);
+        panel, "login.password", UIControls::Across(theme.inputHeight), ScreenText::PASSWORD);
     password.SetCharacterLimit(kInputLimit);
     password.SetContentType(UiInputField::ContentType::Password);
     authentication.inputPassword = password;
-    y += theme.inputHeight + 2 * theme.spacing;
-    const float half = (inner - theme.spacing) / 2;
-    controls
-        .TextButton(panel, "login.login",
-                    UIControls::TopLeft({theme.padding, y}, {half, theme.buttonSize.y}),
-                    ScreenText::LOG_IN)
+    GameObject& account =
+        controls.Row(panel, "login.account", UIControls::Across(theme.buttonSize.y))
+            .GetGameObject();
+    controls.TextButton(account, "login.login", RectLayout::Stretch(), ScreenText::LOG_IN)
         .OnClick()
         .AddListener([&authentication] { authentication.OnClickLogin(); });
     controls
-        .TextButton(panel, "login.register",
-                    UIControls::TopLeft({theme.padding + half + theme.spacing, y},
-                                        {half, theme.buttonSize.y}),
-                    ScreenText::REGISTER, UIControls::ButtonStyle::Secondary)
+        .TextButton(account, "login.register", RectLayout::Stretch(), ScreenText::REGISTER,
+                    UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([&authentication] { authentication.OnClickRegister(); });
-    y += theme.buttonSize.y + theme.spacing;
     controls
-        .TextButton(panel, "login.guest",
-                    UIControls::TopLeft({theme.padding, y}, {inner, theme.buttonSize.y}),
+        .TextButton(panel, "login.guest", UIControls::Across(theme.buttonSize.y),
                     ScreenText::PLAY_AS_GUEST, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([&authentication] { authentication.OnClickGuestLogin(); });
@@ -92,7 +79,7 @@ void BuildLoginScene(World& world, const LoginSceneSettings& settings) {
     UiCanvas& canvas = UiCanvas::Create(world, "LoginCanvas");
     GameObject& root = canvas.GetGameObject();
     controls.Panel(root, "login.background", RectLayout::Stretch(), theme.background);
-    controls.Label(root, "login.title", UIControls::Centered({800.0f, 100.0f}, {0.0f, -250.0f}),
+    controls.Label(root, "login.title", UIControls::Centered({440.0f, 100.0f}, {0.0f, -250.0f}),
                    "Qelmo", kTitleSize, UiTextAlignment::Center);
     auto& manager = root.AddComponent<LoginSceneManager>();
     UiButton& start = controls.TextButton(root, "login.start",

@@ -2,10 +2,12 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiCanvasGroup.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "privacy/PrivacyPolicy.hpp"
@@ -35,62 +37,65 @@ PrivacyPolicy& AddPolicy(GameObject& object, const PrivacySceneSettings& setting
 }
 
 UiText& Paragraph(const UIControls& controls, GameObject& parent, std::string name,
-                  glm::vec2 position, glm::vec2 size, const char* key) {
-    UiText& paragraph =
-        controls.TextLabel(parent, std::move(name), UIControls::TopLeft(position, size), key,
-                           controls.Theme().bodySize);
+                  const char* key) {
+    UiText& paragraph = controls.TextLabel(parent, std::move(name), RectLayout::Stretch(), key,
+                                           controls.Theme().bodySize);
     paragraph.SetWrap(true);
+    paragraph.SetVerticalAlignment(UiVerticalAlignment::Top);
     return paragraph;
+}
+
+// A switch's row is one line tall, and taller on a phone held upright, where its label wraps.
+void TallerUpright(GameObject& row, float height) {
+    row.AddComponent<UiPortraitLayout>(UIControls::Across(height),
+                                       UIControls::Across(1.5f * height));
 }
 
 // The start consent: the terms, the agree switch, the accept button and two pointers.
 void BuildStartPanel(const UIControls& controls, GameObject& canvas, PrivacyPolicy& policy) {
     const UITheme& theme = controls.Theme();
     const glm::vec2 size{820.0f, 360.0f};
-    const float inner = size.x - 2 * theme.padding;
-    GameObject& panel =
-        controls.Panel(canvas, "privacy.start", UIControls::Centered(size), theme.panel)
-            .GetGameObject();
+    GameObject& panel = controls.Window(canvas, "privacy.start", size, size.y + 100.0f, theme.panel)
+                            .GetGameObject();
     policy.startPolicy = panel;
-    float y = theme.padding;
-    controls.TextLabel(panel, "privacy.title",
-                       UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
-                       ScreenText::YOUR_PRIVACY, theme.titleSize);
-    y += 44.0f + theme.spacing;
-    policy.mainText = Paragraph(controls, panel, "privacy.text", {theme.padding, y},
-                                {inner, 120.0f}, ScreenText::PRIVACY_TERMS)
-                          .GetGameObject();
-    y += 120.0f + theme.spacing;
-    const float toggleWidth = inner - 60.0f;
-    UiToggle& agree = controls.TextToggle(
-        panel, "privacy.agree", UIControls::TopLeft({theme.padding, y}, {toggleWidth, 44.0f}),
-        ScreenText::AGREE_TO_TERMS);
+    controls.TextLabel(panel, "privacy.title", UIControls::Across(44.0f), ScreenText::YOUR_PRIVACY,
+                       theme.titleSize);
+    policy.mainText =
+        Paragraph(controls, panel, "privacy.text", ScreenText::PRIVACY_TERMS).GetGameObject();
+    UiBoxLayout& agreeRow = controls.Row(panel, "privacy.agree.row", UIControls::Across(44.0f));
+    TallerUpright(agreeRow.GetGameObject(), 44.0f);
+    agreeRow.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    UiToggle& agree = controls.TextToggle(agreeRow.GetGameObject(), "privacy.agree",
+                                          UIControls::Across(44.0f), ScreenText::AGREE_TO_TERMS);
     agree.SetIsOnWithoutNotify(false);
     policy.startPolicyToggle = agree;
     policy.startPolicyArrowA =
         controls
-            .Icon(panel, "privacy.arrow.agree",
-                  UIControls::TopLeft({theme.padding + toggleWidth, y}, {44.0f, 44.0f}),
-                  UIIcon::Back, theme.gold, theme.iconSize)
+            .Icon(agreeRow.GetGameObject(), "privacy.arrow.agree",
+                  UIControls::Sized({44.0f, 44.0f}), UIIcon::Back, theme.gold, theme.iconSize)
             .GetGameObject();
-    y += 44.0f + 2 * theme.spacing;
+    // The buttons sit at the right; on a narrow screen the policy button goes below.
+    UiBoxLayout& buttons =
+        controls.Row(panel, "privacy.buttons", UIControls::Across(theme.buttonSize.y));
+    buttons.SetMainAlign(UiBoxLayout::Align::End);
+    buttons.SetCrossAlign(UiBoxLayout::Align::Center);
+    buttons.SetWrap(true);
+    buttons.SetFitContent(true);
+    GameObject& row = buttons.GetGameObject();
     const glm::vec2 button = theme.buttonSize;
-    const float buttonX = size.x - theme.padding - button.x - 60.0f;
-    UiButton& accept = controls.TextButton(
-        panel, "privacy.accept", UIControls::TopLeft({buttonX, y}, button), ScreenText::ACCEPT);
+    UiButton& accept =
+        controls.TextButton(row, "privacy.accept", UIControls::Sized(button), ScreenText::ACCEPT);
     policy.acceptStartPolicyButton = accept;
     policy.acceptStartPolicyButtonCanvasGroup =
         accept.GetGameObject().AddComponent<UiCanvasGroup>();
     policy.startPolicyArrowB =
         controls
-            .Icon(
-                panel, "privacy.arrow.accept",
-                UIControls::TopLeft({buttonX + button.x + theme.spacing, y + 6.0f}, {44.0f, 44.0f}),
-                UIIcon::Back, theme.gold, theme.iconSize)
+            .Icon(row, "privacy.arrow.accept", UIControls::Sized({44.0f, 44.0f}), UIIcon::Back,
+                  theme.gold, theme.iconSize)
             .GetGameObject();
     if (!policy.links.policyPage.empty()) {
         controls
-            .TextButton(panel, "privacy.policy", UIControls::TopLeft({theme.padding, y}, button),
+            .TextButton(row, "privacy.policy", UIControls::Sized(button),
                         ScreenText::PRIVACY_POLICY, UIControls::ButtonStyle::Secondary)
             .OnClick()
             .AddListener([&policy] { policy.OnButtonLinks(); });
@@ -102,45 +107,39 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     const UITheme& theme = controls.Theme();
     const std::vector<PrivacyLink> shown = policy.links.Shown();
     const glm::vec2 size{820.0f, 470.0f};
-    const float inner = size.x - 2 * theme.padding;
     GameObject& panel =
         controls.Panel(canvas, "privacy.panel", RectLayout::Stretch(), theme.overlay)
             .GetGameObject();
     policy.ui = panel;
     GameObject& window =
-        controls.Panel(panel, "privacy.window", UIControls::Centered(size), theme.panel)
+        controls.Window(panel, "privacy.window", size, size.y + 100.0f, theme.panel)
             .GetGameObject();
-    float y = theme.padding;
-    controls.TextLabel(window, "privacy.panel.title",
-                       UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}), ScreenText::PRIVACY,
-                       theme.titleSize);
-    y += 44.0f + theme.spacing;
-    Paragraph(controls, window, "privacy.panel.text", {theme.padding, y}, {inner, 120.0f},
-              ScreenText::PRIVACY_CHOICES);
-    y += 120.0f + theme.spacing;
-    policy.optOutToggle = controls.TextToggle(
-        window, "privacy.optout", UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
-        ScreenText::LIMIT_TRACKING);
-    y += 44.0f + theme.spacing;
+    controls.TextLabel(window, "privacy.panel.title", UIControls::Across(44.0f),
+                       ScreenText::PRIVACY, theme.titleSize);
+    Paragraph(controls, window, "privacy.panel.text", ScreenText::PRIVACY_CHOICES);
+    GameObject& optOut = controls
+                             .TextToggle(window, "privacy.optout", UIControls::Across(44.0f),
+                                         ScreenText::LIMIT_TRACKING)
+                             .GetGameObject();
+    TallerUpright(optOut, 44.0f);
+    policy.optOutToggle = optOut.GetComponent<UiToggle>();
     const glm::vec2 button = theme.buttonSize;
     if (!shown.empty() || !policy.links.policyPage.empty()) {
-        UiButton& linksButton = controls.TextButton(
-            window, "privacy.links", UIControls::TopLeft({theme.padding, y}, button),
-            ScreenText::PRIVACY_PAGES, UIControls::ButtonStyle::Secondary);
-        GameObject& list = controls
-                               .Panel(canvas, "privacy.linklist",
-                                      UIControls::Centered({inner, size.y}), theme.panelRaised)
-                               .GetGameObject();
-        policy.policyLinks = list;
-        float rowY = theme.padding;
+        GameObject& linksRow =
+            controls.Row(window, "privacy.links.row", UIControls::Across(button.y)).GetGameObject();
+        UiButton& linksButton =
+            controls.TextButton(linksRow, "privacy.links", UIControls::Sized(button),
+                                ScreenText::PRIVACY_PAGES, UIControls::ButtonStyle::Secondary);
+        const float inner = size.x - 2 * theme.padding;
+        UiBoxLayout& list = controls.Window(canvas, "privacy.linklist", {inner, size.y},
+                                            1.6f * size.y, theme.panelRaised);
+        GameObject& listObject = list.GetGameObject();
+        policy.policyLinks = listObject;
         const auto addLink = [&](const std::string& name, const std::string& title,
                                  std::function<void()> open) -> UiButton& {
-            UiButton& link = controls.Button(
-                list, name,
-                UIControls::TopLeft({theme.padding, rowY}, {inner - 2 * theme.padding, 48.0f}),
-                title, UIControls::ButtonStyle::Secondary);
+            UiButton& link = controls.Button(listObject, name, UIControls::Across(48.0f), title,
+                                             UIControls::ButtonStyle::Secondary);
             link.OnClick().AddListener(std::move(open));
-            rowY += 48.0f + theme.spacing;
             return link;
         };
         if (!policy.links.policyPage.empty()) {
@@ -154,24 +153,24 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
             addLink("privacy.link." + link.id, link.title,
                     [&policy, id = link.id] { policy.OpenServiceLink(id); });
         }
+        GameObject& closeRow = controls
+                                   .Row(listObject, "privacy.links.close.row",
+                                        UIControls::Across(theme.smallButtonSize.y))
+                                   .GetGameObject();
         controls
-            .TextButton(list, "privacy.links.close",
-                        UIControls::TopLeft({theme.padding, rowY}, theme.smallButtonSize),
+            .TextButton(closeRow, "privacy.links.close", UIControls::Sized(theme.smallButtonSize),
                         ScreenText::CLOSE)
             .OnClick()
-            .AddListener([&list] { list.SetActive(false); });
-        linksButton.OnClick().AddListener([&list] { list.SetActive(true); });
+            .AddListener([&listObject] { listObject.SetActive(false); });
+        linksButton.OnClick().AddListener([&listObject] { listObject.SetActive(true); });
     }
-    y += button.y + theme.spacing;
-    UiButton& withdraw = controls.TextButton(
-        window, "privacy.withdraw", UIControls::TopLeft({theme.padding, y}, button),
-        ScreenText::WITHDRAW_CONSENT, UIControls::ButtonStyle::Danger);
+    GameObject& buttons = controls.ButtonRow(window, "privacy.buttons").GetGameObject();
+    UiButton& withdraw =
+        controls.TextButton(buttons, "privacy.withdraw", UIControls::Sized(button),
+                            ScreenText::WITHDRAW_CONSENT, UIControls::ButtonStyle::Danger);
     withdraw.OnClick().AddListener([&policy] { policy.OnButtonOptOut2021(); });
     policy.buttonOpenOptOutDialog2021 = withdraw.GetGameObject();
-    controls
-        .TextButton(window, "privacy.close",
-                    UIControls::TopLeft({size.x - theme.padding - button.x, y}, button),
-                    ScreenText::CLOSE)
+    controls.TextButton(buttons, "privacy.close", UIControls::Sized(button), ScreenText::CLOSE)
         .OnClick()
         .AddListener([&policy] { policy.ClosePolicyGUI(); });
 
@@ -181,24 +180,20 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
             .GetGameObject();
     policy.optOutDialog2021 = dialog;
     GameObject& question = controls
-                               .Panel(dialog, "privacy.optoutdialog.window",
-                                      UIControls::Centered(theme.dialogSize), theme.panel)
+                               .Window(dialog, "privacy.optoutdialog.window", theme.dialogSize,
+                                       1.5f * theme.dialogSize.y, theme.panel)
                                .GetGameObject();
-    Paragraph(controls, question, "privacy.optoutdialog.text", {theme.padding, theme.padding},
-              {theme.dialogSize.x - 2 * theme.padding, 160.0f},
+    Paragraph(controls, question, "privacy.optoutdialog.text",
               ScreenText::WITHDRAW_CONSENT_QUESTION);
-    const float buttonsY = theme.dialogSize.y - theme.padding - button.y;
+    GameObject& answers = controls.ButtonRow(question, "privacy.withdraw.buttons").GetGameObject();
     controls
-        .TextButton(question, "privacy.withdraw.confirm",
-                    UIControls::TopLeft({theme.padding, buttonsY}, button), ScreenText::WITHDRAW,
-                    UIControls::ButtonStyle::Danger)
+        .TextButton(answers, "privacy.withdraw.confirm", UIControls::Sized(button),
+                    ScreenText::WITHDRAW, UIControls::ButtonStyle::Danger)
         .OnClick()
         .AddListener([&policy] { policy.OptOut2021Final(); });
     controls
-        .TextButton(
-            question, "privacy.withdraw.cancel",
-            UIControls::TopLeft({theme.dialogSize.x - theme.padding - button.x, buttonsY}, button),
-            ScreenText::CANCEL, UIControls::ButtonStyle::Secondary)
+        .TextButton(answers, "privacy.withdraw.cancel", UIControls::Sized(button),
+                    ScreenText::CANCEL, UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([&policy] { policy.CloseOptOut2021(); });
 
@@ -208,7 +203,7 @@ void BuildPolicyPanel(const UIControls& controls, GameObject& canvas, PrivacyPol
     fade.AddComponent<FadeOutPrivacy>().canvasGroup = fade.AddComponent<UiCanvasGroup>();
     policy.fadeOptOut2021 = fade;
     UiText& goodbye =
-        controls.TextLabel(canvas, "privacy.goodbye", UIControls::Centered({600.0f, 80.0f}),
+        controls.TextLabel(canvas, "privacy.goodbye", UIControls::Centered({440.0f, 80.0f}),
                            ScreenText::GOODBYE, theme.titleSize, UiTextAlignment::Center);
     policy.textGoodbye2021 = goodbye.GetGameObject();
 }

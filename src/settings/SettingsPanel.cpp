@@ -5,9 +5,11 @@
 #include "audio/GameSounds.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/UiToggleGroup.hpp"
@@ -25,6 +27,7 @@ namespace {
 constexpr int kSortOrder = 150;
 constexpr float kLevelStep = 0.1f;
 constexpr float kRowHeight = 48.0f;
+constexpr float kLevelWidth = 90.0f;
 
 const char* LanguageName(const std::string& key) {
     if (key == "ENG") {
@@ -40,30 +43,35 @@ std::string LevelText(float level) {
     return std::to_string(static_cast<int>(std::lround(level * 100.0f))) + "%";
 }
 
-// A group's row: the on/off switch, then its level with buttons to lower and raise it.
+// A group's row: the on/off switch, then its level with buttons to lower and raise it; on a
+// phone held upright the level goes under the switch, at the right.
 void GroupRow(const UIControls& controls, GameObject& window, const std::string& name,
-              const char* labelKey, AudioComponentSettingType type, float y, float width,
-              AudioManager* audioManager) {
+              const char* labelKey, AudioComponentSettingType type, AudioManager* audioManager) {
     const UITheme& theme = controls.Theme();
-    const float switchWidth = width - 3 * kRowHeight - 90.0f - 3 * theme.spacing;
-    UiToggle& toggle = controls.TextToggle(
-        window, name, UIControls::TopLeft({theme.padding, y}, {switchWidth, kRowHeight}), labelKey);
+    UiBoxLayout& row = controls.Row(window, name + ".row", UIControls::Across(kRowHeight));
+    row.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    row.SetCrossAlign(UiBoxLayout::Align::End);
+    row.GetGameObject().AddComponent<UiPortraitLayout>(
+        UIControls::Across(kRowHeight), UIControls::Across(2 * kRowHeight + theme.spacing));
+    UiToggle& toggle =
+        controls.TextToggle(row.GetGameObject(), name, UIControls::Across(kRowHeight), labelKey);
     auto& binding = toggle.GetGameObject().AddComponent<AudioToggle>();
     binding.type = type;
     binding.audioManager = audioManager;
-    float x = theme.padding + switchWidth + theme.spacing;
-    UiButton& down = controls.Button(window, name + ".down",
-                                     UIControls::TopLeft({x, y}, {kRowHeight, kRowHeight}), "-",
+    const glm::vec2 square{kRowHeight, kRowHeight};
+    GameObject& levels =
+        controls
+            .Row(row.GetGameObject(), name + ".levels",
+                 UIControls::Sized({2 * kRowHeight + kLevelWidth + 2 * theme.spacing, kRowHeight}))
+            .GetGameObject();
+    UiButton& down = controls.Button(levels, name + ".down", UIControls::Sized(square), "-",
                                      UIControls::ButtonStyle::Secondary);
-    x += kRowHeight + theme.spacing;
     UiText& level =
-        controls.Label(window, name + ".level", UIControls::TopLeft({x, y}, {90.0f, kRowHeight}),
-                       "", theme.bodySize, UiTextAlignment::Center);
+        controls.Label(levels, name + ".level", UIControls::Sized({kLevelWidth, kRowHeight}), "",
+                       theme.bodySize, UiTextAlignment::Center);
     level.SetVerticalAlignment(UiVerticalAlignment::Middle);
-    x += 90.0f + theme.spacing;
-    UiButton& up =
-        controls.Button(window, name + ".up", UIControls::TopLeft({x, y}, {kRowHeight, kRowHeight}),
-                        "+", UIControls::ButtonStyle::Secondary);
+    UiButton& up = controls.Button(levels, name + ".up", UIControls::Sized(square), "+",
+                                   UIControls::ButtonStyle::Secondary);
     const auto setting = [&binding]() -> const AudioSetting* {
         const AudioManager* manager = binding.audioManager.Get();
         return manager != nullptr ? manager->Find(binding.SettingId()) : nullptr;
@@ -106,35 +114,31 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
     GameObject& overlay =
         controls.Panel(root, "settings.overlay", RectLayout::Stretch(), theme.overlay)
             .GetGameObject();
-    const glm::vec2 size{720.0f, 440.0f};
-    const float inner = size.x - 2 * theme.padding;
-    GameObject& window =
-        controls.Panel(overlay, "settings.window", UIControls::Centered(size), theme.panel)
-            .GetGameObject();
-    float y = theme.padding;
-    controls.TextLabel(window, "settings.title",
-                       UIControls::TopLeft({theme.padding, y}, {inner, 44.0f}),
-                       ScreenText::SETTINGS, theme.titleSize);
-    y += 44.0f + theme.spacing;
+    const glm::vec2 size{720.0f, 376.0f};
+    GameObject& window = controls
+                             .Window(overlay, "settings.window", size,
+                                     size.y + 2 * (kRowHeight + theme.spacing), theme.panel)
+                             .GetGameObject();
+    controls.TextLabel(window, "settings.title", UIControls::Across(44.0f), ScreenText::SETTINGS,
+                       theme.titleSize);
     GroupRow(controls, window, "settings.music", ScreenText::MUSIC, AudioComponentSettingType::BGM,
-             y, inner + 2 * theme.padding, settings.audioManager);
-    y += kRowHeight + theme.spacing;
+             settings.audioManager);
     GroupRow(controls, window, "settings.sound", ScreenText::SOUND_EFFECTS,
-             AudioComponentSettingType::SFX, y, inner + 2 * theme.padding, settings.audioManager);
-    y += kRowHeight + 2 * theme.spacing;
+             AudioComponentSettingType::SFX, settings.audioManager);
 
-    controls.TextLabel(window, "settings.language",
-                       UIControls::TopLeft({theme.padding, y}, {inner, 32.0f}),
-                       ScreenText::LANGUAGE, theme.headingSize);
-    y += 32.0f + theme.spacing;
+    controls.TextLabel(window, "settings.language", UIControls::Across(32.0f), ScreenText::LANGUAGE,
+                       theme.headingSize);
+    UiBoxLayout& choices =
+        controls.Row(window, "settings.languages", UIControls::Across(kRowHeight));
+    choices.SetWrap(true);
+    choices.SetFitContent(true);
     if (LanguageManager* languages = settings.languages) {
         auto& group = window.AddComponent<UiToggleGroup>();
-        float x = theme.padding;
         for (const auto& entry : languages->languageMap) {
             const std::string& key = entry.first;
-            UiToggle& choice = controls.Toggle(window, "settings.language." + key,
-                                               UIControls::TopLeft({x, y}, {200.0f, kRowHeight}),
-                                               LanguageName(key));
+            UiToggle& choice =
+                controls.Toggle(choices.GetGameObject(), "settings.language." + key,
+                                UIControls::Sized({200.0f, kRowHeight}), LanguageName(key));
             choice.SetIsOnWithoutNotify(key == LanguageManager::CurrentLanguageKey());
             choice.SetGroup(&group);
             choice.OnValueChanged().AddListener([languages, key](bool on) {
@@ -142,21 +146,17 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
                     SwitchLanguage(*languages, key);
                 }
             });
-            x += 200.0f + theme.spacing;
         }
     }
-    y += kRowHeight + 2 * theme.spacing;
+    GameObject& buttons = controls.ButtonRow(window, "settings.buttons").GetGameObject();
     const glm::vec2 button = theme.buttonSize;
     controls
-        .TextButton(window, "settings.privacy", UIControls::TopLeft({theme.padding, y}, button),
-                    ScreenText::PRIVACY, UIControls::ButtonStyle::Secondary)
+        .TextButton(buttons, "settings.privacy", UIControls::Sized(button), ScreenText::PRIVACY,
+                    UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener(
             [&root, privacy = settings.privacy] { OpenPrivacyPanel(root.GetWorld(), privacy); });
-    controls
-        .TextButton(window, "settings.close",
-                    UIControls::TopLeft({size.x - theme.padding - button.x, y}, button),
-                    ScreenText::CLOSE)
+    controls.TextButton(buttons, "settings.close", UIControls::Sized(button), ScreenText::CLOSE)
         .OnClick()
         .AddListener([&root] { root.Destroy(); });
 }
