@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/ChatZelnikVisuals.hpp"
 #include "ui/UIControls.hpp"
@@ -21,6 +22,13 @@ ChatWindow& ChatWindow::Create(GameObject& parent, const UIControls& controls, s
         RectLayout::Fixed({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, theme.topBarHeight + theme.padding},
                           theme.chatWindowSize);
     UiImage& window = controls.Panel(object, "chat.window", place, theme.panel);
+    // As wide as a phone held upright, less the spacing at each edge.
+    const RectLayout fullWidth{{0.0f, 0.0f},
+                               {1.0f, 0.0f},
+                               {0.5f, 0.0f},
+                               place.anchoredPosition,
+                               {-2 * theme.spacing, theme.chatWindowSize.y}};
+    window.GetGameObject().AddComponent<UiPortraitLayout>(place, fullWidth);
     window.SetRaycastTarget(false);
     chat.window_ = window.GetGameObject();
     const float figure = theme.chatWindowSize.y - 2 * theme.spacing;

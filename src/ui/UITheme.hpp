@@ -73,7 +73,7 @@ struct UITheme {
     glm::vec2 unitBarSize{180.0f, 78.0f};      ///< the bar that follows each unit
     glm::vec2 buffIconSize{62.0f, 24.0f};      ///< one buff on a unit's bar
     glm::vec2 actionButtonSize{200.0f, 78.0f}; ///< attack and skill buttons
-    glm::vec2 turnEntrySize{150.0f, 36.0f};    ///< one unit on the turn-order bar
+    glm::vec2 turnEntrySize{140.0f, 36.0f};    ///< one unit on the turn-order bar
     float battleScreenWidth = 760.0f;          ///< the win, lose and pause windows
     float combatTextSize = 30.0f;
     UiColor friendlyBar{0.30f, 0.78f, 0.45f, 1.0f}; ///< hp of our units

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiCanvas.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "player/BasePlayerData.hpp"
@@ -50,10 +51,13 @@ UIGamePlay& BuildBattleBar(const UIControls& controls, GameObject& parent,
     GameObject& bar = controls.Group(parent, "battle.bar", RectLayout::Stretch()).GetGameObject();
     auto& gamePlay = bar.AddComponent<UIGamePlay>();
     gamePlay.manager = &manager;
-    UiText& wave = controls.Label(
-        bar, "battle.wave",
-        UIControls::TopLeft({theme.padding, theme.padding}, {260, theme.smallButtonSize.y}), "",
-        theme.headingSize);
+    // Upright, the switches take the top line and the wave counter goes under them.
+    const glm::vec2 waveSize{260, theme.smallButtonSize.y};
+    const RectLayout waveAt = UIControls::TopLeft({theme.padding, theme.padding}, waveSize);
+    UiText& wave = controls.Label(bar, "battle.wave", waveAt, "", theme.headingSize);
+    wave.GetGameObject().AddComponent<UiPortraitLayout>(
+        waveAt,
+        UIControls::TopLeft({theme.padding, theme.padding + waveSize.y + theme.spacing}, waveSize));
     wave.SetVerticalAlignment(UiVerticalAlignment::Middle);
     gamePlay.textWave = &wave;
 

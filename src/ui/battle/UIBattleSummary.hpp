@@ -6,8 +6,6 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
-#include <glm/vec2.hpp>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -28,10 +26,10 @@ public:
     /// Fills the rows from the summary; rows without a unit are left empty.
     void Refresh();
 
-    /// A table named `name` ("win.summary"; rows `name`.0, `name`.1, …) with its top-left
-    /// corner at `position` in `parent`, `width` wide.
+    /// A table named `name` ("win.summary"; rows `name`.0, `name`.1, …), the next line of the
+    /// column `parent` and as wide as it.
     static UIBattleSummary& Create(GameObject& parent, const std::string& name,
-                                   const UITheme& theme, glm::vec2 position, float width);
+                                   const UITheme& theme);
     /// Its height for the theme.
     static float Height(const UITheme& theme);
 };

@@ -6,7 +6,9 @@
 #include "definitions/Skill.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiToggle.hpp"
 #include "engine/ui/UiToggleGroup.hpp"
@@ -22,10 +24,9 @@ namespace qelmo {
 namespace {
 
 // A button that stays pressed: a rim in the accent colour shows while it is on.
-UiToggle& ActionToggle(const UIControls& controls, GameObject& parent, const std::string& name,
-                       float x) {
+UiToggle& ActionToggle(const UIControls& controls, GameObject& parent, const std::string& name) {
     const UITheme& theme = controls.Theme();
-    UiImage& rim = controls.Panel(parent, name, UIControls::TopLeft({x, 0}, theme.actionButtonSize),
+    UiImage& rim = controls.Panel(parent, name, UIControls::Sized(theme.actionButtonSize),
                                   UiColor{0, 0, 0, 0});
     GameObject& object = rim.GetGameObject();
     UiImage& on = controls.Panel(object, name + ".on", RectLayout::Stretch(), theme.gold);
@@ -38,25 +39,38 @@ UiToggle& ActionToggle(const UIControls& controls, GameObject& parent, const std
     return toggle;
 }
 
+// The menu's size for its buttons `columns` to a row.
+glm::vec2 MenuSize(const UITheme& theme, int count, int columns) {
+    const glm::vec2 button = theme.actionButtonSize;
+    const int rows = (count + columns - 1) / columns;
+    return {columns * button.x + (columns - 1) * theme.spacing,
+            rows * button.y + (rows - 1) * theme.spacing};
+}
+
 } // namespace
 
 UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, const UITheme& theme,
                                                            int skillButtons) {
     const UIControls controls(theme);
     const glm::vec2 button = theme.actionButtonSize;
-    const float step = button.x + theme.spacing;
     const int count = skillButtons + 1;
-    const glm::vec2 size{step * static_cast<float>(count) - theme.spacing, button.y};
+    // Along the bottom edge, or two to a row on a phone held upright.
+    const auto bottom = [&](glm::vec2 size) {
+        return RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -theme.padding}, size);
+    };
     GameObject& object =
-        controls
-            .Group(parent, "battle.actions",
-                   RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -theme.padding}, size))
+        controls.Group(parent, "battle.actions", bottom(MenuSize(theme, count, count)))
+            .GetGameObject();
+    object.AddComponent<UiPortraitLayout>(bottom(MenuSize(theme, count, count)),
+                                          bottom(MenuSize(theme, count, 2)));
+    GameObject& buttons =
+        controls.Grid(object, "battle.actions.buttons", UIControls::Across(0.0f), button)
             .GetGameObject();
     auto& menu = object.AddComponent<UICharacterActionManager>();
     menu.hideAtStartup = true;
     menu.group_ = &object.AddComponent<UiToggleGroup>(false);
 
-    UiToggle& attackToggle = ActionToggle(controls, object, "battle.attack", 0);
+    UiToggle& attackToggle = ActionToggle(controls, buttons, "battle.attack");
     GameObject& attackObject = attackToggle.GetGameObject();
     UiText& attackLabel =
         controls.Label(attackObject, "battle.attack.label", RectLayout::Stretch(8), "",
@@ -69,7 +83,7 @@ UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, c
 
     for (int i = 0; i < skillButtons; ++i) {
         const std::string name = "battle.skill." + std::to_string(i);
-        UiToggle& toggle = ActionToggle(controls, object, name, step * static_cast<float>(i + 1));
+        UiToggle& toggle = ActionToggle(controls, buttons, name);
         GameObject& skillObject = toggle.GetGameObject();
         auto& skill = skillObject.AddComponent<UICharacterActionSkill>();
         skill.toggle = toggle;
@@ -96,33 +110,41 @@ UICharacterActionManager& UICharacterActionManager::Create(GameObject& parent, c
         skill.readyColor = theme.gaugeFill;
         menu.uiActions.push_back(&skill);
     }
-    menu.BuildInfo(controls, object, size.x);
+    menu.BuildInfo(controls, object);
     // Here rather than at start-up: the battle may hide (and later show) the menu before
     // its start-up has run.
     menu.AttachButtons();
     return menu;
 }
 
-void UICharacterActionManager::BuildInfo(const UIControls& controls, GameObject& menu,
-                                         float width) {
+void UICharacterActionManager::BuildInfo(const UIControls& controls, GameObject& menu) {
     const UITheme& theme = controls.Theme();
     const float line = theme.bodySize * 1.35f;
-    const glm::vec2 size{width, 2 * line + theme.spacing};
-    UiImage& back =
-        controls.Panel(menu, "battle.actions.info.back",
-                       RectLayout::Fixed({0.5f, 0}, {0.5f, 1.0f}, {0, -theme.spacing}, size),
-                       UiColor{theme.panel.r, theme.panel.g, theme.panel.b, 0.82f});
+    // Above the menu and as wide; upright, the narrower line wraps into twice as many lines.
+    const auto above = [&](float gap, float height, float from, float to) {
+        return RectLayout{{from, 0.0f}, {to, 0.0f}, {0.5f, 1.0f}, {0.0f, -gap}, {0.0f, height}};
+    };
+    const float infoHeight = 2 * line + theme.spacing;
+    const float uprightInfoHeight = 4 * line + theme.spacing;
+    UiImage& back = controls.Panel(menu, "battle.actions.info.back",
+                                   above(theme.spacing, infoHeight, 0.0f, 1.0f),
+                                   UiColor{theme.panel.r, theme.panel.g, theme.panel.b, 0.82f});
+    back.GetGameObject().AddComponent<UiPortraitLayout>(
+        above(theme.spacing, infoHeight, 0.0f, 1.0f),
+        above(theme.spacing, uprightInfoHeight, 0.0f, 1.0f));
     back.SetRaycastTarget(false);
     UiText& info = controls.Label(back.GetGameObject(), "battle.actions.info",
                                   RectLayout::Stretch(theme.spacing / 2), "", theme.bodySize,
                                   UiTextAlignment::Center);
     textInfo_ = &info;
     // The prompt stands on a backing of its own, so it reads over a bright field.
+    const float promptHeight = line + theme.spacing / 2;
+    const RectLayout promptAt = above(2 * theme.spacing + infoHeight, promptHeight, 0.25f, 0.75f);
     UiImage& promptBack =
-        controls.Panel(menu, "battle.prompt.back",
-                       RectLayout::Fixed({0.5f, 0}, {0.5f, 1.0f}, {0, -2 * theme.spacing - size.y},
-                                         {width / 2, line + theme.spacing / 2}),
+        controls.Panel(menu, "battle.prompt.back", promptAt,
                        UiColor{theme.panel.r, theme.panel.g, theme.panel.b, 0.82f});
+    promptBack.GetGameObject().AddComponent<UiPortraitLayout>(
+        promptAt, above(2 * theme.spacing + uprightInfoHeight, promptHeight, 0.0f, 1.0f));
     promptBack.SetRaycastTarget(false);
     UiText& prompt =
         controls.TextLabel(promptBack.GetGameObject(), "battle.prompt", RectLayout::Stretch(),

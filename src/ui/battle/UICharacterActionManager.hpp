@@ -51,7 +51,7 @@ protected:
 private:
     /// Gives every button this menu and numbers the skill buttons.
     void AttachButtons();
-    void BuildInfo(const UIControls& controls, GameObject& menu, float width);
+    void BuildInfo(const UIControls& controls, GameObject& menu);
     /// What the unit's chosen action does: its description, then its targets and cool-down.
     std::string ChosenActionInfo(const CharacterEntity& unit) const;
     void RefreshInfo(const CharacterEntity& unit);

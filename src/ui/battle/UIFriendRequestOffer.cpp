@@ -1,6 +1,7 @@
 #include "ui/battle/UIFriendRequestOffer.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "player/Player.hpp"
 #include "texts/ScreenText.hpp"
@@ -15,27 +16,27 @@ UIFriendRequestOffer& UIFriendRequestOffer::Create(GameObject& parent, const UIC
     const UITheme& theme = controls.Theme();
     const glm::vec2 button = theme.buttonSize;
     const float gap = theme.spacing * 2;
-    BattleWindow frame =
-        BattleWindow::Create(controls, parent, "friendrequest", ScreenText::ADD_A_FRIEND,
-                             theme.playerCardSize.y + button.y + 3 * gap);
+    const float cardHeight = theme.playerCardSize.y + 2 * gap;
+    const float height = cardHeight + theme.spacing + button.y + gap;
+    BattleWindow frame = BattleWindow::Create(controls, parent, "friendrequest",
+                                              ScreenText::ADD_A_FRIEND, height, height);
     auto& offer = frame.layer->AddComponent<UIFriendRequestOffer>();
     offer.hideAtStartup = true;
     GameObject& window = *frame.window;
-    const float cardX = theme.padding + (frame.innerWidth - theme.playerCardSize.x) / 2;
-    float y = frame.top + gap;
-    UIPlayer& card =
-        UIPlayer::Create(window, "friendrequest.player",
-                         UIControls::TopLeft({cardX, y}, theme.playerCardSize), controls);
+    UiBoxLayout& cardRow =
+        controls.Row(window, "friendrequest.card", UIControls::Across(cardHeight));
+    cardRow.SetMainAlign(UiBoxLayout::Align::Center);
+    cardRow.SetCrossAlign(UiBoxLayout::Align::Center);
+    UIPlayer& card = UIPlayer::Create(cardRow.GetGameObject(), "friendrequest.player",
+                                      UIControls::Sized(theme.playerCardSize), controls);
     card.actions = actions;
     offer.uiPlayer = Ref<UIPlayer>(&card);
-    y += theme.playerCardSize.y + gap;
-    const float buttonsX = theme.padding + (frame.innerWidth - 2 * button.x - gap) / 2;
-    UiButton& send =
-        controls.TextButton(window, "friendrequest.send",
-                            UIControls::TopLeft({buttonsX, y}, button), ScreenText::ADD_FRIEND);
-    UiButton& skip = controls.TextButton(
-        window, "friendrequest.skip", UIControls::TopLeft({buttonsX + button.x + gap, y}, button),
-        ScreenText::NOT_NOW, UIControls::ButtonStyle::Secondary);
+    UiBoxLayout& buttons = controls.ButtonRow(window, "friendrequest.buttons");
+    UiButton& send = controls.TextButton(buttons.GetGameObject(), "friendrequest.send",
+                                         UIControls::Sized(button), ScreenText::ADD_FRIEND);
+    UiButton& skip = controls.TextButton(buttons.GetGameObject(), "friendrequest.skip",
+                                         UIControls::Sized(button), ScreenText::NOT_NOW,
+                                         UIControls::ButtonStyle::Secondary);
     card.buttonFriendRequest = Ref<UiButton>(&send);
     Ref<UIFriendRequestOffer> self(&offer);
     const auto hide = [self] {

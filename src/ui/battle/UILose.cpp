@@ -3,7 +3,9 @@
 #include "battle/scene/GamePlayManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/LossAdvice.hpp"
 #include "progress/GameModel.hpp"
@@ -19,49 +21,47 @@ namespace qelmo {
 UILose& UILose::Create(GameObject& parent, const UIControls& controls, int revivePrice) {
     const UITheme& theme = controls.Theme();
     const float line = theme.bodySize * 1.5f;
-    const float contentHeight = 2 * line + theme.spacing + UIBattleSummary::Height(theme) +
-                                theme.spacing + line + theme.buttonSize.y;
-    BattleWindow frame =
-        BattleWindow::Create(controls, parent, "lose", ScreenText::DEFEAT, contentHeight);
+    const glm::vec2 button = theme.buttonSize;
+    // The hint, the advice, the table, the loading line and the buttons; upright, the advice
+    // and the buttons take two lines each.
+    const float fixed = 2 * line + UIBattleSummary::Height(theme) + 4 * theme.spacing;
+    const float twoLines = 2 * button.y + theme.spacing;
+    BattleWindow frame = BattleWindow::Create(controls, parent, "lose", ScreenText::DEFEAT,
+                                              fixed + line + button.y, fixed + 2 * line + twoLines);
     auto& screen = frame.layer->AddComponent<UILose>();
     screen.hideAtStartup = true;
     GameObject& window = *frame.window;
-    const float x = theme.padding;
-    const float width = frame.innerWidth;
-    float y = frame.top;
     UiText& hint =
-        controls.TextLabel(window, "lose.hint", UIControls::TopLeft({x, y}, {width, line}),
-                           ScreenText::TEAM_FALLEN, theme.bodySize, UiTextAlignment::Center);
+        controls.TextLabel(window, "lose.hint", UIControls::Across(line), ScreenText::TEAM_FALLEN,
+                           theme.bodySize, UiTextAlignment::Center);
     hint.SetColor(theme.textMuted);
-    y += line;
-    UiText& advice =
-        controls.Label(window, "lose.advice", UIControls::TopLeft({x, y}, {width, line}), "",
-                       theme.bodySize, UiTextAlignment::Center);
+    UiText& advice = controls.Label(window, "lose.advice", UIControls::Across(line), "",
+                                    theme.bodySize, UiTextAlignment::Center);
+    advice.GetGameObject().AddComponent<UiPortraitLayout>(UIControls::Across(line),
+                                                          UIControls::Across(2 * line));
     advice.SetColor(theme.pointer);
     screen.textAdvice = Ref<UiText>(&advice);
-    y += line + theme.spacing;
-    screen.uiSummary = &UIBattleSummary::Create(window, "lose.summary", theme, {x, y}, width);
+    screen.uiSummary = &UIBattleSummary::Create(window, "lose.summary", theme);
 
-    const glm::vec2 button = theme.buttonSize;
-    const float buttonY = frame.bottom - button.y;
-    const float gap = (width - 3 * button.x) / 2;
-    screen.buttonRevive =
-        &controls.Button(window, "lose.revive", UIControls::TopLeft({x, buttonY}, button), "");
+    GameObject& loadingLine =
+        controls.Group(window, "lose.loading.line", UIControls::Across(line)).GetGameObject();
+    UiText& loading =
+        controls.TextLabel(loadingLine, "lose.loading", RectLayout::Stretch(), ScreenText::LOADING,
+                           theme.smallSize, UiTextAlignment::Center);
+    loading.SetColor(theme.textMuted);
+    screen.loadingUI = loading.GetGameObject();
+    GameObject& buttons = controls.ButtonRow(window, "lose.buttons").GetGameObject();
+    screen.buttonRevive = &controls.Button(buttons, "lose.revive", UIControls::Sized(button), "");
     UIControls::KeepTranslated(
         *screen.buttonRevive->GetGameObject().GetComponentInChildren<UiText>(true),
         ScreenText::FORMAT_REVIVE, {},
         {std::string(UIIcon::Gem) + " " + LanguageManager::FormatNumber(revivePrice)});
-    screen.buttonRestart = &controls.TextButton(
-        window, "lose.restart", UIControls::TopLeft({x + button.x + gap, buttonY}, button),
-        ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
-    screen.buttonGiveUp = &controls.TextButton(
-        window, "lose.giveup", UIControls::TopLeft({x + 2 * (button.x + gap), buttonY}, button),
-        ScreenText::GIVE_UP, UIControls::ButtonStyle::Danger);
-    UiText& loading = controls.TextLabel(
-        window, "lose.loading", UIControls::TopLeft({x, buttonY - line}, {width, line}),
-        ScreenText::LOADING, theme.smallSize, UiTextAlignment::Center);
-    loading.SetColor(theme.textMuted);
-    screen.loadingUI = loading.GetGameObject();
+    screen.buttonRestart =
+        &controls.TextButton(buttons, "lose.restart", UIControls::Sized(button), ScreenText::RETRY,
+                             UIControls::ButtonStyle::Secondary);
+    screen.buttonGiveUp =
+        &controls.TextButton(buttons, "lose.giveup", UIControls::Sized(button), ScreenText::GIVE_UP,
+                             UIControls::ButtonStyle::Danger);
     screen.buttonRevive->OnClick().AddListener([self = &screen] { self->Revive(); });
     screen.buttonRestart->OnClick().AddListener([self = &screen] { self->Restart(); });
     screen.buttonGiveUp->OnClick().AddListener([self = &screen] { self->GiveUp(); });

@@ -3,6 +3,7 @@
 #include "battle/scene/GamePlayManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "progress/GameModel.hpp"
 #include "texts/ScreenText.hpp"
@@ -17,28 +18,29 @@ UIPauseGame& UIPauseGame::Create(GameObject& parent, const UIControls& controls,
     const glm::vec2 button = theme.buttonSize;
     const float gap = theme.spacing * 2;
     const int buttons = openSettings ? 4 : 3;
-    BattleWindow frame = BattleWindow::Create(controls, parent, "pause", ScreenText::PAUSED,
-                                              buttons * button.y + buttons * gap);
+    const float height = buttons * button.y + (buttons + 1) * gap;
+    BattleWindow frame =
+        BattleWindow::Create(controls, parent, "pause", ScreenText::PAUSED, height, height);
     auto& screen = frame.layer->AddComponent<UIPauseGame>();
     screen.hideAtStartup = true;
-    GameObject& window = *frame.window;
-    const float x = theme.padding + (frame.innerWidth - button.x) / 2;
-    float y = frame.top + gap;
-    screen.buttonContinue = &controls.TextButton(
-        window, "pause.resume", UIControls::TopLeft({x, y}, button), ScreenText::CONTINUE);
-    y += button.y + gap;
+    UiBoxLayout& column =
+        controls.Column(*frame.window, "pause.buttons", UIControls::Across(height));
+    column.SetSpacing(gap);
+    column.SetMainAlign(UiBoxLayout::Align::Center);
+    column.SetCrossAlign(UiBoxLayout::Align::Center);
+    GameObject& list = column.GetGameObject();
+    screen.buttonContinue =
+        &controls.TextButton(list, "pause.resume", UIControls::Sized(button), ScreenText::CONTINUE);
     screen.buttonRestart =
-        &controls.TextButton(window, "pause.restart", UIControls::TopLeft({x, y}, button),
-                             ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
-    y += button.y + gap;
+        &controls.TextButton(list, "pause.restart", UIControls::Sized(button), ScreenText::RETRY,
+                             UIControls::ButtonStyle::Secondary);
     screen.buttonGiveUp =
-        &controls.TextButton(window, "pause.giveup", UIControls::TopLeft({x, y}, button),
-                             ScreenText::GIVE_UP, UIControls::ButtonStyle::Danger);
+        &controls.TextButton(list, "pause.giveup", UIControls::Sized(button), ScreenText::GIVE_UP,
+                             UIControls::ButtonStyle::Danger);
     if (openSettings) {
-        y += button.y + gap;
         controls
-            .TextButton(window, "pause.settings", UIControls::TopLeft({x, y}, button),
-                        ScreenText::SETTINGS, UIControls::ButtonStyle::Secondary)
+            .TextButton(list, "pause.settings", UIControls::Sized(button), ScreenText::SETTINGS,
+                        UIControls::ButtonStyle::Secondary)
             .OnClick()
             .AddListener(openSettings);
     }

@@ -5,8 +5,10 @@
 #include "definitions/Stage.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "platform/PreferencesStore.hpp"
@@ -26,28 +28,67 @@ namespace qelmo {
 
 namespace {
 
-// The dropped items as cards, three to a row; more rows scroll.
-GameObject& BuildDrops(const UIControls& controls, GameObject& window, glm::vec2 position,
-                       float width, UIWin& screen) {
+// The dropped items as cards, as many to a row as the window holds; more rows scroll. The
+// line shows "no drops" instead while there are none.
+void BuildDrops(const UIControls& controls, GameObject& window, UIWin& screen) {
     const UITheme& theme = controls.Theme();
-    constexpr int kColumns = 3;
-    const float cardsWidth = kColumns * theme.itemCardSize.x + (kColumns - 1) * theme.spacing;
-    RectTransform& viewport =
-        controls.Group(window, "win.drops",
-                       UIControls::TopLeft({position.x + (width - cardsWidth) / 2, position.y},
-                                           {cardsWidth, theme.itemCardSize.y}));
-    RectTransform& content = controls.Group(viewport.GetGameObject(), "win.drops.cards",
-                                            UIControls::TopLeft({0, 0}, {cardsWidth, 0}));
-    auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
-        theme.itemCardSize, UiGridLayout::Constraint::FixedColumnCount, kColumns);
-    grid.SetSpacing({theme.spacing, theme.spacing});
-    viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    GameObject& line =
+        controls.Group(window, "win.drops.line", UIControls::Across(theme.itemCardSize.y))
+            .GetGameObject();
+    UiText& noDrops =
+        controls.TextLabel(line, "win.nodrops", RectLayout::Stretch(), ScreenText::NO_DROPS,
+                           theme.bodySize, UiTextAlignment::Center);
+    noDrops.SetVerticalAlignment(UiVerticalAlignment::Middle);
+    noDrops.SetColor(theme.textMuted);
+    screen.noRewardsUI = noDrops.GetGameObject();
+    RectTransform& viewport = controls.Group(line, "win.drops", RectLayout::Stretch());
+    UiGridLayout& grid = controls.Grid(viewport.GetGameObject(), "win.drops.cards",
+                                       UIControls::Across(0.0f), theme.itemCardSize);
+    viewport.GetGameObject().AddComponent<UiScrollView>(
+        grid.GetGameObject().GetComponent<RectTransform>());
     auto& list = viewport.GetGameObject().AddComponent<UIItemList>();
     list.entryTemplate = UIItem::Template(theme);
-    list.container = Ref<GameObject>(&content.GetGameObject());
+    list.container = Ref<GameObject>(&grid.GetGameObject());
     list.namePrefix = "win.item";
     screen.uiRewardItems = &list;
-    return viewport.GetGameObject();
+    screen.rewardsFullUI = viewport.GetGameObject();
+}
+
+// The player's card, the stars and the rating: the card at the left of the stars, or above
+// them on a phone held upright.
+void BuildResult(const UIControls& controls, GameObject& window, UIWin& screen) {
+    const UITheme& theme = controls.Theme();
+    const float starSize = theme.iconSize * 1.8f;
+    const float line = theme.bodySize * 1.5f;
+    const glm::vec2 card = theme.playerCardSize;
+    const glm::vec2 stars{3 * starSize, starSize};
+    GameObject& result =
+        controls.Group(window, "win.result", UIControls::Across(starSize + line)).GetGameObject();
+    result.AddComponent<UiPortraitLayout>(
+        UIControls::Across(starSize + line),
+        UIControls::Across(card.y + theme.spacing + starSize + line));
+    const auto at = [](glm::vec2 anchor, glm::vec2 size) {
+        return RectLayout::Fixed(anchor, anchor, {0.0f, 0.0f}, size);
+    };
+    screen.uiPlayer = &UIPlayer::Create(result, "win.player", at({0.0f, 0.5f}, card), controls);
+    screen.uiPlayer->GetGameObject().AddComponent<UiPortraitLayout>(at({0.0f, 0.5f}, card),
+                                                                    at({0.5f, 0.0f}, card));
+    const RectLayout starsBelowCard =
+        RectLayout::Fixed({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, card.y + theme.spacing}, stars);
+    GameObject& starRow =
+        controls.Group(result, "win.stars", at({0.5f, 0.0f}, stars)).GetGameObject();
+    starRow.AddComponent<UiPortraitLayout>(at({0.5f, 0.0f}, stars), starsBelowCard);
+    for (int i = 0; i < 3; ++i) {
+        screen.stars[static_cast<std::size_t>(i)] = &controls.Icon(
+            starRow, "win.star." + std::to_string(i),
+            UIControls::TopLeft({starSize * static_cast<float>(i), 0}, {starSize, starSize}),
+            UIIcon::StarEmpty, theme.starOff, starSize * 0.9f);
+    }
+    screen.textRating =
+        &controls.Label(result, "win.rating",
+                        RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {180.0f, line}),
+                        "", theme.smallSize, UiTextAlignment::Center);
+    screen.textRating->SetColor(theme.textMuted);
 }
 
 } // namespace
@@ -56,83 +97,53 @@ UIWin& UIWin::Create(GameObject& parent, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     const float starSize = theme.iconSize * 1.8f;
     const float line = theme.bodySize * 1.5f;
-    const float contentHeight = starSize + 2 * line + theme.itemCardSize.y + 3 * theme.spacing +
-                                UIBattleSummary::Height(theme) + theme.spacing + line +
-                                theme.buttonSize.y;
-    BattleWindow frame =
-        BattleWindow::Create(controls, parent, "win", ScreenText::VICTORY, contentHeight);
+    const glm::vec2 button = theme.buttonSize;
+    // The result, the rewards, the drops, the table, the loading line and the buttons; upright
+    // the card goes above the stars, the rewards stack and the buttons take two lines.
+    const float fixed = starSize + line + theme.itemCardSize.y + UIBattleSummary::Height(theme) +
+                        line + 5 * theme.spacing;
+    const float upright = fixed + theme.playerCardSize.y + theme.spacing + 3 * line +
+                          2 * theme.spacing + 2 * button.y + theme.spacing;
+    BattleWindow frame = BattleWindow::Create(controls, parent, "win", ScreenText::VICTORY,
+                                              fixed + line + button.y, upright);
     auto& screen = frame.layer->AddComponent<UIWin>();
     screen.hideAtStartup = true;
     screen.theme = &theme;
     GameObject& window = *frame.window;
-    const float x = theme.padding;
-    const float width = frame.innerWidth;
-    float y = frame.top;
+    BuildResult(controls, window, screen);
 
-    GameObject& starRow = controls
-                              .Group(window, "win.stars",
-                                     UIControls::TopLeft({x + (width - 3 * starSize) / 2, y},
-                                                         {3 * starSize, starSize}))
-                              .GetGameObject();
-    for (int i = 0; i < 3; ++i) {
-        screen.stars[static_cast<std::size_t>(i)] = &controls.Icon(
-            starRow, "win.star." + std::to_string(i),
-            UIControls::TopLeft({starSize * static_cast<float>(i), 0}, {starSize, starSize}),
-            UIIcon::StarEmpty, theme.starOff, starSize * 0.9f);
-    }
-    // The player's card, with the level bar after the win's experience, beside the stars.
-    screen.uiPlayer = &UIPlayer::Create(
-        window, "win.player",
-        UIControls::TopLeft({x, y + (starSize + line - theme.playerCardSize.y) / 2},
-                            theme.playerCardSize),
-        controls);
-    y += starSize;
-    screen.textRating =
-        &controls.Label(window, "win.rating", UIControls::TopLeft({x, y}, {width, line}), "",
-                        theme.smallSize, UiTextAlignment::Center);
-    screen.textRating->SetColor(theme.textMuted);
-    y += line + theme.spacing;
-
-    const float third = width / 3;
-    screen.textRewardPlayerExp =
-        &controls.Label(window, "win.exp", UIControls::TopLeft({x, y}, {third, line}), "",
-                        theme.bodySize, UiTextAlignment::Center);
-    screen.textRewardCharacterExp = &controls.Label(
-        window, "win.characterexp", UIControls::TopLeft({x + third, y}, {third, line}), "",
-        theme.bodySize, UiTextAlignment::Center);
-    screen.textRewardSoftCurrency =
-        &controls.Label(window, "win.gold", UIControls::TopLeft({x + 2 * third, y}, {third, line}),
-                        "", theme.bodySize, UiTextAlignment::Center);
+    UiBoxLayout& rewards = controls.Row(window, "win.rewards", UIControls::Across(line));
+    rewards.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    rewards.GetGameObject().AddComponent<UiPortraitLayout>(
+        UIControls::Across(line), UIControls::Across(3 * line + 2 * theme.spacing));
+    GameObject& rewardLine = rewards.GetGameObject();
+    const auto reward = [&](const char* name) {
+        return &controls.Label(rewardLine, name, RectLayout::Stretch(), "", theme.bodySize,
+                               UiTextAlignment::Center);
+    };
+    screen.textRewardPlayerExp = reward("win.exp");
+    screen.textRewardCharacterExp = reward("win.characterexp");
+    screen.textRewardSoftCurrency = reward("win.gold");
     screen.textRewardSoftCurrency->SetColor(theme.gold);
-    y += line + theme.spacing;
-    UiText& noDrops = controls.TextLabel(
-        window, "win.nodrops", UIControls::TopLeft({x, y}, {width, theme.itemCardSize.y}),
-        ScreenText::NO_DROPS, theme.bodySize, UiTextAlignment::Center);
-    noDrops.SetVerticalAlignment(UiVerticalAlignment::Middle);
-    noDrops.SetColor(theme.textMuted);
-    screen.noRewardsUI = noDrops.GetGameObject();
-    screen.rewardsFullUI = BuildDrops(controls, window, {x, y}, width, screen);
-    y += theme.itemCardSize.y + theme.spacing;
+    BuildDrops(controls, window, screen);
 
-    screen.uiSummary = &UIBattleSummary::Create(window, "win.summary", theme, {x, y}, width);
+    screen.uiSummary = &UIBattleSummary::Create(window, "win.summary", theme);
 
-    const glm::vec2 button = theme.buttonSize;
-    const float buttonY = frame.bottom - button.y;
-    const float gap = (width - 3 * button.x) / 2;
-    screen.buttonRestart =
-        &controls.TextButton(window, "win.restart", UIControls::TopLeft({x, buttonY}, button),
-                             ScreenText::RETRY, UIControls::ButtonStyle::Secondary);
-    screen.buttonGoToManageScene = &controls.TextButton(
-        window, "win.continue", UIControls::TopLeft({x + button.x + gap, buttonY}, button),
-        ScreenText::CONTINUE);
-    screen.buttonGoToNextStage = &controls.TextButton(
-        window, "win.next", UIControls::TopLeft({x + 2 * (button.x + gap), buttonY}, button),
-        ScreenText::NEXT_STAGE);
-    UiText& loading = controls.TextLabel(
-        window, "win.loading", UIControls::TopLeft({x, buttonY - line}, {width, line}),
-        ScreenText::LOADING, theme.smallSize, UiTextAlignment::Center);
+    GameObject& loadingLine =
+        controls.Group(window, "win.loading.line", UIControls::Across(line)).GetGameObject();
+    UiText& loading =
+        controls.TextLabel(loadingLine, "win.loading", RectLayout::Stretch(), ScreenText::LOADING,
+                           theme.smallSize, UiTextAlignment::Center);
     loading.SetColor(theme.textMuted);
     screen.loadingUI = loading.GetGameObject();
+    GameObject& buttons = controls.ButtonRow(window, "win.buttons").GetGameObject();
+    screen.buttonRestart =
+        &controls.TextButton(buttons, "win.restart", UIControls::Sized(button), ScreenText::RETRY,
+                             UIControls::ButtonStyle::Secondary);
+    screen.buttonGoToManageScene = &controls.TextButton(
+        buttons, "win.continue", UIControls::Sized(button), ScreenText::CONTINUE);
+    screen.buttonGoToNextStage = &controls.TextButton(
+        buttons, "win.next", UIControls::Sized(button), ScreenText::NEXT_STAGE);
     // Attached once, here, so however often the screen shows each press acts once.
     screen.buttonRestart->OnClick().AddListener([self = &screen] { self->Restart(); });
     screen.buttonGoToManageScene->OnClick().AddListener(

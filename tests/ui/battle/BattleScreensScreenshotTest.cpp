@@ -166,8 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BattleScreensScreenshotTest,
                          ::testing::Values(WindowSize{"1280x720", {1280, 720}},
                                            WindowSize{"800x600", {800, 600}},
                                            WindowSize{"844x390", {844, 390}},
+                                           WindowSize{"390x844", {390, 844}},
                                            WindowSize{"1280x720_fra", {1280, 720}, "FRA"},
-                                           WindowSize{"800x600_fra", {800, 600}, "FRA"}),
+                                           WindowSize{"800x600_fra", {800, 600}, "FRA"},
+                                           WindowSize{"390x844_fra", {390, 844}, "FRA"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
