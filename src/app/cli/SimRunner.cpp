@@ -1,5 +1,7 @@
 #include "app/cli/SimRunner.hpp"
 
+#include "app/cli/BattleLogLines.hpp"
+
 #include "battle/BattleObserver.hpp"
 #include "battle/BattleScreens.hpp"
 #include "battle/scene/BaseGamePlayManager.hpp"
@@ -111,11 +113,13 @@ public:
     void Hide() override {}
 };
 
-// The events of one run as JSON lines, and what its summary needs.
+// What one run's summary needs, and its events as JSON lines when they are kept.
 class RunRecorder : public IBattleObserver {
 public:
+    /// Subscribed beside the recorder only when the log is kept: without it, fights go as
+    /// fast as they can.
+    BattleLogLines events;
     bool log = false;
-    std::string lines;
     int turns = 0;
     std::optional<int> result;
     double endedAt = 0;
@@ -124,63 +128,12 @@ public:
     const Time* time = nullptr;
 
     void Reset() {
-        lines.clear();
+        events.lines.clear();
         turns = 0;
         result.reset();
     }
 
-    void OnWave(int wave) override {
-        Write([&] { return Json{{"ev", "wave"}, {"wave", wave}}; });
-    }
-    void OnTurn(const CharacterEntity& unit, int count) override {
-        ++turns;
-        Write([&] { return Json{{"ev", "turn"}, {"unit", UnitName(&unit)}, {"count", count}}; });
-    }
-    void OnAction(const CharacterEntity& unit, int action, const CharacterEntity* target) override {
-        Write([&] {
-            return Json{{"ev", "action"},
-                        {"unit", UnitName(&unit)},
-                        {"action", action},
-                        {"target", target ? Json(UnitName(target)) : Json(nullptr)}};
-        });
-    }
-    void OnHit(const CharacterEntity* attacker, const CharacterEntity& target, int amount,
-               bool critical, bool blocked) override {
-        Write([&] {
-            return Json{
-                {"ev", "hit"},      {"attacker", UnitName(attacker)}, {"target", UnitName(&target)},
-                {"amount", amount}, {"critical", critical},           {"blocked", blocked}};
-        });
-    }
-    void OnMiss(const CharacterEntity* attacker, const CharacterEntity& target) override {
-        Write([&] {
-            return Json{
-                {"ev", "miss"}, {"attacker", UnitName(attacker)}, {"target", UnitName(&target)}};
-        });
-    }
-    void OnHeal(const CharacterEntity*, const CharacterEntity& unit, int amount) override {
-        Write([&] { return Json{{"ev", "heal"}, {"unit", UnitName(&unit)}, {"amount", amount}}; });
-    }
-    void OnPoison(const CharacterEntity*, const CharacterEntity& unit, int amount) override {
-        Write([&] {
-            return Json{{"ev", "poison"}, {"unit", UnitName(&unit)}, {"amount", amount}};
-        });
-    }
-    void OnBuff(const CharacterEntity& unit, std::string_view id, int buffTurns) override {
-        Write([&] {
-            return Json{
-                {"ev", "buff"}, {"unit", UnitName(&unit)}, {"id", id}, {"turns", buffTurns}};
-        });
-    }
-    void OnBuffEnd(const CharacterEntity& unit, std::string_view id) override {
-        Write([&] { return Json{{"ev", "buffEnd"}, {"unit", UnitName(&unit)}, {"id", id}}; });
-    }
-    void OnDeath(const CharacterEntity& unit) override {
-        Write([&] { return Json{{"ev", "death"}, {"unit", UnitName(&unit)}}; });
-    }
-    void OnRevive(const CharacterEntity& unit) override {
-        Write([&] { return Json{{"ev", "revive"}, {"unit", UnitName(&unit)}}; });
-    }
+    void OnTurn(const CharacterEntity&, int) override { ++turns; }
     void OnEnd(int battleResult) override {
         result = battleResult;
         endedAt = time ? time->ScaledTime() : 0;
@@ -189,19 +142,12 @@ public:
             waves = manager->currentWave;
             deadCharacters = manager->CountDeadCharacters();
         }
-        Write([&] {
-            return Json{
-                {"ev", "end"},
-                {"result", battleResult == BaseGameService::BATTLE_RESULT_WIN ? "win" : "lose"}};
-        });
     }
-
-private:
-    // Lines are only built when they are kept: without the log, fights go as fast as they can.
-    template <typename MakeLine> void Write(MakeLine makeLine) {
+    /// A fight stopped because nobody can win: it ends lost, in the log too.
+    void Stop() {
+        OnEnd(BaseGameService::BATTLE_RESULT_LOSE);
         if (log) {
-            lines += makeLine().dump();
-            lines += '\n';
+            events.OnEnd(BaseGameService::BATTLE_RESULT_LOSE);
         }
     }
 };
@@ -381,6 +327,9 @@ public:
                                  manager.preferences = &preferences_;
                                  manager.actions = actions_.get();
                                  manager.observers.Subscribe(recorder_);
+                                 if (recorder_.log) {
+                                     manager.observers.Subscribe(recorder_.events);
+                                 }
                                  manager.uiWin = &win_;
                                  manager.isAutoPlay = true;
                                  if (!replay_.inputs.empty()) {
@@ -479,10 +428,10 @@ public:
         }
         const bool won = win_.shown && recorder_.result == BaseGameService::BATTLE_RESULT_WIN;
         if (!recorder_.result) {
-            recorder_.OnEnd(BaseGameService::BATTLE_RESULT_LOSE); // stopped: nobody can win
+            recorder_.Stop();
         }
         const double seconds = recorder_.endedAt - startedAt_;
-        out += recorder_.lines;
+        out += recorder_.events.lines;
         out += Json{{"run", index},
                     {"seed", seed},
                     {"result", won ? "win" : "lose"},

@@ -1,12 +1,7 @@
 #include "app/cli/WinChanceEstimator.hpp"
 
-#include "battle/scene/BattleScene.hpp"
-#include "definitions/CharacterItem.hpp"
-#include "definitions/GameDatabase.hpp"
+#include "app/cli/CachedTeam.hpp"
 #include "platform/Log.hpp"
-#include "player/Player.hpp"
-#include "player/PlayerFormation.hpp"
-#include "player/PlayerItem.hpp"
 
 #include <cstdlib>
 #include <exception>
@@ -26,37 +21,13 @@ WinChanceEstimator::Question WinChanceEstimator::QuestionOf(const Stage& stage,
                                                             const Player* helper) const {
     Question question;
     question.stage = &stage;
-    const std::shared_ptr<Player> player = Player::CurrentPlayer();
-    if (!player) {
-        return question;
-    }
-    for (int slot = 0; slot < kBattleSlotCount; ++slot) {
-        SimTeamEntry entry;
-        const auto record = PlayerFormation::TryGetData(player->selectedFormation, slot);
-        const auto character =
-            record && !record->itemId.empty() ? PlayerItem::FindData(record->itemId) : nullptr;
-        if (character && character->CharacterData()) {
-            entry.id = character->dataId;
-            entry.level = character->Level();
-            for (const auto& [position, piece] : character->EquippedItems()) {
-                entry.equipment.push_back({piece->dataId, piece->Level(), position});
-            }
-        }
-        question.team.push_back(std::move(entry));
-    }
+    question.team = CachedTeam();
     // The fight starts only with a character in the first slot.
-    if (question.team.front().id.empty()) {
+    if (question.team.empty() || question.team.front().id.empty()) {
         question.team.clear();
         return question;
     }
-    if (helper &&
-        dynamic_cast<const CharacterItem*>(database_.itemsById.Find(helper->mainCharacter))) {
-        // The helper fights at the level its experience gives, as in the battle.
-        PlayerItem character;
-        character.dataId = helper->mainCharacter;
-        character.exp = helper->mainCharacterExp;
-        question.helper = SimTeamEntry{helper->mainCharacter, character.Level()};
-    }
+    question.helper = HelperEntry(helper, database_);
     return question;
 }
 

@@ -16,6 +16,7 @@ class AudioSystem;
 class BaseGameService;
 class Device;
 class GameDatabase;
+class GamePlayManager;
 class IWinChanceSource;
 class LanguageManager;
 class LocalAnalytics;
@@ -40,6 +41,8 @@ struct GameContext {
     AudioManager* audioManager = nullptr;
     /// Works out the odds the stage preparation shows; not owned.
     IWinChanceSource* winChance = nullptr;
+    /// Starts keeping the fight of a battle scene as it is built; none: fights are not kept.
+    std::function<void(GamePlayManager&)> recordFight;
 };
 
 } // namespace qelmo

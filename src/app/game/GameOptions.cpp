@@ -69,6 +69,7 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
     std::optional<std::string> window;
     std::string drive;
     std::string screenshots;
+    std::string fightLog;
     app->add_option("--content", content,
                     "the content pack's directory (default: the game's own pack)");
     app->add_option("--data", data,
@@ -85,6 +86,8 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
                     "the directory the script's shot files go to (default: the current one)");
     app->add_flag("--touch", options.driveByTouch,
                   "a driven run's clicks arrive as taps of a finger instead of a mouse");
+    app->add_option("--fight-log", fightLog,
+                    "add every fight's log lines (as qelmo-cli sim --log prints them) to FILE");
     app->add_option("--window", window, "the window's size, WIDTHxHEIGHT (default 1280x720)");
     app->add_flag("--engine-demo", options.engineDemo, "run the engine demo instead of the game");
     std::optional<int> frames;
@@ -141,6 +144,7 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
                                          "without a window");
     }
     options.data = data;
+    options.fightLog = fightLog;
     return std::nullopt;
 }
 

@@ -33,6 +33,8 @@ struct GameOptions {
     /// `afterStoreWrite` runs after every write to the store or the preferences.
     bool storeInPage = false;
     std::function<void()> afterStoreWrite;
+    /// Every fight's `--log` lines are added to this file as the fight ends; empty: none.
+    std::filesystem::path fightLog;
     bool engineDemo = false;
     EngineDemoOptions demo; ///< used with engineDemo only
 };

@@ -3,13 +3,17 @@
 #include "app/cli/WinChanceEstimator.hpp"
 #include "app/game/BackKey.hpp"
 #include "app/game/DrivenPlatform.hpp"
+#include "app/game/FightRecorder.hpp"
 #include "app/game/GameContext.hpp"
 #include "app/game/GameScenes.hpp"
 #include "app/game/ProgramShell.hpp"
+#include "app/game/ReplayFolder.hpp"
 #include "app/game/UiDriver.hpp"
 #include "audio/AudioManager.hpp"
 #include "audio/GameSounds.hpp"
+#include "battle/scene/GamePlayManager.hpp"
 #include "content/ContentLoader.hpp"
+#include "content/ContentPackHash.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/World.hpp"
@@ -56,6 +60,9 @@ struct GameProgram::Parts {
     std::unique_ptr<SQLiteGameService> service;
     /// The preparation panel's odds, from fights of its own beside the player's.
     std::unique_ptr<cli::WinChanceEstimator> winChance;
+    /// The last fights, kept in the data directory.
+    std::unique_ptr<ReplayFolder> replays;
+    ContentPackHash contentHash;
     LanguageManager languages;
     LocalAnalytics analytics;
     std::unique_ptr<GameContext> context;
@@ -159,6 +166,16 @@ bool GameProgram::Start() {
                                     RunSeeds(), ClientActions(*p.service)});
     p.winChance = std::make_unique<cli::WinChanceEstimator>(*p.pack.database);
     p.context->winChance = p.winChance.get();
+    p.replays = std::make_unique<ReplayFolder>(p.device->PersistentDataPath() / "replays");
+    p.contentHash = ContentPackHash::Of(options_.content);
+    p.context->recordFight = [this](GamePlayManager& manager) {
+        Parts& parts = *parts_;
+        auto& recorder = manager.GetGameObject().AddComponent<FightRecorder>();
+        recorder.Record(manager, *parts.pack.database,
+                        {parts.replays.get(), parts.contentHash.id, parts.contentHash.hash,
+                         options_.fightLog,
+                         [&parts] { return parts.context->actions.ServiceTime(); }});
+    };
     auto driven = std::make_unique<DrivenPlatform>(p.shell.BackEnd());
     if (options_.frameClock) {
         driven->UseFrameClock(kDrivenFrameInterval);

@@ -75,6 +75,9 @@ void RegisterGameScenes(World& world, GameContext& context) {
                 auto& sounds = shown.GetGameObject().AddComponent<BattleSounds>();
                 sounds.audioManager = context.audioManager;
                 sounds.Listen(manager);
+                if (context.recordFight) {
+                    context.recordFight(manager);
+                }
             }});
         SceneMusic(into, context, GameSounds::BattleMusic);
     });

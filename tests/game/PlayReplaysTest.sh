@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Plays kept driver scripts whose fights the player steers (a skill and a target chosen by
+# hand; a lost fight revived), each on a fresh data directory with the game's fight log on,
+# then fights every kept replay again with qelmo-cli replay: its log lines must be the
+# game's, byte for byte. A replay kept with one pack is refused on another.
+set -u
+qelmo="$1"
+cli="$2"
+source_dir="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Plays SCRIPT on PACK and replays its kept fight; the kept file's path goes to kept_file.
+kept_file=/dev/null
+play() {
+    local script="$1" pack="$2" data="$work/$1"
+    kept_file=/dev/null
+    "$qelmo" --content "$pack" --data "$data" --seed 1 --headless --fight-log "$data.log" \
+        --drive "$source_dir/tests/game/scripts/$script" >"$data.out" 2>"$data.err" ||
+        { fail "$script: $(grep 'drive:' "$data.err")"; return; }
+    local kept=("$data"/replays/fight-*.qreplay)
+    [ "${#kept[@]}" -eq 1 ] && [ -f "${kept[0]}" ] ||
+        { fail "$script: ${#kept[@]} kept fights instead of one"; return; }
+    "$cli" replay "${kept[0]}" --content "$pack" >"$data.replayed" 2>"$data.replay-err" ||
+        { fail "$script: replay: $(tail -1 "$data.replay-err")"; return; }
+    cmp -s "$data.replayed" "$data.log" ||
+        fail "$script: the replay's log is not the fight's: $(diff "$data.log" "$data.replayed" | head -3)"
+    [ -s "$data.log" ] || fail "$script: the game kept no fight log"
+    kept_file="${kept[0]}"
+}
+
+play battle-targets.drive "$source_dir/tests/packs/starter"
+by_hand="$kept_file"
+grep -q '^action ' "$by_hand" || fail "battle-targets.drive: the choice made by hand is not kept"
+play lose-revive-win.drive "$source_dir/tests/game/packs/revive"
+grep -q '^revive ' "$kept_file" || fail "lose-revive-win.drive: the revive is not kept"
+
+refused="$("$cli" replay "$by_hand" --content "$source_dir/tests/game/packs/revive" 2>&1 >/dev/null)"
+grep -q "the fight was kept with the content 'starter'" <<<"$refused" ||
+    fail "a replay of other content was not refused: $refused"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: both kept fights replay line for line"
