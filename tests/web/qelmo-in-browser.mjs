@@ -118,13 +118,19 @@ function driveEnd(page) {
   return Promise.race([page.evaluate(() => window.qelmoRun), page.crashed]);
 }
 
+// Waits until the page's copy of the data into the browser is done. The page copies after
+// every write, but a load started meanwhile ends the copy half way, as closing a tab would.
+function copiesDone(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    Module.qelmoSynced = resolve;
+    Module.qelmoSync();
+  }));
+}
+
 // The player's data as the page keeps it, once its last copy into the browser is done.
 async function takeDataOut(page, dataFolder) {
+  await copiesDone(page);
   const files = await page.evaluate(async () => {
-    await new Promise((resolve) => {
-      Module.qelmoSynced = resolve;
-      Module.qelmoSync();
-    });
     const out = [];
     for (const name of FS.readdir("/data")) {
       if (name === "." || name === "..") continue;
@@ -199,6 +205,7 @@ async function main() {
     const shots = options.screenshots || process.env.QELMO_WEB_SHOTS;
     if (shots) await takeShotsOut(page, shots);
     if (code === 0 && reload) {
+      await copiesDone(page);
       await page.goto(address.replace("drive=%2Fscript.drive", "drive=%2Freload.drive"));
       code = await driveEnd(page);
       if (code !== 0) process.stderr.write("qelmo-in-browser: the script after the reload failed\n");
