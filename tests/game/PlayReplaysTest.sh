@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays kept driver scripts whose fights the player steers (a skill and a target chosen by
 # hand; a lost fight revived), each on a fresh data directory with the game's fight log on,
-# then fights every kept replay again with qelmo-cli replay: its log lines must be the
-# game's, byte for byte. A replay kept with one pack is refused on another.
+# then fights every kept replay again, headless with qelmo-cli replay and in the game with
+# qelmo --replay: both logs must be the game's, byte for byte. A replay kept with one pack is
+# refused on another by both.
 set -u
 qelmo="$1"
 cli="$2"
@@ -31,6 +32,11 @@ play() {
     cmp -s "$data.replayed" "$data.log" ||
         fail "$script: the replay's log is not the fight's: $(diff "$data.log" "$data.replayed" | head -3)"
     [ -s "$data.log" ] || fail "$script: the game kept no fight log"
+    "$qelmo" --content "$pack" --replay "${kept[0]}" --headless --fight-log "$data.watched" \
+        --drive "$source_dir/tests/game/scripts/replay-watch.drive" >"$data.watch-out" \
+        2>"$data.watch-err" || fail "$script: qelmo --replay: $(grep 'drive:\|qelmo:' "$data.watch-err")"
+    cmp -s "$data.watched" "$data.log" ||
+        fail "$script: the fight shown again is not the fight: $(diff "$data.log" "$data.watched" | head -3)"
     kept_file="${kept[0]}"
 }
 
@@ -43,6 +49,12 @@ grep -q '^revive ' "$kept_file" || fail "lose-revive-win.drive: the revive is no
 refused="$("$cli" replay "$by_hand" --content "$source_dir/tests/game/packs/revive" 2>&1 >/dev/null)"
 grep -q "the fight was kept with the content 'starter'" <<<"$refused" ||
     fail "a replay of other content was not refused: $refused"
+
+refused="$("$qelmo" --content "$source_dir/tests/game/packs/revive" --replay "$by_hand" --headless \
+    --drive "$source_dir/tests/game/scripts/replay-watch.drive" 2>&1 >/dev/null)"
+code=$?
+[ "$code" -eq 1 ] && grep -q "the fight was kept with the content 'starter'" <<<"$refused" ||
+    fail "qelmo --replay showed a replay of other content: exit $code: $refused"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: both kept fights replay line for line"

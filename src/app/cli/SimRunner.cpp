@@ -1,6 +1,8 @@
 #include "app/cli/SimRunner.hpp"
 
 #include "app/cli/BattleLogLines.hpp"
+#include "app/cli/CachedTeam.hpp"
+#include "app/cli/ReplayChoices.hpp"
 
 #include "battle/BattleObserver.hpp"
 #include "battle/BattleScreens.hpp"
@@ -183,98 +185,6 @@ public:
                 {{"@playerId", playerId}});
         });
     }
-};
-
-// Makes a kept fight's choices again: at a turn the player chose by hand, automatic play
-// stands aside until the choice is made; a revive after a lost fight brings the team back
-// (the replay pays nothing); a lost fight without one is given up.
-class ReplayChoices : public IBattleObserver, public IUILose {
-public:
-    std::vector<BattleReplay::Input> inputs;
-    GamePlayManager* manager = nullptr;
-
-    void Reset() {
-        next_ = 0;
-        turns_ = 0;
-        waiting_ = nullptr;
-        problem_.reset();
-    }
-
-    void OnTurn(const CharacterEntity& unit, int) override {
-        ++turns_;
-        if (!Due(false)) {
-            return;
-        }
-        if (!unit.IsPlayerCharacter()) {
-            problem_ = "turn " + std::to_string(turns_) + " is " + UnitName(&unit) +
-                       "'s, not one of the player's units";
-            return;
-        }
-        // The manager asks the player instead of choosing itself.
-        manager->isAutoPlay = false;
-        waiting_ = const_cast<CharacterEntity*>(&unit);
-    }
-
-    void Show() override {
-        if (Due(true)) {
-            ++next_;
-            manager->OnRevive();
-        } else {
-            manager->Giveup({});
-        }
-    }
-
-    /// Makes the choice the waiting unit has been given; a problem when it does not suit
-    /// the fight (the content or the rules are not those the fight was kept with).
-    std::optional<std::string> MakeChoice() {
-        if (waiting_ == nullptr) {
-            return problem_;
-        }
-        const BattleReplay::Input& input = inputs[next_++];
-        CharacterEntity& unit = *std::exchange(waiting_, nullptr);
-        manager->isAutoPlay = true;
-        CharacterEntity* target = nullptr;
-        for (CharacterEntity* candidate : manager->TurnCandidates()) {
-            if (UnitName(candidate) == input.target) {
-                target = candidate;
-            }
-        }
-        if (!unit.SetAction(input.action)) {
-            problem_ = "turn " + std::to_string(input.turn) + ": " + UnitName(&unit) +
-                       " has no action " + std::to_string(input.action);
-            return problem_;
-        }
-        manager->ShowTargetScopesOrDoAction(unit);
-        const bool picked = input.target == "-" ? manager->PickFirstTarget()
-                                                : target != nullptr && manager->PickTarget(*target);
-        if (!picked) {
-            problem_ = "turn " + std::to_string(input.turn) + ": " + UnitName(&unit) +
-                       " cannot act on " + input.target;
-        }
-        return problem_;
-    }
-
-    /// A problem when the fight ended with choices left over.
-    std::optional<std::string> Unused() const {
-        if (next_ < inputs.size()) {
-            return "the fight ended before turn " + std::to_string(inputs[next_].turn);
-        }
-        return std::nullopt;
-    }
-
-private:
-    const BattleReplay::Input* Due(bool revive) const {
-        if (next_ >= inputs.size() || inputs[next_].turn != turns_ ||
-            inputs[next_].revive != revive) {
-            return nullptr;
-        }
-        return &inputs[next_];
-    }
-
-    std::size_t next_ = 0;
-    int turns_ = 0;
-    CharacterEntity* waiting_ = nullptr;
-    std::optional<std::string> problem_;
 };
 
 class WinRecorder : public IUIWin {
@@ -466,70 +376,12 @@ private:
         return "the service answered " + serviceErrors_.front();
     }
 
-    // The team goes straight into the client caches: the slots of the selected formation
-    // point at records of our own making, at the asked levels.
-    void PlaceTeam() {
-        // Only the team's own records stay in the item cache: the rewards of earlier runs
-        // are of no use to the sim, and a cache that grew with every run would make each run
-        // slower than the last.
-        PlayerItem::RemoveDataIf(
-            [](const PlayerItem& item) { return !item.id.starts_with("sim-"); });
-        const std::shared_ptr<Player> player = Player::CurrentPlayer();
-        const std::string& formation = player->selectedFormation;
-        for (std::size_t slot = 0; slot < team_.size(); ++slot) {
-            PlayerFormation record;
-            record.playerId = player->id;
-            record.dataId = formation;
-            record.position = static_cast<std::int32_t>(slot);
-            const SimTeamEntry& entry = team_[slot];
-            if (!entry.id.empty()) {
-                PlayerItem item = PlayerItem::CreateActorItemWithLevel(
-                    *database_.itemsById.Find(entry.id), entry.level);
-                item.id = "sim-" + std::to_string(slot);
-                item.playerId = player->id;
-                PlayerItem::SetData(item);
-                record.itemId = item.id;
-                WearEquipment(item, entry);
-            }
-            PlayerFormation::SetData(record);
-        }
-        // Slots past the team are emptied, so only the asked team fights.
-        for (auto& [id, record] : PlayerFormation::DataMap()) {
-            if (record->playerId == player->id && record->dataId == formation &&
-                record->position >= static_cast<std::int32_t>(team_.size())) {
-                record->itemId.clear();
-            }
-        }
-    }
+    // The team goes straight into the client caches, at the asked levels. Only the team's
+    // own records stay in the item cache: the rewards of earlier runs are of no use to the
+    // sim, and a cache that grew with every run would make each run slower than the last.
+    void PlaceTeam() { PlaceTeamInCaches(team_, database_); }
 
-    // Equipment records of our own making, worn by `character`. Pieces a slot wore in an
-    // earlier run keep their ids, so each run replaces them.
-    void WearEquipment(const PlayerItem& character, const SimTeamEntry& entry) {
-        for (std::size_t i = 0; i < entry.equipment.size(); ++i) {
-            const SimEquipmentEntry& piece = entry.equipment[i];
-            PlayerItem item = PlayerItem::CreateActorItemWithLevel(
-                *database_.itemsById.Find(piece.id), piece.level);
-            item.id = character.id + "-equipment-" + std::to_string(i);
-            item.playerId = character.playerId;
-            item.equipItemId = character.id;
-            item.equipPosition = piece.position;
-            PlayerItem::SetData(item);
-        }
-    }
-
-    std::shared_ptr<Player> Helper() const {
-        if (!helper_) {
-            return nullptr;
-        }
-        auto helper = std::make_shared<Player>();
-        helper->id = "sim-helper";
-        helper->mainCharacter = helper_->id;
-        helper->mainCharacterExp = PlayerItem::CreateActorItemWithLevel(
-                                       *database_.itemsById.Find(helper_->id), helper_->level)
-                                       .exp;
-        helper->isFriend = true; // no friend request after a win
-        return helper;
-    }
+    std::shared_ptr<Player> Helper() const { return HelperPlayer(helper_, database_); }
 
     const SimSettings options_;
     std::optional<SimTeamEntry> helper_;

@@ -61,11 +61,13 @@ void FightRecorder::OnDestroy() {
         manager->observers.Unsubscribe(*this);
         manager->observers.Unsubscribe(log_);
     }
-    if (turns_ == 0 || replay_.team.empty() || settings_.folder == nullptr) {
+    if (turns_ == 0 || replay_.team.empty()) {
         return; // no fight to keep
     }
-    if (auto problem = settings_.folder->Keep(replay_, settings_.now ? settings_.now() : 0)) {
-        Log::Warning("The fight could not be kept: " + *problem);
+    if (settings_.folder != nullptr) {
+        if (auto problem = settings_.folder->Keep(replay_, settings_.now ? settings_.now() : 0)) {
+            Log::Warning("The fight could not be kept: " + *problem);
+        }
     }
     if (!settings_.fightLog.empty()) {
         std::ofstream out(settings_.fightLog, std::ios::binary | std::ios::app);

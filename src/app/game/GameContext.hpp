@@ -41,8 +41,9 @@ struct GameContext {
     AudioManager* audioManager = nullptr;
     /// Works out the odds the stage preparation shows; not owned.
     IWinChanceSource* winChance = nullptr;
-    /// Starts keeping the fight of a battle scene as it is built; none: fights are not kept.
-    std::function<void(GamePlayManager&)> recordFight;
+    /// Called with each battle scene's manager as the scene is built, after its screens: the
+    /// game keeps the fight, a replay steers it. None: nothing is done.
+    std::function<void(GamePlayManager&)> watchFight;
 };
 
 } // namespace qelmo

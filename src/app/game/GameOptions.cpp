@@ -70,6 +70,7 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
     std::string drive;
     std::string screenshots;
     std::string fightLog;
+    std::string replay;
     app->add_option("--content", content,
                     "the content pack's directory (default: the game's own pack)");
     app->add_option("--data", data,
@@ -86,6 +87,9 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
                     "the directory the script's shot files go to (default: the current one)");
     app->add_flag("--touch", options.driveByTouch,
                   "a driven run's clicks arrive as taps of a finger instead of a mouse");
+    app->add_option("--replay", replay,
+                    "show a kept fight again (a replay file) instead of the game, on a "
+                    "throw-away store; the program ends with the fight");
     app->add_option("--fight-log", fightLog,
                     "add every fight's log lines (as qelmo-cli sim --log prints them) to FILE");
     app->add_option("--window", window, "the window's size, WIDTHxHEIGHT (default 1280x720)");
@@ -145,6 +149,7 @@ std::optional<int> ParseGameOptions(std::span<const std::string_view> arguments,
     }
     options.data = data;
     options.fightLog = fightLog;
+    options.replay = replay;
     return std::nullopt;
 }
 

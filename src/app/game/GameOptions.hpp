@@ -33,6 +33,8 @@ struct GameOptions {
     /// `afterStoreWrite` runs after every write to the store or the preferences.
     bool storeInPage = false;
     std::function<void()> afterStoreWrite;
+    /// A kept fight to show again in the window instead of the game; empty: the game.
+    std::filesystem::path replay;
     /// Every fight's `--log` lines are added to this file as the fight ends; empty: none.
     std::filesystem::path fightLog;
     bool engineDemo = false;

@@ -1,5 +1,6 @@
 #include "app/game/GameProgram.hpp"
 
+#include "app/cli/SimReplay.hpp"
 #include "app/cli/WinChanceEstimator.hpp"
 #include "app/game/BackKey.hpp"
 #include "app/game/DrivenPlatform.hpp"
@@ -8,6 +9,8 @@
 #include "app/game/GameScenes.hpp"
 #include "app/game/ProgramShell.hpp"
 #include "app/game/ReplayFolder.hpp"
+#include "app/game/ReplayPlayback.hpp"
+#include "app/game/ReplayScenes.hpp"
 #include "app/game/UiDriver.hpp"
 #include "audio/AudioManager.hpp"
 #include "audio/GameSounds.hpp"
@@ -23,6 +26,7 @@
 #include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "privacy/LocalAnalytics.hpp"
+#include "service/PasswordHash.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "texts/LanguageManager.hpp"
 #include "ui/UITheme.hpp"
@@ -63,6 +67,9 @@ struct GameProgram::Parts {
     /// The last fights, kept in the data directory.
     std::unique_ptr<ReplayFolder> replays;
     ContentPackHash contentHash;
+    /// The kept fight a replay run shows, and the folder of its throw-away store.
+    std::optional<BattleReplay> replay;
+    std::filesystem::path scratch;
     LanguageManager languages;
     LocalAnalytics analytics;
     std::unique_ptr<GameContext> context;
@@ -76,7 +83,14 @@ GameProgram::GameProgram(GameOptions options)
 
 // The shell goes first (members go in reverse order): the world's objects hold references to
 // everything else.
-GameProgram::~GameProgram() = default;
+GameProgram::~GameProgram() {
+    const std::filesystem::path scratch = parts_->scratch;
+    parts_.reset();
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
+}
 
 World& GameProgram::GetWorld() {
     return parts_->shell.GetWorld();
@@ -101,8 +115,14 @@ bool GameProgram::OpenData() {
         return Fail("the content pack " + options_.content.string() +
                     " has errors (qelmo-cli content check lists them)");
     }
+    p.contentHash = ContentPackHash::Of(options_.content);
+    if (!options_.replay.empty()) {
+        if (auto problem = OpenReplay()) {
+            return Fail(*problem);
+        }
+    }
     DeviceSettings deviceSettings = DeviceSettings::FromEnvironment();
-    deviceSettings.dataDirectory = options_.data;
+    deviceSettings.dataDirectory = p.replay ? p.scratch : options_.data;
     p.device = std::make_unique<Device>(p.clock, std::move(deviceSettings));
     const std::filesystem::path data = p.device->PersistentDataPath();
     if (data.empty()) {
@@ -115,6 +135,11 @@ bool GameProgram::OpenData() {
     settings.dbPath = (data / "qelmoDb.sqlite3").string();
     if (options_.storeInPage) {
         settings.storeUse = StoreUse::Page;
+    }
+    if (p.replay) {
+        // The replay's guest and its store are thrown away with the run.
+        settings.storeUse = StoreUse::Scratch;
+        settings.passwordHashCost = PasswordHashCost::Minimum();
     }
     if (options_.afterStoreWrite) {
         settings.afterCommit = options_.afterStoreWrite;
@@ -132,6 +157,24 @@ bool GameProgram::OpenData() {
     p.languages.defaultLanguageKey = p.pack.defaultLanguageKey;
     p.languages.Start();
     return true;
+}
+
+std::optional<std::string> GameProgram::OpenReplay() {
+    Parts& p = *parts_;
+    auto read = cli::ReadReplayFile(options_.replay);
+    if (auto* problem = std::get_if<std::string>(&read)) {
+        return *problem;
+    }
+    p.replay = std::get<BattleReplay>(std::move(read));
+    if (auto problem = cli::CheckReplay(*p.replay, p.contentHash, *p.pack.database)) {
+        return options_.replay.string() + ": " + *problem;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-replay-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return std::string("no temporary folder for the replay's throw-away store");
+    }
+    p.scratch = pattern;
+    return std::nullopt;
 }
 
 bool GameProgram::OpenScreen() {
@@ -166,10 +209,16 @@ bool GameProgram::Start() {
                                     RunSeeds(), ClientActions(*p.service)});
     p.winChance = std::make_unique<cli::WinChanceEstimator>(*p.pack.database);
     p.context->winChance = p.winChance.get();
-    p.replays = std::make_unique<ReplayFolder>(p.device->PersistentDataPath() / "replays");
-    p.contentHash = ContentPackHash::Of(options_.content);
-    p.context->recordFight = [this](GamePlayManager& manager) {
+    // A replay is not kept again; its fight log is written all the same.
+    if (!p.replay) {
+        p.replays = std::make_unique<ReplayFolder>(p.device->PersistentDataPath() / "replays");
+    }
+    p.context->watchFight = [this](GamePlayManager& manager) {
         Parts& parts = *parts_;
+        if (parts.replay) {
+            manager.GetGameObject().AddComponent<ReplayPlayback>().Play(manager,
+                                                                        parts.replay->inputs);
+        }
         auto& recorder = manager.GetGameObject().AddComponent<FightRecorder>();
         recorder.Record(manager, *parts.pack.database,
                         {parts.replays.get(), parts.contentHash.id, parts.contentHash.hash,
@@ -192,7 +241,10 @@ bool GameProgram::Start() {
                                          parts_->context->audioManager = &manager;
                                      }});
     RegisterGameScenes(world, *p.context);
-    world.LoadScene(kFirstSceneName);
+    if (p.replay) {
+        RegisterReplayScenes(world, *p.context, *p.replay, engine);
+    }
+    world.LoadScene(p.replay ? kReplayStartSceneName : kFirstSceneName);
     world.Step(0.0); // builds the first scene now, so the first frame shows it
     return true;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qelmo {
@@ -51,6 +52,8 @@ public:
 private:
     struct Parts;
     bool OpenData();
+    /// Reads and checks the kept fight of a replay run and makes its throw-away folder.
+    std::optional<std::string> OpenReplay();
     bool OpenScreen();
     std::function<std::uint64_t()> RunSeeds() const;
 

@@ -75,8 +75,8 @@ void RegisterGameScenes(World& world, GameContext& context) {
                 auto& sounds = shown.GetGameObject().AddComponent<BattleSounds>();
                 sounds.audioManager = context.audioManager;
                 sounds.Listen(manager);
-                if (context.recordFight) {
-                    context.recordFight(manager);
+                if (context.watchFight) {
+                    context.watchFight(manager);
                 }
             }});
         SceneMusic(into, context, GameSounds::BattleMusic);
