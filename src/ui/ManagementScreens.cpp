@@ -67,11 +67,13 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
                 shown->Next(screen.Get());
             }
         });
-        // A tab a quarter of a phone's width holds its label in the small size.
-        button.GetGameObject()
-            .GetComponentInChildren<UiText>()
-            ->GetGameObject()
-            .AddComponent<UiPortraitFontSize>(theme.bodySize, theme.smallSize);
+        // A tab a quarter of a phone's width holds its label in the small size, over the
+        // tab's whole width.
+        GameObject& label =
+            button.GetGameObject().GetComponentInChildren<UiText>()->GetGameObject();
+        label.AddComponent<UiPortraitFontSize>(theme.bodySize, theme.smallSize);
+        label.AddComponent<UiPortraitLayout>(label.GetComponent<RectTransform>()->Layout(),
+                                             RectLayout::Stretch());
     }
     // Above the row: the story pointer while no stage is won, and after a lost fight the
     // hint to make the heroes stronger.
@@ -111,17 +113,21 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     formationObject.SetActive(false);
     auto& pointerA = formationObject.AddComponent<FormationTutorialArrow>();
     pointerA.preferences = preferences;
-    pointerA.arrow = Ref<GameObject>(
-        &controls
-             .TextPointer(formationObject, "manage.formations.arrow",
-                          // Over the third of the four entries, which starts half way along.
-                          RectLayout{{0.5f, 0.0f},
-                                     {1.0f, 0.0f},
-                                     {0.0f, 1.0f},
-                                     {0.0f, -0.1f * theme.bodySize},
-                                     {0.0f, line}},
-                          UIIcon::PointDown, ScreenText::POINTER_ARRANGE_TEAM)
-             .GetGameObject());
+    // Over the third of the four entries, which starts half way along; on a tall window,
+    // where half the width is narrow, on two lines.
+    const auto overThird = [&theme](float height) {
+        return RectLayout{{0.5f, 0.0f},
+                          {1.0f, 0.0f},
+                          {0.0f, 1.0f},
+                          {0.0f, -0.1f * theme.bodySize},
+                          {0.0f, height}};
+    };
+    pointerA.arrow = Ref<GameObject>(&controls
+                                          .TextPointer(formationObject, "manage.formations.arrow",
+                                                       overThird(line), UIIcon::PointDown,
+                                                       ScreenText::POINTER_ARRANGE_TEAM)
+                                          .GetGameObject());
+    pointerA.arrow->AddComponent<UiPortraitLayout>(overThird(line), overThird(2 * line));
     pointerA.arrow->SetActive(false);
     if (FormationTutorialArrowC* slotPointer = formation.slotPointer.Get()) {
         slotPointer->pointerA = Ref<FormationTutorialArrow>(&pointerA);

@@ -4,7 +4,10 @@
 #include "definitions/GameDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
+#include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "player/OwnedItems.hpp"
 #include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
@@ -55,26 +58,42 @@ UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIContr
     GameObject& body = *frame.body;
     const glm::vec2 card = theme.itemCardSize;
     const float label = theme.smallSize * 1.6f;
-    // The left column: the character's card over its figure, which takes the rest of the
-    // height; the slots and the equipment list fill the width beside it.
-    const float column = theme.characterPreviewWidth;
-    screen.uiCharacterInfo =
-        UIScreenFrame::Card(body, "equipment.character",
-                            UIControls::TopLeft({(column - card.x) / 2, label}, card), controls);
-    const float previewTop = label + card.y + theme.spacing;
-    RectLayout preview = RectLayout::Fixed({0, 0}, {0, 0}, {0, previewTop}, {column, -previewTop});
-    preview.anchorMax.y = 1;
-    screen.uiCharacterPreview =
-        &UICharacterPreview::Create(body, "equipment.preview", preview, controls);
-    const float left = column + 2 * theme.padding;
-    float x = left;
+    const glm::vec2 slotSize{card.x, label + card.y};
+    // On a wide window the character's card over its figure, which takes the rest of the
+    // height, and beside them the slots over the equipment list; on a tall one the card and
+    // the figure side by side over the slots, two a row, and the list.
+    UiBoxLayout& layout = controls.Row(body, "equipment.layout", RectLayout::Stretch());
+    layout.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    layout.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    layout.SetSpacing(2 * theme.padding);
+    UiBoxLayout& figure = controls.Column(layout.GetGameObject(), "equipment.figure",
+                                          UIControls::Sized({theme.characterPreviewWidth, 0}));
+    figure.SetPortraitAxis(UiBoxLayout::Axis::Row);
+    figure.SetCrossAlign(UiBoxLayout::Align::Center);
+    figure.SetPadding({0.0f, label, 0.0f, 0.0f});
+    figure.GetGameObject().AddComponent<UiPortraitLayout>(
+        UIControls::Sized({theme.characterPreviewWidth, 0}), UIControls::Sized({0, slotSize.y}));
+    screen.uiCharacterInfo = UIScreenFrame::Card(figure.GetGameObject(), "equipment.character",
+                                                 UIControls::Sized(card), controls);
+    screen.uiCharacterPreview = &UICharacterPreview::Create(
+        figure.GetGameObject(), "equipment.preview", RectLayout::Stretch(), controls);
+
+    UiBoxLayout& side =
+        controls.Column(layout.GetGameObject(), "equipment.side", RectLayout::Stretch());
+    side.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    GameObject& slots =
+        controls.Grid(side.GetGameObject(), "equipment.slots", UIControls::Across(0), slotSize)
+            .GetGameObject();
     Ref<UIEquipmentManager> self(&screen);
     for (const std::string& position : EquipPositions()) {
-        controls.Label(body, "equipment.slot." + position + ".label",
-                       UIControls::TopLeft({x, 0}, {card.x, label}), position, theme.smallSize);
+        GameObject& cell =
+            controls.Group(slots, "equipment.place." + position, UIControls::Sized(slotSize))
+                .GetGameObject();
+        controls.Label(cell, "equipment.slot." + position + ".label",
+                       UIControls::TopLeft({0, 0}, {card.x, label}), position, theme.smallSize);
         GameObject& frameBox =
             controls
-                .Panel(body, "equipment.frame." + position, UIControls::TopLeft({x, label}, card),
+                .Panel(cell, "equipment.frame." + position, UIControls::TopLeft({0, label}, card),
                        theme.inputBackground)
                 .GetGameObject();
         GameObject* made = frameBox.GetWorld().Instantiate(UIItem::Template(theme), &frameBox);
@@ -89,14 +108,9 @@ UIEquipmentManager& UIEquipmentManager::Create(GameObject& parent, const UIContr
             }
         });
         screen.UIEquipmentSlots[position] = Ref<UIItem>(slot);
-        x += card.x + theme.spacing;
     }
-    const float listTop = label + card.y + 2 * theme.spacing;
-    RectLayout list = RectLayout::Stretch();
-    list.pivot = {0, 0};
-    list.anchoredPosition = {left, listTop};
-    list.sizeDelta = {-left, -listTop};
-    screen.uiEquipmentList = UIScreenFrame::CardGrid(body, "equipment.item", list, 4, controls);
+    screen.uiEquipmentList = UIScreenFrame::CardGrid(side.GetGameObject(), "equipment.item",
+                                                     RectLayout::Stretch(), controls);
     frame.BindClose("equipment", screen);
     screen.hideAtStartup = true;
     frame.object->SetActive(true);

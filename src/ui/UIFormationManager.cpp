@@ -5,8 +5,10 @@
 #include "definitions/GameDatabase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/OwnedItems.hpp"
 #include "player/Player.hpp"
@@ -45,17 +47,25 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
     GameObject& body = *frame.body;
     Ref<UIFormationManager> self(&screen);
     const glm::vec2 tab = TabSize(theme);
-    const float rowTop = tab.y + theme.spacing;
+    const glm::vec2 slotsSize{kBattleSlotCount * theme.itemCardSize.x +
+                                  (kBattleSlotCount - 1) * theme.spacing,
+                              theme.itemCardSize.y};
+    // Top to bottom: the tabs, the shown formation's slots, the guide's line and the
+    // characters. A tall window wraps the tabs and the slots into more rows.
+    UiBoxLayout& layout = controls.Column(body, "formation.layout", RectLayout::Stretch());
+    GameObject& column = layout.GetGameObject();
+    UiBoxLayout& tabRow = controls.Row(column, "formation.tabs", UIControls::Across(tab.y));
+    tabRow.SetWrap(true);
+    tabRow.SetFitContent(true);
     const GameDatabase* database = BasePlayerData::GameDatabase();
-    float x = 0;
     if (database != nullptr) {
         for (const auto& [id, formation] : database->formationsById) {
             if (id.empty()) {
                 continue;
             }
-            UiButton& button =
-                controls.Button(body, "formation.tab." + id, UIControls::TopLeft({x, 0}, tab),
-                                formation->title, UIControls::ButtonStyle::Secondary);
+            UiButton& button = controls.Button(tabRow.GetGameObject(), "formation.tab." + id,
+                                               UIControls::Sized(tab), formation->title,
+                                               UIControls::ButtonStyle::Secondary);
             const std::string formationId = id;
             button.OnClick().AddListener([self, formationId] {
                 if (UIFormationManager* shown = self.Get()) {
@@ -63,13 +73,12 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
                 }
             });
             screen.tabs[id] = Ref<GameObject>(&button.GetGameObject());
-            x += tab.x + theme.spacing;
-            UIFormation& row = UIFormation::Create(
-                body, "formation." + id,
-                UIControls::TopLeft({0, rowTop},
-                                    {kBattleSlotCount * (theme.itemCardSize.x + theme.spacing),
-                                     theme.itemCardSize.y}),
-                kBattleSlotCount, controls);
+            // The slots keep their row on a wide window and take the width on a tall one.
+            UIFormation& row =
+                UIFormation::Create(column, "formation." + id, UIControls::Sized(slotsSize),
+                                    kBattleSlotCount, controls);
+            row.GetGameObject().AddComponent<UiPortraitLayout>(UIControls::Sized(slotsSize),
+                                                               UIControls::Across(slotsSize.y));
             row.formationName = id;
             row.onClickSlot = [self, formationId](int position) {
                 if (UIFormationManager* shown = self.Get()) {
@@ -82,17 +91,20 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
             screen.selected_ = id;
         }
     }
-    const float guideTop = rowTop + theme.itemCardSize.y + theme.spacing;
-    screen.textGuide = controls.Label(
-        body, "formation.guide", UIControls::TopLeft({0, guideTop}, {900, theme.bodySize * 1.5f}),
-        "", theme.bodySize);
-    const float listTop = guideTop + theme.bodySize * 1.5f + theme.spacing;
-    RectLayout list = RectLayout::Stretch();
-    list.anchoredPosition.y = listTop / 2;
-    list.sizeDelta.y = -listTop;
+    // The guide's line; on a tall window two, and two more for the pointers that have no
+    // room beside what they point at there.
+    const float line = theme.bodySize * 1.5f;
+    GameObject& guide =
+        controls.Group(column, "formation.guide.line", UIControls::Across(line)).GetGameObject();
+    guide.AddComponent<UiPortraitLayout>(UIControls::Across(line), UIControls::Across(4 * line));
+    UiText& guideText =
+        controls.Label(guide, "formation.guide", UIControls::Across(line), "", theme.bodySize);
+    guideText.GetGameObject().AddComponent<UiPortraitLayout>(UIControls::Across(line),
+                                                             UIControls::Across(2 * line));
+    screen.textGuide = Ref<UiText>(&guideText);
     screen.uiCharacterList =
-        UIScreenFrame::CardGrid(body, "formation.character", list, 5, controls);
-    screen.BuildPointers(body, guideTop, controls);
+        UIScreenFrame::CardGrid(column, "formation.character", RectLayout::Stretch(), controls);
+    screen.BuildPointers(guide, controls);
     frame.BindClose("formation", screen);
     screen.hideAtStartup = true;
     frame.object->SetActive(true);
@@ -100,16 +112,21 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
 }
 
 // Each pointer is a label in the free room beside what it points at, so none covers a
-// control: B in the guide's row (empty until a character is picked, when B goes), C right
-// of the slots, D right of the tabs.
-void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
-                                       const UIControls& controls) {
+// control: B in the guide's line (empty until a character is picked, when B goes), C right
+// of the slots, D right of the tabs; on a tall window C and D go under the guide.
+void UIFormationManager::BuildPointers(GameObject& guide, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     const glm::vec2 tab = TabSize(theme);
-    const float rowTop = tab.y + theme.spacing;
     const float line = theme.bodySize * 1.5f;
+    // From the guide's line up to the slots' and the tabs' middle, on a wide window.
+    const float slotsMiddle = -(theme.spacing + (theme.itemCardSize.y + line) / 2);
+    const float tabsMiddle = -(2 * theme.spacing + theme.itemCardSize.y + (tab.y + line) / 2);
     const float besideSlots = kBattleSlotCount * (theme.itemCardSize.x + theme.spacing);
     const float besideTabs = static_cast<float>(tabs.size()) * (tab.x + theme.spacing);
+    // On a tall window the guide and B take the first two lines, C and D (never shown
+    // together) the next two.
+    const RectLayout underGuide{
+        {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 2 * line}, {0.0f, 2 * line}};
     const auto arrow = [&](GameObject& holder, const std::string& name, const RectLayout& layout,
                            const char* icon, const char* key) {
         GameObject& label = controls.TextPointer(holder, name, layout, icon, key).GetGameObject();
@@ -118,34 +135,36 @@ void UIFormationManager::BuildPointers(GameObject& body, float guideTop,
     };
 
     GameObject& pick =
-        controls.Group(body, "formation.pointer.pick", RectLayout::Stretch()).GetGameObject();
+        controls.Group(guide, "formation.pointer.pick", RectLayout::Stretch()).GetGameObject();
     auto& pointerB = pick.AddComponent<FormationTutorialArrowB>();
     pointerB.preferences = preferences;
-    pointerB.arrow =
-        arrow(pick, "formation.arrow.pick", UIControls::TopLeft({0, guideTop}, {600, line}),
-              UIIcon::PointDown, ScreenText::POINTER_PICK_HERO);
+    pointerB.arrow = arrow(pick, "formation.arrow.pick", UIControls::Across(line),
+                           UIIcon::PointDown, ScreenText::POINTER_PICK_HERO);
+    pointerB.arrow.Get()->AddComponent<UiPortraitLayout>(UIControls::Across(line),
+                                                         UIControls::Across(2 * line));
     pickPointer = Ref<FormationTutorialArrowB>(&pointerB);
 
     GameObject& picked =
-        controls.Group(body, "formation.picked", RectLayout::Stretch()).GetGameObject();
+        controls.Group(guide, "formation.picked", RectLayout::Stretch()).GetGameObject();
     picked.SetActive(false);
     auto& pointerC = picked.AddComponent<FormationTutorialArrowC>();
     pointerC.preferences = preferences;
-    pointerC.arrow = arrow(
-        picked, "formation.arrow.slot",
-        UIControls::TopLeft({besideSlots, rowTop + (theme.itemCardSize.y - line) / 2}, {600, line}),
-        UIIcon::PointLeft, ScreenText::POINTER_TAP_SLOT);
+    const RectLayout besideTheSlots = UIControls::TopLeft({besideSlots, slotsMiddle}, {600, line});
+    pointerC.arrow = arrow(picked, "formation.arrow.slot", besideTheSlots, UIIcon::PointLeft,
+                           ScreenText::POINTER_TAP_SLOT);
+    pointerC.arrow.Get()->AddComponent<UiPortraitLayout>(besideTheSlots, underGuide);
     slotPointer = Ref<FormationTutorialArrowC>(&pointerC);
     pickedObject = Ref<GameObject>(&picked);
 
     GameObject& placed =
-        controls.Group(body, "formation.placed", RectLayout::Stretch()).GetGameObject();
+        controls.Group(guide, "formation.placed", RectLayout::Stretch()).GetGameObject();
     placed.SetActive(false);
     auto& pointerD = placed.AddComponent<FormationTutorialArrowD>();
     pointerD.preferences = preferences;
-    pointerD.arrow = arrow(placed, "formation.arrow.tabs",
-                           UIControls::TopLeft({besideTabs, (tab.y - line) / 2}, {620, line}),
-                           UIIcon::PointLeft, ScreenText::POINTER_OPEN_TAB_FIGHTS);
+    const RectLayout besideTheTabs = UIControls::TopLeft({besideTabs, tabsMiddle}, {620, line});
+    pointerD.arrow = arrow(placed, "formation.arrow.tabs", besideTheTabs, UIIcon::PointLeft,
+                           ScreenText::POINTER_OPEN_TAB_FIGHTS);
+    pointerD.arrow.Get()->AddComponent<UiPortraitLayout>(besideTheTabs, underGuide);
     placedObject = Ref<GameObject>(&placed);
 }
 

@@ -69,7 +69,7 @@ public:
 
 private:
     void Redraw(const std::string& formationName);
-    void BuildPointers(GameObject& body, float guideTop, const UIControls& controls);
+    void BuildPointers(GameObject& guide, const UIControls& controls);
     void SetPicked(bool picked);
 
     std::string selected_;

@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/OwnedItems.hpp"
 #include "texts/LanguageManager.hpp"
@@ -44,20 +47,27 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
     screen.sellScreen = Ref<UIItemSell>(&sell);
     GameObject& body = *frame.body;
 
+    // The filters over the list and its detail: side by side on a wide window, the detail
+    // under the list on a tall one, where the filters wrap into two lines.
+    UiBoxLayout& layout = controls.Column(body, "inventory.layout", RectLayout::Stretch());
+    layout.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    GameObject& column = layout.GetGameObject();
+    UiBoxLayout& filters = controls.Row(column, "inventory.filters", UIControls::Across(0.0f));
+    filters.SetWrap(true);
+    filters.SetFitContent(true);
     struct Filter {
         const char* name;
         const char* label;
         bool character, equipment;
     };
     const glm::vec2 tab = theme.smallButtonSize + glm::vec2{40.0f, 0.0f};
-    float x = 0;
     Ref<UIInventoryManager> self(&screen);
     for (const Filter& filter :
          {Filter{"inventory.filter.characters", ScreenText::CHARACTERS, true, false},
           Filter{"inventory.filter.equipment", ScreenText::EQUIPMENT, false, true},
           Filter{"inventory.filter.materials", ScreenText::MATERIALS, false, false}}) {
         controls
-            .TextButton(body, filter.name, UIControls::TopLeft({x, 0}, tab), filter.label,
+            .TextButton(filters.GetGameObject(), filter.name, UIControls::Sized(tab), filter.label,
                         UIControls::ButtonStyle::Secondary)
             .OnClick()
             .AddListener([self, filter] {
@@ -65,36 +75,44 @@ UIInventoryManager& UIInventoryManager::Create(GameObject& parent, const UIContr
                     shown->SetFilter(filter.character, filter.equipment);
                 }
             });
-        x += tab.x + theme.spacing;
     }
-    const int columns = 4;
-    const float width = columns * theme.itemCardSize.x + (columns - 1) * theme.spacing;
-    RectLayout items = RectLayout::Stretch();
-    items.anchorMax.x = 0.0f;
-    items.pivot = {0.0f, 0.5f};
-    items.sizeDelta = {width, -(tab.y + theme.spacing)};
-    items.anchoredPosition.y = (tab.y + theme.spacing) / 2;
-    screen.uiItemList = UIScreenFrame::CardGrid(body, "inventory.item", items, columns, controls);
+    UiBoxLayout& content = controls.Row(column, "inventory.content", RectLayout::Stretch());
+    content.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    content.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    content.SetSpacing(2 * theme.padding);
+    screen.uiItemList = UIScreenFrame::CardGrid(content.GetGameObject(), "inventory.item",
+                                                RectLayout::Stretch(), controls);
 
-    const float detailX = width + 2 * theme.padding;
-    // The detail column runs from there to the window's right edge.
-    const auto column = [detailX](float y, float height) {
-        return RectLayout{
-            {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {detailX, y}, {-detailX, height}};
-    };
-    screen.uiSelectedInfo = UIScreenFrame::Card(
-        body, "inventory.detail", UIControls::TopLeft({detailX, 0}, theme.itemCardSize), controls);
-    screen.textSelectedInfo =
-        controls.Label(body, "inventory.detail.info",
-                       column(theme.itemCardSize.y + theme.spacing, 4 * theme.bodySize * 1.4f), "",
-                       theme.bodySize);
-    float y = theme.itemCardSize.y + 2 * theme.spacing + 4 * theme.bodySize * 1.4f;
+    // The detail: the card over its lines and the buttons two by two on a wide window; the
+    // card beside its lines on a tall one, where the detail runs across under the list.
+    const float infoHeight = 4 * theme.bodySize * 1.4f;
+    const float actionsHeight = 2 * theme.buttonSize.y + theme.spacing;
+    // A button as wide as a card, so the detail is as wide as two and the list keeps its
+    // four columns beside it.
+    const glm::vec2 actionSize{theme.itemCardSize.x, theme.buttonSize.y};
+    const RectLayout detailSize =
+        UIControls::Sized({2 * actionSize.x + theme.spacing,
+                           theme.itemCardSize.y + theme.spacing + actionsHeight});
+    UiBoxLayout& detail =
+        controls.Column(content.GetGameObject(), "inventory.detail.column", detailSize);
+    detail.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    // The row stretches it across; its own size comes back each frame, for when it turns.
+    detail.GetGameObject().AddComponent<UiPortraitLayout>(detailSize, detailSize);
+    UiBoxLayout& summary = controls.Column(detail.GetGameObject(), "inventory.detail.summary",
+                                           UIControls::Across(0.0f));
+    summary.SetPortraitAxis(UiBoxLayout::Axis::Row);
+    summary.SetFitContent(true);
+    screen.uiSelectedInfo = UIScreenFrame::Card(summary.GetGameObject(), "inventory.detail",
+                                                UIControls::Sized(theme.itemCardSize), controls);
+    screen.textSelectedInfo = controls.Label(summary.GetGameObject(), "inventory.detail.info",
+                                             UIControls::Across(infoHeight), "", theme.bodySize);
+    UiGridLayout& actions = controls.Grid(detail.GetGameObject(), "inventory.actions",
+                                          UIControls::Across(actionsHeight), actionSize);
     const auto action = [&](const char* name, const char* label, UIControls::ButtonStyle style,
                             void (*open)(UIInventoryManager&)) {
-        UiButton& button =
-            controls.TextButton(body, name, column(y, theme.buttonSize.y), label, style);
+        UiButton& button = controls.TextButton(actions.GetGameObject(), name,
+                                               UIControls::Sized(actionSize), label, style);
         OnClick(button, screen, open);
-        y += theme.buttonSize.y + theme.spacing;
         return Ref<UiButton>(&button);
     };
     screen.levelUpButton =

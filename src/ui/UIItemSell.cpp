@@ -1,7 +1,9 @@
 #include "ui/UIItemSell.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "player/SellPreview.hpp"
 #include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
@@ -23,27 +25,28 @@ UIItemSell& UIItemSell::Create(GameObject& parent, const UIControls& controls,
     auto& screen = frame.object->AddComponent<UIItemSell>();
     screen.actions_ = &actions;
     GameObject& body = *frame.body;
-    const float columns = 4;
-    const float width = columns * theme.itemCardSize.x + (columns - 1) * theme.spacing;
-    RectLayout items = RectLayout::Stretch();
-    items.anchorMax.x = 0.0f;
-    items.pivot = {0.0f, 0.5f};
-    items.sizeDelta.x = width;
-    screen.uiAvailableItemList =
-        UIScreenFrame::CardGrid(body, "sell.item", items, static_cast<int>(columns), controls);
-    const float x = width + 2 * theme.padding;
-    controls.TextLabel(body, "sell.total.label",
-                       UIControls::TopLeft({x, 0}, {theme.itemCardSize.x, theme.smallSize * 1.6f}),
+    // The items and the total side by side; on a tall window the total under the items.
+    UiBoxLayout& content = controls.Row(body, "sell.content", RectLayout::Stretch());
+    content.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    content.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    content.SetSpacing(2 * theme.padding);
+    screen.uiAvailableItemList = UIScreenFrame::CardGrid(content.GetGameObject(), "sell.item",
+                                                         RectLayout::Stretch(), controls);
+    const float label = theme.smallSize * 1.6f;
+    const RectLayout totalSize =
+        UIControls::Sized({theme.itemCardSize.x, label + theme.smallButtonSize.y +
+                                                     theme.buttonSize.y + 2 * theme.spacing});
+    UiBoxLayout& total = controls.Column(content.GetGameObject(), "sell.side", totalSize);
+    // The row stretches it across; its own size comes back each frame, for when it turns.
+    total.GetGameObject().AddComponent<UiPortraitLayout>(totalSize, totalSize);
+    GameObject& side = total.GetGameObject();
+    controls.TextLabel(side, "sell.total.label", UIControls::Sized({theme.itemCardSize.x, label}),
                        ScreenText::TOTAL, theme.smallSize);
-    screen.uiCurrency =
-        UICurrency::Create(body, "sell.total",
-                           UIControls::TopLeft({x, theme.smallSize * 1.6f},
-                                               {theme.itemCardSize.x, theme.smallButtonSize.y}),
-                           controls, UIIcon::Gold, theme.gold);
+    screen.uiCurrency = UICurrency::Create(
+        side, "sell.total", UIControls::Sized({theme.itemCardSize.x, theme.smallButtonSize.y}),
+        controls, UIIcon::Gold, theme.gold);
     UiButton& button = controls.TextButton(
-        body, "sell.action",
-        UIControls::TopLeft({x, theme.smallSize * 1.6f + theme.smallButtonSize.y + theme.spacing},
-                            {theme.itemCardSize.x, theme.buttonSize.y}),
+        side, "sell.action", UIControls::Sized({theme.itemCardSize.x, theme.buttonSize.y}),
         ScreenText::SELL, UIControls::ButtonStyle::Danger);
     screen.sellButton = Ref<UiButton>(&button);
     Ref<UIItemSell> self(&screen);

@@ -1,7 +1,10 @@
 #include "ui/UIItemWithMaterials.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
+#include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "shell/ClientActions.hpp"
 #include "texts/ScreenText.hpp"
@@ -75,60 +78,90 @@ void UIItemWithMaterials::ShowPrice(std::int64_t amount) {
 UiButton& UIItemWithMaterials::BuildLayout(const UIScreenFrame& frame, const std::string& name,
                                            const char* actionKey, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
-    GameObject& body = *frame.body;
     const glm::vec2 card = theme.itemCardSize;
-    const float side = 2 * card.x + theme.spacing; // the right-hand column
+    const float side = 2 * card.x + theme.spacing; // the item's column
     const float left = 3 * card.x + 2 * theme.spacing;
     const float label = theme.smallSize * 1.6f;
+    const float preview = theme.bodySize * 1.5f;
+    const float itemHeight = label + card.y + theme.spacing + UIStatComparison::Height(theme) +
+                             theme.spacing + preview + theme.spacing + theme.buttonSize.y;
+    // Two rows of materials over a row of picked ones, when the materials scroll with the
+    // rest of the screen.
+    const float pickHeight = label + 2 * card.y + theme.spacing + label + card.y;
 
-    controls.TextLabel(body, name + ".materials.label", UIControls::TopLeft({0, 0}, {left, label}),
+    // Side by side on a wide window: the materials on the left, the item on the right. On a
+    // tall one the item comes first, so its button shows at once, and the materials follow
+    // under it; the two scroll together.
+    RectTransform& viewport =
+        controls.Group(*frame.body, name + ".viewport", RectLayout::Stretch());
+    RectTransform& content =
+        controls.Group(viewport.GetGameObject(), name + ".content", RectLayout::Stretch());
+    content.GetGameObject().AddComponent<UiPortraitLayout>(
+        RectLayout::Stretch(), UIControls::Across(itemHeight + 2 * theme.padding + pickHeight));
+    auto& scroll = viewport.GetGameObject().AddComponent<UiScrollView>(&content);
+    scroll.SetHorizontal(false);
+
+    GameObject& pick =
+        controls.Group(content.GetGameObject(), name + ".pick", RectLayout::Stretch())
+            .GetGameObject();
+    pick.AddComponent<UiPortraitLayout>(
+        RectLayout{{0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {left, 0.0f}},
+        RectLayout{{0.0f, 0.0f},
+                   {1.0f, 0.0f},
+                   {0.0f, 0.0f},
+                   {0.0f, itemHeight + 2 * theme.padding},
+                   {0.0f, pickHeight}});
+    controls.TextLabel(pick, name + ".materials.label", UIControls::Across(label),
                        ScreenText::MATERIALS, theme.smallSize);
-    // The materials fill the left column down to the picked ones, one row of cards at its
-    // foot (more scroll), so the right column keeps its room for the stats.
+    // The materials fill the column down to the picked ones, one row of cards at its foot
+    // (more scroll), so the item's column keeps its room for the stats.
     const float pickedRow = label + card.y;
     RectLayout materials = RectLayout::Stretch();
-    materials.anchorMax.x = 0.0f;
-    materials.pivot = {0.0f, 0.5f};
-    materials.sizeDelta = {left, -(label + pickedRow + theme.spacing)};
+    materials.sizeDelta.y = -(label + pickedRow + theme.spacing);
     materials.anchoredPosition.y = (label - pickedRow - theme.spacing) / 2;
-    uiAvailableItemList = UIScreenFrame::CardGrid(body, name + ".material", materials, 3, controls);
-    controls.TextLabel(body, name + ".selected.label",
-                       RectLayout::Fixed({0, 1}, {0, 1}, {0, -card.y}, {left, label}),
-                       ScreenText::PICKED, theme.smallSize);
-    uiSelectedItemList = UIScreenFrame::CardGrid(
-        body, name + ".picked", RectLayout::Fixed({0, 1}, {0, 1}, {0, 0}, {left, card.y}), 3,
-        controls);
+    uiAvailableItemList = UIScreenFrame::CardGrid(pick, name + ".material", materials, controls);
+    const auto atFoot = [](float above, float height) {
+        return RectLayout{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, -above}, {0.0f, height}};
+    };
+    controls.TextLabel(pick, name + ".selected.label", atFoot(card.y, label), ScreenText::PICKED,
+                       theme.smallSize);
+    uiSelectedItemList =
+        UIScreenFrame::CardGrid(pick, name + ".picked", atFoot(0.0f, card.y), controls);
 
-    const float x = left + 2 * theme.padding;
-    controls.TextLabel(body, name + ".before.label", UIControls::TopLeft({x, 0}, {card.x, label}),
+    GameObject& item =
+        controls
+            .Group(content.GetGameObject(), name + ".item",
+                   UIControls::TopLeft({left + 2 * theme.padding, 0}, {side, itemHeight}))
+            .GetGameObject();
+    item.AddComponent<UiPortraitLayout>(
+        UIControls::TopLeft({left + 2 * theme.padding, 0}, {side, itemHeight}),
+        UIControls::TopLeft({0, 0}, {side, itemHeight}));
+    controls.TextLabel(item, name + ".before.label", UIControls::TopLeft({0, 0}, {card.x, label}),
                        ScreenText::NOW, theme.smallSize);
-    controls.TextLabel(body, name + ".after.label",
-                       UIControls::TopLeft({x + card.x + theme.spacing, 0}, {card.x, label}),
+    controls.TextLabel(item, name + ".after.label",
+                       UIControls::TopLeft({card.x + theme.spacing, 0}, {card.x, label}),
                        ScreenText::AFTER, theme.smallSize);
-    uiBeforeInfo = UIScreenFrame::Card(body, name + ".before",
-                                       UIControls::TopLeft({x, label}, card), controls);
-    uiAfterInfo = UIScreenFrame::Card(
-        body, name + ".after", UIControls::TopLeft({x + card.x + theme.spacing, label}, card),
-        controls);
+    uiBeforeInfo = UIScreenFrame::Card(item, name + ".before",
+                                       UIControls::TopLeft({0, label}, card), controls);
+    uiAfterInfo =
+        UIScreenFrame::Card(item, name + ".after",
+                            UIControls::TopLeft({card.x + theme.spacing, label}, card), controls);
     float y = label + card.y + theme.spacing;
     uiStats = &UIStatComparison::Create(
-        body, name + ".stats", UIControls::TopLeft({x, y}, {side, UIStatComparison::Height(theme)}),
+        item, name + ".stats", UIControls::TopLeft({0, y}, {side, UIStatComparison::Height(theme)}),
         controls);
     y += UIStatComparison::Height(theme) + theme.spacing;
-    textPreview = controls.Label(body, name + ".preview",
-                                 UIControls::TopLeft({x, y}, {side, theme.bodySize * 1.5f}), "",
-                                 theme.bodySize);
-    y += theme.bodySize * 1.5f + theme.spacing;
-    uiCurrency = UICurrency::Create(body, name + ".price",
-                                    UIControls::TopLeft({x, y}, {card.x, theme.smallButtonSize.y}),
-                                    controls, UIIcon::Gold, theme.gold);
-    UiButton& button = controls.TextButton(
-        body, name + ".action",
-        UIControls::TopLeft(
-            {x + card.x + theme.spacing, y - (theme.buttonSize.y - theme.smallButtonSize.y) / 2},
-            {card.x, theme.buttonSize.y}),
-        actionKey);
-    return button;
+    textPreview = controls.Label(item, name + ".preview",
+                                 UIControls::TopLeft({0, y}, {side, preview}), "", theme.bodySize);
+    y += preview + theme.spacing;
+    uiCurrency = UICurrency::Create(
+        item, name + ".price",
+        UIControls::TopLeft({0, y + (theme.buttonSize.y - theme.smallButtonSize.y) / 2},
+                            {card.x, theme.smallButtonSize.y}),
+        controls, UIIcon::Gold, theme.gold);
+    return controls.TextButton(
+        item, name + ".action",
+        UIControls::TopLeft({card.x + theme.spacing, y}, {card.x, theme.buttonSize.y}), actionKey);
 }
 
 } // namespace qelmo

@@ -2,7 +2,8 @@
 // it will be, and the price. The item is set before the screen opens; the layout is the
 // same for both screens: the materials on the left over a row of the picked ones, on the
 // right the two cards, their stats side by side with the differences, a line of what the
-// pick gives, the price and the action button.
+// pick gives, the price and the action button. On a window taller than wide the item comes
+// first and the materials under it, the two scrolling together.
 #pragma once
 
 #include "ui/UIItemSelection.hpp"

@@ -4,6 +4,7 @@
 #include "definitions/LootBox.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiScrollView.hpp"
@@ -30,12 +31,24 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
     screen.actions_ = &actions;
     GameObject& body = *frame.body;
     Ref<UILootBoxManager> self(&screen);
+
     const glm::vec2 tab = theme.smallButtonSize + glm::vec2{30.0f, 0.0f};
-    float x = 0;
+    // The shelves' tabs, then "Lucky" and the history: on one row on a wide window, on two
+    // (the tabs wrapping as they need) on a tall one; the boxes fill the rest.
+    UiBoxLayout& layout = controls.Column(body, "shop.layout", RectLayout::Stretch());
+    layout.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    UiBoxLayout& header =
+        controls.Row(layout.GetGameObject(), "shop.header", UIControls::Across(tab.y));
+    header.SetPortraitAxis(UiBoxLayout::Axis::Column);
+    header.SetFitContent(true);
+    UiBoxLayout& shelves =
+        controls.Row(header.GetGameObject(), "shop.shelves", UIControls::Across(tab.y));
+    shelves.SetWrap(true);
+    shelves.SetFitContent(true);
     for (int shelf = 0; shelf < kShelves; ++shelf) {
-        UiButton& button = controls.Button(body, "shop.shelf." + std::to_string(shelf),
-                                           UIControls::TopLeft({x, 0}, tab), "",
-                                           UIControls::ButtonStyle::Secondary);
+        UiButton& button =
+            controls.Button(shelves.GetGameObject(), "shop.shelf." + std::to_string(shelf),
+                            UIControls::Sized(tab), "", UIControls::ButtonStyle::Secondary);
         UIControls::KeepTranslated(*button.GetGameObject().GetComponentInChildren<UiText>(true),
                                    ScreenText::FORMAT_SHELF, {}, {std::to_string(shelf + 1)});
         button.OnClick().AddListener([self, shelf] {
@@ -44,13 +57,14 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
             }
         });
         screen.tabs_.emplace_back(&button.GetGameObject());
-        x += tab.x + theme.spacing;
     }
+    GameObject& more = controls
+                           .Row(header.GetGameObject(), "shop.more",
+                                UIControls::Sized({2 * tab.x + theme.spacing, tab.y}))
+                           .GetGameObject();
     controls
-        .TextButton(
-            body, "shop.random",
-            RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {-(tab.x + theme.spacing), 0}, tab),
-            ScreenText::LUCKY, UIControls::ButtonStyle::Secondary)
+        .TextButton(more, "shop.random", UIControls::Sized(tab), ScreenText::LUCKY,
+                    UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([self] {
             if (UILootBoxManager* shown = self.Get()) {
@@ -58,8 +72,7 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
             }
         });
     controls
-        .TextButton(body, "shop.history",
-                    RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f}, {0, 0}, tab), ScreenText::HISTORY,
+        .TextButton(more, "shop.history", UIControls::Sized(tab), ScreenText::HISTORY,
                     UIControls::ButtonStyle::Secondary)
         .OnClick()
         .AddListener([self] {
@@ -69,10 +82,8 @@ UILootBoxManager& UILootBoxManager::Create(GameObject& parent, const UIControls&
             }
         });
 
-    RectLayout shelfLayout = RectLayout::Stretch();
-    shelfLayout.anchoredPosition.y = (tab.y + theme.spacing) / 2;
-    shelfLayout.sizeDelta.y = -(tab.y + theme.spacing);
-    RectTransform& viewport = controls.Group(body, "shop.viewport", shelfLayout);
+    RectTransform& viewport =
+        controls.Group(layout.GetGameObject(), "shop.viewport", RectLayout::Stretch());
     RectTransform& content =
         controls.Group(viewport.GetGameObject(), "shop.boxes",
                        UIControls::TopLeft({0, 0}, {0, theme.lootBoxCardSize.y}));

@@ -3,8 +3,10 @@
 #include "definitions/LootBoxOdds.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -22,20 +24,23 @@ UILootBoxOdds& UILootBoxOdds::Create(GameObject& parent, const UIControls& contr
     const glm::vec2 size{theme.dialogSize.x, 3 * theme.padding + theme.headingSize * 1.4f +
                                                  (kRows + 1) * line + theme.dialogButtonSize.y +
                                                  theme.spacing};
+    // Centred at the dialogs' width; across the whole width of a tall window.
+    const RectLayout centred = UIControls::Centered(size);
+    const RectLayout acrossTall{
+        {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2 * theme.padding, size.y}};
     GameObject& window =
-        controls.Panel(object, "odds.window", UIControls::Centered(size), theme.panel)
-            .GetGameObject();
-    const float inner = size.x - 2 * theme.padding;
-    odds.textTitle = controls.Label(
-        window, "odds.title",
-        UIControls::TopLeft({theme.padding, theme.padding}, {inner, theme.headingSize * 1.4f}), "",
-        theme.headingSize);
-    float y = theme.padding + theme.headingSize * 1.4f + theme.spacing;
+        controls.Panel(object, "odds.window", centred, theme.panel).GetGameObject();
+    window.AddComponent<UiPortraitLayout>(centred, acrossTall);
+    UiBoxLayout& lines = controls.Column(window, "odds.lines", RectLayout::Stretch(theme.padding));
+    lines.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    lines.SetSpacing(0);
+    odds.textTitle = controls.Label(lines.GetGameObject(), "odds.title",
+                                    UIControls::Across(theme.headingSize * 1.4f + theme.spacing),
+                                    "", theme.headingSize);
     for (int i = 0; i < kRows + 1; ++i) {
-        odds.rows.emplace_back(&controls.Label(
-            window, "odds.reward." + std::to_string(i),
-            UIControls::TopLeft({theme.padding, y}, {inner, line}), "", theme.bodySize));
-        y += line;
+        odds.rows.emplace_back(&controls.Label(lines.GetGameObject(),
+                                               "odds.reward." + std::to_string(i),
+                                               UIControls::Across(line), "", theme.bodySize));
     }
     UiButton& close =
         controls.TextButton(window, "odds.close",

@@ -4,7 +4,8 @@
 #include "definitions/LootBox.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/UiGridLayout.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "platform/DeviceClock.hpp"
@@ -43,19 +44,19 @@ UILootBoxPullHistory& UILootBoxPullHistory::Create(GameObject& parent, const UIC
     screen.actions_ = &actions;
     screen.theme_ = theme;
     screen.rowHeight_ = theme.bodySize * 1.6f;
-    screen.rowWidth_ = kReferenceResolution.x - 4 * theme.padding;
+    // A narrow window breaks a row into up to three lines.
+    screen.portraitRowHeight_ = 3 * theme.bodySize * 1.3f + theme.spacing;
     RectTransform& viewport =
         controls.Group(*frame.body, "history.viewport", RectLayout::Stretch());
-    RectTransform& content = controls.Group(viewport.GetGameObject(), "history.rows",
-                                            UIControls::TopLeft({0, 0}, {screen.rowWidth_, 0}));
-    content.GetGameObject().AddComponent<UiGridLayout>(
-        glm::vec2{screen.rowWidth_, screen.rowHeight_}, UiGridLayout::Constraint::FixedColumnCount,
-        1);
+    UiBoxLayout& rows =
+        controls.Column(viewport.GetGameObject(), "history.rows", UIControls::Across(0));
+    rows.SetSpacing(0);
+    rows.SetFitContent(true);
+    RectTransform& content = *rows.GetGameObject().GetComponent<RectTransform>();
     viewport.GetGameObject().AddComponent<UiScrollView>(&content);
     screen.rowContainer = Ref<GameObject>(&content.GetGameObject());
     screen.textEmpty =
-        controls.TextLabel(*frame.body, "history.empty",
-                           UIControls::TopLeft({0, 0}, {screen.rowWidth_, screen.rowHeight_}),
+        controls.TextLabel(*frame.body, "history.empty", UIControls::Across(screen.rowHeight_),
                            ScreenText::EMPTY_LOOT_BOX_HISTORY, theme.bodySize);
     frame.BindClose("history", screen);
     screen.hideAtStartup = true;
@@ -90,9 +91,12 @@ void UILootBoxPullHistory::SetPulls(const std::vector<PlayerLootBoxPull>& pulls)
     }
     for (std::size_t i = 0; i < pulls.size(); ++i) {
         const UIControls controls(theme_);
-        controls.Label(*container, "history.pull." + std::to_string(i),
-                       UIControls::TopLeft({0, 0}, {rowWidth_, rowHeight_}), RowText(pulls[i]),
-                       theme_.bodySize);
+        controls
+            .Label(*container, "history.pull." + std::to_string(i), UIControls::Across(rowHeight_),
+                   RowText(pulls[i]), theme_.bodySize)
+            .GetGameObject()
+            .AddComponent<UiPortraitLayout>(UIControls::Across(rowHeight_),
+                                            UIControls::Across(portraitRowHeight_));
     }
     if (UiText* empty = textEmpty.Get()) {
         empty->GetGameObject().SetActive(pulls.empty());

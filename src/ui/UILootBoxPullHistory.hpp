@@ -38,7 +38,7 @@ public:
 private:
     ClientActions* actions_ = nullptr;
     float rowHeight_ = 0;
-    float rowWidth_ = 0;
+    float portraitRowHeight_ = 0;
     /// A copy: the screen makes rows long after the controls it was built with are gone.
     UITheme theme_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -25,12 +26,17 @@ UIScreenFrame UIScreenFrame::Build(GameObject& parent, const std::string& name,
     controls.KeepBelowTopBar(object);
     object.SetActive(false);
     const float row = theme.smallButtonSize.y;
-    controls.TextLabel(object, name + ".title",
-                       UIControls::TopLeft({theme.padding, theme.padding}, {600.0f, row}), titleKey,
-                       theme.headingSize);
-    controls.TextButton(object, name + ".close",
-                        RectLayout::Fixed({1.0f, 0.0f}, {1.0f, 0.0f},
-                                          {-theme.padding, theme.padding}, theme.smallButtonSize),
+    // The title takes what the close button leaves of the row, however narrow the window.
+    GameObject& header = controls
+                             .Row(object, name + ".header",
+                                  {{0.0f, 0.0f},
+                                   {1.0f, 0.0f},
+                                   {0.0f, 0.0f},
+                                   {theme.padding, theme.padding},
+                                   {-2 * theme.padding, row}})
+                             .GetGameObject();
+    controls.TextLabel(header, name + ".title", RectLayout::Stretch(), titleKey, theme.headingSize);
+    controls.TextButton(header, name + ".close", UIControls::Sized(theme.smallButtonSize),
                         ScreenText::CLOSE, UIControls::ButtonStyle::Secondary);
     RectLayout bodyLayout = RectLayout::Stretch(theme.padding);
     const float top = row + theme.spacing;
@@ -41,7 +47,7 @@ UIScreenFrame UIScreenFrame::Build(GameObject& parent, const std::string& name,
 }
 
 void UIScreenFrame::BindClose(const std::string& name, UIBase& panel) const {
-    GameObject* close = object->FindChild(name + ".close");
+    GameObject* close = object->FindChild(name + ".header")->FindChild(name + ".close");
     Ref<UIBase> self(&panel);
     close->GetComponent<UiButton>()->OnClick().AddListener([self] {
         UIBase* shown = self.Get();
@@ -60,15 +66,14 @@ void UIScreenFrame::BindClose(const std::string& name, UIBase& panel) const {
 }
 
 UIItemList& UIScreenFrame::CardGrid(GameObject& parent, const std::string& name,
-                                    const RectLayout& layout, int columns,
-                                    const UIControls& controls) {
+                                    const RectLayout& layout, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     RectTransform& viewport = controls.Group(parent, name + ".viewport", layout);
-    const float width = columns * theme.itemCardSize.x + (columns - 1) * theme.spacing;
-    RectTransform& content = controls.Group(viewport.GetGameObject(), name + ".cards",
-                                            UIControls::TopLeft({0.0f, 0.0f}, {width, 0.0f}));
+    // As many columns as the viewport is wide, so the grid reflows with the window.
+    RectTransform& content =
+        controls.Group(viewport.GetGameObject(), name + ".cards", UIControls::Across(0.0f));
     auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
-        theme.itemCardSize, UiGridLayout::Constraint::FixedColumnCount, columns);
+        theme.itemCardSize, UiGridLayout::Constraint::ColumnsThatFit);
     grid.SetSpacing({theme.spacing, theme.spacing});
     viewport.GetGameObject().AddComponent<UiScrollView>(&content);
     auto& window = viewport.GetGameObject().AddComponent<UIScrollWindow>();

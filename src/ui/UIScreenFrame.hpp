@@ -27,10 +27,10 @@ struct UIScreenFrame {
     /// Makes "<name>.close" hide the panel.
     void BindClose(const std::string& name, UIBase& panel) const;
 
-    /// A scrolling grid of cards in `layout` with its list; cards are named
-    /// "<name>.<item id>".
+    /// A scrolling grid of cards in `layout` with its list, in as many columns as its width
+    /// holds; cards are named "<name>.<item id>".
     static UIItemList& CardGrid(GameObject& parent, const std::string& name,
-                                const RectLayout& layout, int columns, const UIControls& controls);
+                                const RectLayout& layout, const UIControls& controls);
     /// One item card (the list card's look) in `layout`, named `name`.
     static UIItem& Card(GameObject& parent, const std::string& name, const RectLayout& layout,
                         const UIControls& controls);

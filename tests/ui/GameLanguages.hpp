@@ -36,8 +36,8 @@ inline void StartInGameLanguage(LanguageManager& texts, const std::string& langu
 
 /// The game's languages at every checked window size, for screenshot tests that loop.
 inline const std::pair<const char*, glm::ivec2> kLanguagesAndSizes[] = {
-    {"ENG", {1280, 720}}, {"ENG", {800, 600}}, {"ENG", {844, 390}},
-    {"FRA", {1280, 720}}, {"FRA", {800, 600}}, {"FRA", {844, 390}}};
+    {"ENG", {1280, 720}}, {"ENG", {800, 600}}, {"ENG", {844, 390}}, {"ENG", {390, 844}},
+    {"FRA", {1280, 720}}, {"FRA", {800, 600}}, {"FRA", {844, 390}}, {"FRA", {390, 844}}};
 
 /// A picture's name: `what`, with the language after it when it is not English.
 inline std::string ShotName(const std::string& what, const std::string& language) {

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qelmo {
@@ -42,6 +43,31 @@ namespace {
 using testing::Picture;
 using testing::ScreenShooter;
 using testing::StartInGameLanguage;
+
+/// The brightest pixel of `rect` that `cover` (a window drawn over part of it) leaves in view.
+int BrightestBeside(const Picture& picture, const UiRect& rect, const UiRect& cover) {
+    const UiRect over = rect.Intersection(cover);
+    if (over.width <= 0 || over.height <= 0) {
+        return picture.Brightest(rect);
+    }
+    const UiRect strips[] = {{rect.x, rect.y, rect.width, over.y - rect.y},
+                             {rect.x, over.Bottom(), rect.width, rect.Bottom() - over.Bottom()},
+                             {rect.x, over.y, over.x - rect.x, over.height},
+                             {over.Right(), over.y, rect.Right() - over.Right(), over.height}};
+    int brightest = 0;
+    for (const UiRect& strip : strips) {
+        if (strip.width > 0 && strip.height > 0) {
+            brightest = std::max(brightest, picture.Brightest(strip));
+        }
+    }
+    return brightest;
+}
+
+/// The shared dialogs do not reflow for a window taller than wide yet: the shots with one
+/// open are taken at the other sizes only.
+bool DialogsFit(glm::ivec2 size) {
+    return size.x >= size.y;
+}
 
 // The management screens drawn for real at both window sizes, for a new player of the
 // starter pack signed in against a real store, with the game instance and its dialogs; in
@@ -131,7 +157,7 @@ protected:
 
 TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : testing::kWindowSizes) {
+    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -175,7 +201,7 @@ TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
 
 TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : testing::kWindowSizes) {
+    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -190,7 +216,9 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         shop.Show();
         shoot("shop", "shop");
         shop.uiLootBoxList->Find("LOOTBOX_GOLD")->OnClickOpen(0);
-        shoot("shop-reward", "reward.window");
+        if (DialogsFit(size)) {
+            shoot("shop-reward", "reward.window");
+        }
         GameInstance::Singleton()->HideRewardItemsDialog();
         shop.uiOdds->ShowOdds(*pack.database->lootBoxesById.Find("LOOTBOX_GOLD"));
         shoot("shop-odds", "odds.window");
@@ -208,7 +236,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
 
 TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : testing::kWindowSizes) {
+    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -234,6 +262,9 @@ TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         const int figureLight = Picture::Load(equipped).Brightest(preview);
 
         // A refused piece brings up the error dialog, which dims the figure with the rest.
+        if (!DialogsFit(size)) {
+            continue;
+        }
         world.Find("equipment.item." + Owned("EQUIP_SWORD")->id)
             ->GetComponent<UIItem>()
             ->Select(1, true);
@@ -241,7 +272,9 @@ TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         const std::string refused = shooter.Shoot(ShotName("equipment-refused"));
         ASSERT_FALSE(refused.empty());
         ASSERT_TRUE(world.Find("dialog.window") != nullptr);
-        EXPECT_LT(Picture::Load(refused).Brightest(preview), figureLight / 2);
+        const UiRect dialog =
+            world.Find("dialog.window")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_LT(BrightestBeside(Picture::Load(refused), preview, dialog), figureLight / 2);
         GameInstance::Singleton()->HideMessageDialog();
     }
 }

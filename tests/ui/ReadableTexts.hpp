@@ -20,15 +20,20 @@
 
 namespace qelmo::testing {
 
-/// The text's box reaches out of the window of a scroll view it sits in.
+/// The text's box reaches out of the window of a scroll view it sits in (a list scrolling
+/// inside a screen that scrolls too counts both).
 inline bool ScrolledOut(const GameObject& object, const UiRect& box) {
-    const auto* scroll = object.GetComponentInParent<UiScrollView>();
-    if (!scroll) {
-        return false;
+    for (const GameObject* above = &object; above != nullptr; above = above->Parent()) {
+        if (above->GetComponent<UiScrollView>() == nullptr) {
+            continue;
+        }
+        const UiRect window = above->GetComponent<RectTransform>()->ScreenRect();
+        if (box.x < window.x - 0.5f || box.y < window.y - 0.5f ||
+            box.Right() > window.Right() + 0.5f || box.Bottom() > window.Bottom() + 0.5f) {
+            return true;
+        }
     }
-    const UiRect window = scroll->GetGameObject().GetComponent<RectTransform>()->ScreenRect();
-    return box.x < window.x - 0.5f || box.y < window.y - 0.5f ||
-           box.Right() > window.Right() + 0.5f || box.Bottom() > window.Bottom() + 0.5f;
+    return false;
 }
 
 inline void ExpectTextsReadable(const World& world, glm::vec2 screen,
