@@ -63,15 +63,10 @@ int BrightestBeside(const Picture& picture, const UiRect& rect, const UiRect& co
     return brightest;
 }
 
-/// The shared dialogs do not reflow for a window taller than wide yet: the shots with one
-/// open are taken at the other sizes only.
-bool DialogsFit(glm::ivec2 size) {
-    return size.x >= size.y;
-}
-
-// The management screens drawn for real at both window sizes, for a new player of the
-// starter pack signed in against a real store, with the game instance and its dialogs; in
-// English and in the game's French, whose longer words must fit the same boxes.
+// The management screens drawn for real at every checked window size (the friends screen
+// not yet on a phone held upright), for a new player of the starter pack signed in against
+// a real store, with the game instance and its dialogs; in English and in the game's French,
+// whose longer words must fit the same boxes.
 class ManagementScreensScreenshot : public ::testing::TestWithParam<const char*> {
 protected:
     ManagementScreensScreenshot() {
@@ -216,9 +211,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         shop.Show();
         shoot("shop", "shop");
         shop.uiLootBoxList->Find("LOOTBOX_GOLD")->OnClickOpen(0);
-        if (DialogsFit(size)) {
-            shoot("shop-reward", "reward.window");
-        }
+        shoot("shop-reward", "reward.window");
         GameInstance::Singleton()->HideRewardItemsDialog();
         shop.uiOdds->ShowOdds(*pack.database->lootBoxesById.Find("LOOTBOX_GOLD"));
         shoot("shop-odds", "odds.window");
@@ -262,9 +255,6 @@ TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes)
         const int figureLight = Picture::Load(equipped).Brightest(preview);
 
         // A refused piece brings up the error dialog, which dims the figure with the rest.
-        if (!DialogsFit(size)) {
-            continue;
-        }
         world.Find("equipment.item." + Owned("EQUIP_SWORD")->id)
             ->GetComponent<UIItem>()
             ->Select(1, true);
