@@ -236,6 +236,28 @@ void BaseGameService::SetProfileName(const std::string& profileName,
         onSuccess, onError);
 }
 
+void BaseGameService::DeleteAccount(SuccessCallback<GameServiceResult> onSuccess,
+                                    ErrorCallback onError) {
+    Log::Info("Call Service: DeleteAccount");
+    CallWithToken<GameServiceResult>(
+        "DeleteAccount",
+        [&](const auto& playerId, const auto& loginToken, const auto& onFinish) {
+            DoDeleteAccount(playerId, loginToken, onFinish);
+        },
+        [this, &onSuccess](const GameServiceResult& result) {
+            // The records are gone: nothing of the player may be resumed or shown.
+            ClientState::Current().SignOut();
+            if (!signIn_.Forget()) {
+                Log::Error("Account deletion: the stored sign-in could not be removed from the "
+                           "device");
+            }
+            if (onSuccess) {
+                onSuccess(result);
+            }
+        },
+        onError);
+}
+
 void BaseGameService::LevelUpItem(const std::string& itemId, const ItemAmounts& materials,
                                   SuccessCallback<ItemResult> onSuccess, ErrorCallback onError) {
     Log::Info("Call Service: LevelUpItem");

@@ -68,6 +68,10 @@ public:
                             ErrorCallback onError = {});
     void SetProfileName(const std::string& profileName,
                         SuccessCallback<PlayerResult> onSuccess = {}, ErrorCallback onError = {});
+    /// Removes every record of the signed-in player from the store, then signs the client
+    /// out and removes the stored sign-in from the preferences (before `onSuccess` is called).
+    void DeleteAccount(SuccessCallback<GameServiceResult> onSuccess = {},
+                       ErrorCallback onError = {});
 
     // Items.
     void LevelUpItem(const std::string& itemId, const ItemAmounts& materials,
@@ -269,6 +273,8 @@ protected:
                                 const std::string& targetPlayerId,
                                 const ResultCallback<GameServiceResult>& onFinish) = 0;
     virtual void DoGetServiceTime(const ResultCallback<ServiceTimeResult>& onFinish) = 0;
+    virtual void DoDeleteAccount(const std::string& playerId, const std::string& loginToken,
+                                 const ResultCallback<GameServiceResult>& onFinish) = 0;
 
 private:
     template <class Result, class Rule>

@@ -46,6 +46,15 @@ bool DeviceSignIn::SaveAhead(const SignIn& next, const SignIn& kept) {
     return true;
 }
 
+bool DeviceSignIn::Forget() {
+    for (const char* key :
+         {Consts::KeyPlayerId, Consts::KeyLoginToken, kFallbackPlayerId, kFallbackLoginToken,
+          Consts::KeyIsAutoPlay, Consts::KeyIsSpeedMultiply}) {
+        preferences_.DeleteKey(key);
+    }
+    return preferences_.Save();
+}
+
 bool DeviceSignIn::Settle() {
     if (!preferences_.HasKey(kFallbackPlayerId)) {
         return true;

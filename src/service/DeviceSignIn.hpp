@@ -45,6 +45,9 @@ public:
     bool Settle();
     /// Saves `signIn` with no fallback (an empty one signs the device out).
     bool Save(const SignIn& signIn) { return SaveAhead(signIn, {}); }
+    /// Removes every trace of the stored sign-in and of the player's battle settings, for an
+    /// account that no longer exists; false when the save failed.
+    bool Forget();
 
 private:
     PreferencesStore& preferences_;

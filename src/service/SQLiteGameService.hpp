@@ -14,6 +14,7 @@
 #include "service/rules/ItemConsumption.hpp"
 #include "service/rules/RuleFailure.hpp"
 #include "service/store/SqliteDatabase.hpp"
+#include "service/store/StoreTables.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,16 @@ public:
     /// the same answers.
     void Seed(std::uint64_t seed);
 
+    /// Every row the store holds of the player, table by table in `PlayerTables` order, each
+    /// table's rows in store order; no rows for an unknown player.
+    std::vector<TableRows> ReadPlayerRows(const std::string& playerId);
+    /// Copies the store as it is to `backupPath` (a new file), then replaces everything the
+    /// store holds with `tables` in one transaction: a failure leaves the store as it was.
+    /// The rows must suit the tables' keys; the caller checks them first.
+    void ReplaceStore(const std::vector<TableRows>& tables, const std::string& backupPath);
+    /// A password hash as sign-in records keep it, at this service's cost.
+    std::string NewPasswordHash(const std::string& password) const;
+
     /// The store path for a setting: on a phone, "./x" and "x" become "<dir>/x".
     static std::string ResolveDbPath(const std::string& dbPath,
                                      const std::optional<std::string>& persistentDataPath);
@@ -92,6 +103,8 @@ protected:
     void DoGetClearStageList(const std::string& playerId, const std::string& loginToken,
                              const ResultCallback<ClearStageListResult>& onFinish) override;
     void DoGetServiceTime(const ResultCallback<ServiceTimeResult>& onFinish) override;
+    void DoDeleteAccount(const std::string& playerId, const std::string& loginToken,
+                         const ResultCallback<GameServiceResult>& onFinish) override;
 
     // Stamina and stage runs.
     void DoStartStage(const std::string& playerId, const std::string& loginToken,

@@ -189,6 +189,10 @@ void ServiceConsole::AddSignInOperations() {
         }
         return Success(Json::object());
     };
+    handlers_["DeleteAccount"] = [this](const Json&) {
+        return CallService<GameServiceResult>(
+            [&](auto ok, auto fail) { service_.DeleteAccount(ok, fail); }, kNoMerge);
+    };
 }
 
 void ServiceConsole::AddServiceOperations() {

@@ -234,7 +234,8 @@ void SqliteDatabase::Exec(const char* sql) {
     }
 }
 
-sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql, DbParameters parameters) {
+sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql,
+                                      std::span<const DbParameter> parameters) {
     auto found = statements_.find(sql);
     if (found == statements_.end()) {
         sqlite3_stmt* raw = nullptr;
@@ -255,7 +256,8 @@ sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql, DbParameters paramet
     return statement;
 }
 
-void SqliteDatabase::Bind(sqlite3_stmt* statement, std::string_view sql, DbParameters parameters) {
+void SqliteDatabase::Bind(sqlite3_stmt* statement, std::string_view sql,
+                          std::span<const DbParameter> parameters) {
     // The positions bound by this call, one bit each: a statement of the store has a few
     // parameters, so this needs no list of its own.
     std::uint64_t bound = 0;
@@ -297,6 +299,11 @@ void SqliteDatabase::Bind(sqlite3_stmt* statement, std::string_view sql, DbParam
 }
 
 void SqliteDatabase::ExecuteNonQuery(std::string_view sql, DbParameters parameters) {
+    ExecuteNonQuery(sql, std::span<const DbParameter>(parameters.begin(), parameters.size()));
+}
+
+void SqliteDatabase::ExecuteNonQuery(std::string_view sql,
+                                     std::span<const DbParameter> parameters) {
     sqlite3_stmt* statement = Prepare(sql, parameters);
     ResetOnExit reset(statement);
     int status = sqlite3_step(statement);
@@ -309,7 +316,7 @@ void SqliteDatabase::ExecuteNonQuery(std::string_view sql, DbParameters paramete
 }
 
 std::int64_t SqliteDatabase::ExecuteScalar(std::string_view sql, DbParameters parameters) {
-    sqlite3_stmt* statement = Prepare(sql, parameters);
+    sqlite3_stmt* statement = Prepare(sql, {parameters.begin(), parameters.size()});
     ResetOnExit reset(statement);
     const int status = sqlite3_step(statement);
     if (status == SQLITE_ROW) {
@@ -322,7 +329,7 @@ std::int64_t SqliteDatabase::ExecuteScalar(std::string_view sql, DbParameters pa
 }
 
 DbRowsReader SqliteDatabase::ExecuteReader(std::string_view sql, DbParameters parameters) {
-    sqlite3_stmt* statement = Prepare(sql, parameters);
+    sqlite3_stmt* statement = Prepare(sql, {parameters.begin(), parameters.size()});
     ResetOnExit reset(statement);
     const int fieldCount = sqlite3_column_count(statement);
     std::vector<DbRowsReader::Value> values;

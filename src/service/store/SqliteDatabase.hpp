@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -83,6 +84,8 @@ public:
 
     /// Runs a statement without result (insert, update, delete, schema).
     void ExecuteNonQuery(std::string_view sql, DbParameters parameters = {});
+    /// The same with parameters made at run time (a row of a table known only as data).
+    void ExecuteNonQuery(std::string_view sql, std::span<const DbParameter> parameters);
     /// The first column of the first row as an integer; 0 when there is no row.
     std::int64_t ExecuteScalar(std::string_view sql, DbParameters parameters = {});
     /// Every row of the result, copied.
@@ -106,8 +109,9 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-    sqlite3_stmt* Prepare(std::string_view sql, DbParameters parameters);
-    void Bind(sqlite3_stmt* statement, std::string_view sql, DbParameters parameters);
+    sqlite3_stmt* Prepare(std::string_view sql, std::span<const DbParameter> parameters);
+    void Bind(sqlite3_stmt* statement, std::string_view sql,
+              std::span<const DbParameter> parameters);
     void Step(sqlite3_stmt* statement, std::string_view sql);
     void Exec(const char* sql);
     [[noreturn]] void Fail(std::string_view what, std::string_view sql) const;
