@@ -3,6 +3,7 @@
 #include "app/cli/CampaignCommand.hpp"
 #include "app/cli/ContentCommand.hpp"
 #include "app/cli/ReplayCommand.hpp"
+#include "app/cli/SaveCommand.hpp"
 #include "app/cli/ServiceConsole.hpp"
 #include "app/cli/SimCommand.hpp"
 
@@ -26,7 +27,9 @@ constexpr const char* kUsage =
     "  replay FILE [--content DIR]\n"
     "                        fight a kept fight again and print its log lines\n"
     "  campaign --content DIR [--seed N] [--policy greedy] [--sessions N] [--no-helpers]\n"
-    "                        play a fresh account through the whole game\n";
+    "                        play a fresh account through the whole game\n"
+    "  save export|import FILE --content DIR [--data DIR]\n"
+    "                        write the signed-in player's save, or import one\n";
 
 } // namespace
 
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
     }
     if (command == "replay") {
         return qelmo::cli::RunReplayCommand(rest);
+    }
+    if (command == "save") {
+        return qelmo::cli::RunSaveCommand(rest);
     }
     if (command == "campaign") {
         return qelmo::cli::RunCampaignCommand(rest);
