@@ -22,6 +22,7 @@
 #include "ui/UIIcon.hpp"
 #include "ui/UIItem.hpp"
 #include "ui/UIItemList.hpp"
+#include "ui/UIPortraitIcon.hpp"
 #include "ui/UIScreenFrame.hpp"
 
 namespace qelmo {
@@ -113,7 +114,7 @@ UIFormationManager& UIFormationManager::Create(GameObject& parent, const UIContr
 
 // Each pointer is a label in the free room beside what it points at, so none covers a
 // control: B in the guide's line (empty until a character is picked, when B goes), C right
-// of the slots, D right of the tabs; on a tall window C and D go under the guide.
+// of the slots, D right of the tabs; on a tall window C and D go under the guide, pointing up.
 void UIFormationManager::BuildPointers(GameObject& guide, const UIControls& controls) {
     const UITheme& theme = controls.Theme();
     const glm::vec2 tab = TabSize(theme);
@@ -153,6 +154,7 @@ void UIFormationManager::BuildPointers(GameObject& guide, const UIControls& cont
     pointerC.arrow = arrow(picked, "formation.arrow.slot", besideTheSlots, UIIcon::PointLeft,
                            ScreenText::POINTER_TAP_SLOT);
     pointerC.arrow.Get()->AddComponent<UiPortraitLayout>(besideTheSlots, underGuide);
+    pointerC.arrow.Get()->AddComponent<UIPortraitIcon>(UIIcon::PointLeft, UIIcon::PointUp);
     slotPointer = Ref<FormationTutorialArrowC>(&pointerC);
     pickedObject = Ref<GameObject>(&picked);
 
@@ -165,6 +167,7 @@ void UIFormationManager::BuildPointers(GameObject& guide, const UIControls& cont
     pointerD.arrow = arrow(placed, "formation.arrow.tabs", besideTheTabs, UIIcon::PointLeft,
                            ScreenText::POINTER_OPEN_TAB_FIGHTS);
     pointerD.arrow.Get()->AddComponent<UiPortraitLayout>(besideTheTabs, underGuide);
+    pointerD.arrow.Get()->AddComponent<UIPortraitIcon>(UIIcon::PointLeft, UIIcon::PointUp);
     placedObject = Ref<GameObject>(&placed);
 }
 

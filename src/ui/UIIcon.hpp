@@ -31,5 +31,6 @@ inline constexpr const char* LevelUp = "\uf148";
 inline constexpr const char* Map = "\uf279";
 inline constexpr const char* PointDown = "\uf0a7"; // hand-o-down: a tutorial pointer
 inline constexpr const char* PointLeft = "\uf0a5"; // hand-o-left
+inline constexpr const char* PointUp = "\uf0a6";   // hand-o-up
 
 } // namespace qelmo::UIIcon

@@ -6,6 +6,10 @@
 
 #include "progress/GameModel.hpp"
 #include "ui/ManageScene.hpp"
+#include "ui/UIIcon.hpp"
+
+#include <cstring>
+#include <utility>
 
 namespace qelmo {
 namespace {
@@ -82,6 +86,26 @@ TEST_F(FormationTutorial, FromTheFormationLevelEachPointerShowsInTurnOnOneVisitO
     EXPECT_TRUE(Flag(GameModel::GetFormationTutorialDDone));
 
     EXPECT_EQ(Visit(), Seen{});
+}
+
+// Beside the slots C points left at them; on a phone held upright, under them, it points up,
+// and turns back when the window does.
+TEST_F(FormationTutorial, TheSlotPointerPointsAtTheSlotsOnEitherWindowShape) {
+    Start(GameModel::FormationTutorialLevel);
+    Tap("manage.formations");
+    Wait();
+    Tap("formation.character." + ArcherId());
+    Wait();
+    ASSERT_TRUE(scene.Shown("formation.arrow.slot"));
+    const std::string words =
+        scene.Text("formation.arrow.slot").substr(std::strlen(UIIcon::PointLeft));
+    EXPECT_TRUE(scene.Text("formation.arrow.slot").starts_with(UIIcon::PointLeft));
+    for (const auto& [size, icon] : {std::pair{glm::ivec2{390, 844}, UIIcon::PointUp},
+                                     std::pair{glm::ivec2{1280, 720}, UIIcon::PointLeft}}) {
+        scene.platform.SetScreenSize(size);
+        scene.Frames(2);
+        EXPECT_EQ(scene.Text("formation.arrow.slot"), icon + words) << size.x;
+    }
 }
 
 TEST_F(FormationTutorial, BelowTheFormationLevelNoPointerShows) {
