@@ -4,7 +4,7 @@
 // frame at 60 Hz leaves 16.7 ms; the goals are under 150 ms to open 10,000 items, growing no
 // faster than the list (so about a tenth of that for 1,000), and under 4 ms to draw. Each
 // figure is shown as min / median / max of its repetitions, with its goal as the label.
-#include "content/ContentLoader.hpp"
+#include "BenchService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/ui/FixedWidthTextMeasurer.hpp"
@@ -12,12 +12,9 @@
 #include "engine/ui/UiCanvas.hpp"
 #include "engine/ui/UiDrawList.hpp"
 #include "engine/ui/UiScrollView.hpp"
-#include "platform/DeviceClock.hpp"
-#include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerItem.hpp"
-#include "service/SQLiteGameService.hpp"
 #include "shell/ClientActions.hpp"
 #include "ui/UIControls.hpp"
 #include "ui/UIInventoryManager.hpp"
@@ -26,10 +23,8 @@
 #include "ui/UIItemSell.hpp"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,16 +34,9 @@ namespace {
 
 struct InventoryScreen {
     explicit InventoryScreen(int items) : engine(platform) {
-        pack = LoadContentPack(QELMO_SOURCE_DIR "/tests/packs/starter");
-        state.gameDatabase = pack.database.get();
+        state.gameDatabase = &bench.Database();
         // The screens act through a real service; the bench only opens them.
-        std::filesystem::create_directories(directory);
-        preferences = std::make_unique<PreferencesStore>((directory / "prefs.json").string());
-        SQLiteGameServiceSettings settings;
-        settings.dbPath = (directory / "store.sqlite3").string();
-        service =
-            std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
-        actions = std::make_unique<ClientActions>(*service);
+        actions = std::make_unique<ClientActions>(bench.Service());
         auto player = std::make_shared<Player>();
         player->id = "player";
         Player::SetCurrentPlayer(player);
@@ -70,17 +58,10 @@ struct InventoryScreen {
         engine.RunFrame();
     }
 
-    ~InventoryScreen() { std::filesystem::remove_all(directory); }
-
     ClientState state;
     HeadlessPlatform platform;
     Engine engine;
-    ContentPack pack;
-    std::filesystem::path directory = std::filesystem::temp_directory_path() /
-                                      ("qelmo-inventory-bench-" + std::to_string(::getpid()));
-    DeviceClock clock;
-    std::unique_ptr<PreferencesStore> preferences;
-    std::unique_ptr<SQLiteGameService> service;
+    BenchService bench{"qelmo-inventory-bench"};
     std::unique_ptr<ClientActions> actions;
     UIInventoryManager* inventory = nullptr;
 };

@@ -5,10 +5,8 @@
 // at most twice its own. A sign-in with 10,000 owned items (the token check and every list
 // the game loads, merged into the client caches) has a goal of under 30 ms. Figures with a
 // goal are shown as min / median / max of their repetitions, the goal as their label.
-#include "content/ContentLoader.hpp"
-#include "platform/DeviceClock.hpp"
+#include "BenchService.hpp"
 #include "platform/Log.hpp"
-#include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "player/Player.hpp"
 #include "service/GeneratedId.hpp"
@@ -21,48 +19,40 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace qelmo {
 namespace {
 
-namespace fs = std::filesystem;
+// The service's log lines are not part of what is measured, nor of the figures printed.
+class SilentLog {
+public:
+    SilentLog() {
+        Log::SetSink([](LogLevel, std::string_view) {});
+    }
+    ~SilentLog() { Log::SetSink({}); }
+    SilentLog(const SilentLog&) = delete;
+    SilentLog& operator=(const SilentLog&) = delete;
+};
 
 /// A fresh store with one signed-in guest holding `extraItems` more items.
 class BenchStore {
 public:
     explicit BenchStore(int extraItems = 0) {
-        Log::SetSink([](LogLevel, std::string_view) {});
-        directory_ = fs::temp_directory_path() / ("qelmo-bench-" + std::to_string(::getpid()));
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-        pack_ = LoadContentPack(fs::path(QELMO_SOURCE_DIR) / "tests" / "packs" / "starter");
-        preferences_ = std::make_unique<PreferencesStore>((directory_ / "prefs.json").string());
-        SQLiteGameServiceSettings settings;
-        settings.dbPath = (directory_ / "bench.sqlite3").string();
-        service_ =
-            std::make_unique<SQLiteGameService>(*pack_.database, *preferences_, clock_, settings);
-        service_->GuestLogin("bench-device", [this](const PlayerResult& result) {
+        bench_.Service().GuestLogin("bench-device", [this](const PlayerResult& result) {
             Player::SetCurrentPlayer(std::make_shared<Player>(*result.player));
-            service_->SetPrefsLogin(result.player->id, result.player->loginToken);
+            bench_.Service().SetPrefsLogin(result.player->id, result.player->loginToken);
         });
         AddItems(extraItems);
     }
-    ~BenchStore() {
-        service_.reset();
-        fs::remove_all(directory_);
-        Log::SetSink({});
-    }
 
-    SQLiteGameService& Service() { return *service_; }
+    SQLiteGameService& Service() { return bench_.Service(); }
 
     /// Sets a balance or stamina straight in the store, outside any measured call.
     void Fill(const char* table, std::int64_t amount) {
-        SqliteDatabase writer((directory_ / "bench.sqlite3").string());
+        SqliteDatabase writer(StorePath());
         writer.ExecuteNonQuery(std::string("UPDATE ") + table + " SET amount=@amount",
                                {{"@amount", amount}});
     }
@@ -90,11 +80,11 @@ public:
         return rows.Read() ? rows.GetString(0) : std::string();
     }
 
-    std::string StorePath() const { return (directory_ / "bench.sqlite3").string(); }
+    std::string StorePath() const { return bench_.StorePath(); }
 
 private:
     void AddItems(int count) {
-        SqliteDatabase writer((directory_ / "bench.sqlite3").string());
+        SqliteDatabase writer(StorePath());
         writer.Begin();
         for (int i = 0; i < count; ++i) {
             writer.ExecuteNonQuery(
@@ -107,11 +97,8 @@ private:
     }
 
     ClientState clientState_;
-    fs::path directory_;
-    ContentPack pack_;
-    DeviceClock clock_;
-    std::unique_ptr<PreferencesStore> preferences_;
-    std::unique_ptr<SQLiteGameService> service_;
+    SilentLog silentLog_;
+    BenchService bench_{"qelmo-bench"};
 };
 
 double Smallest(const std::vector<double>& values) {
