@@ -105,39 +105,19 @@ std::ostream& operator<<(std::ostream& out, const PlayerView& view) {
     return out;
 }
 
-class ClientActionsTest : public ::testing::Test {
-protected:
-    // 2026-12-23 00:00 on the device's clock.
-    static constexpr std::int64_t kStartTime = 63933580800000;
-    static constexpr double kFrame = 1.0 / 60.0;
+/// The starter pack, loaded before the fixture that runs the service over it.
+struct StarterPack {
+    ContentPack pack =
+        LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
+};
 
-    ClientActionsTest() {
-        preferences = std::make_unique<PreferencesStore>(directory.File("prefs.json"));
-        clock.Freeze(kStartTime);
-        texts.Start();
-        pack = LoadContentPack(std::filesystem::path(QELMO_SOURCE_DIR) / "tests/packs/starter");
+class ClientActionsTest : protected StarterPack, public ShellFixture {
+protected:
+    ClientActionsTest() : ShellFixture(pack.database.get()) {
         EXPECT_TRUE(pack.Ok());
-        SQLiteGameServiceSettings settings;
-        settings.dbPath = directory.File("qelmoDb.sqlite3");
-        settings.passwordHashCost = PasswordHashCost::Minimum();
-        service =
-            std::make_unique<SQLiteGameService>(*pack.database, *preferences, clock, settings);
         service->Seed(7);
-        actions = std::make_unique<ClientActions>(*service);
-        for (const char* scene : {"LoginSceneSQLite", "ManageScene", "BattleScene"}) {
-            world.RegisterScene(scene, [scene](World& into) { into.CreateObject(scene); });
-        }
-        world.Instantiate(ObjectTemplate{
-            "GameInstance", [this](GameObject& root) {
-                root.AddComponent<GameServiceComponent>(*service);
-                auto& made = root.AddComponent<GameInstance>();
-                made.gameDatabase = pack.database.get();
-                made.actions = actions.get();
-                made.messageDialog = &messageDialog;
-                made.onServiceError.Add([this](const std::string& key) { errors.push_back(key); });
-                instance = Ref<GameInstance>(&made);
-            }});
-        world.Step(kFrame);
+        instance = StartInstance();
+        instance->onServiceError.Add([this](const std::string& key) { errors.push_back(key); });
     }
 
     void SetUp() override {
@@ -202,17 +182,6 @@ protected:
         return {};
     }
 
-    // First, so it is made before and gone after everything that reads it.
-    ClientState clientState;
-    TempDirectory directory;
-    LanguageManager texts;
-    ContentPack pack;
-    std::unique_ptr<PreferencesStore> preferences;
-    DeviceClock clock;
-    std::unique_ptr<SQLiteGameService> service;
-    std::unique_ptr<ClientActions> actions;
-    World world;
-    RecordingMessageDialog messageDialog;
     Ref<GameInstance> instance;
     std::vector<std::string> errors;
 };

@@ -142,7 +142,12 @@ protected:
     // 2026-12-23 00:00 on the device's clock, so stored times look like a device's.
     static constexpr std::int64_t kStartTime = 63933580800000;
 
-    ShellFixture() {
+    ShellFixture() : ShellFixture(nullptr) {}
+
+    /// Over `database` (made before the fixture and kept after it) instead of the small one
+    /// built in code.
+    explicit ShellFixture(GameDatabase* database)
+        : gameDatabase(database != nullptr ? database : &content.database) {
         preferences =
             std::make_unique<PreferencesStore>((directory.Path() / "prefs.json").string());
         clock.Freeze(kStartTime);
@@ -153,8 +158,7 @@ protected:
         SQLiteGameServiceSettings settings;
         settings.dbPath = (directory.Path() / "qelmoDb.sqlite3").string();
         settings.passwordHashCost = PasswordHashCost::Minimum();
-        service =
-            std::make_unique<SQLiteGameService>(content.database, *preferences, clock, settings);
+        service = std::make_unique<SQLiteGameService>(*gameDatabase, *preferences, clock, settings);
         actions = std::make_unique<ClientActions>(*service);
         for (const char* scene : {"LoginSceneSQLite", "ManageScene", "BattleScene"}) {
             world.RegisterScene(scene, [scene](World& into) { into.CreateObject(scene); });
@@ -185,7 +189,7 @@ protected:
                                                  instance.actions = actions.get();
                                              }
                                              if (parts.database) {
-                                                 instance.gameDatabase = &content.database;
+                                                 instance.gameDatabase = gameDatabase;
                                              }
                                              instance.preferences = preferences.get();
                                              if (parts.dialogs) {
@@ -245,6 +249,8 @@ protected:
     TempDirectory directory;
     LanguageManager texts;
     ShellContent content;
+    /// What the service and the game instance run over: `content.database` unless told.
+    GameDatabase* gameDatabase;
     std::unique_ptr<PreferencesStore> preferences;
     DeviceClock clock;
     std::unique_ptr<SQLiteGameService> service;
