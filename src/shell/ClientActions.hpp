@@ -30,16 +30,19 @@ struct ItemChanges {
     std::vector<std::string> deletedIds;
 };
 
+/// What follows a reported failure: `now` at once, `onConfirmed` (a retry, say) once the
+/// player has confirmed the error message. Either may be left out. (Outside the class, so
+/// that the class's own default arguments can use the members' defaults.)
+struct ActionAfterError {
+    std::function<void()> now = {};
+    std::function<void()> onConfirmed = {};
+};
+
 class ClientActions {
 public:
     using Done = std::function<void()>;
     template <class Value> using Then = std::function<void(const Value&)>;
-    /// What follows a reported failure: `now` at once, `onConfirmed` (a retry, say) once
-    /// the player has confirmed the error message.
-    struct AfterError {
-        Done now;
-        Done onConfirmed;
-    };
+    using AfterError = ActionAfterError;
 
     /// `service` is owned by the program and must outlive the actions.
     explicit ClientActions(BaseGameService& service) : service_(service) {}
