@@ -252,8 +252,18 @@ bool PreferencesStore::Save() {
     values_ = saved_;
     if (saveFailureListener_) {
         saveFailureListener_();
+    } else {
+        failureUntold_ = true;
     }
     return false;
+}
+
+void PreferencesStore::SetSaveFailureListener(std::function<void()> listener) {
+    saveFailureListener_ = std::move(listener);
+    if (saveFailureListener_ && failureUntold_) {
+        failureUntold_ = false;
+        saveFailureListener_();
+    }
 }
 
 bool PreferencesStore::Write(const std::string& data) const {

@@ -45,9 +45,9 @@ public:
     bool Save();
 
     /// Called after every failed Save, to tell the player; one listener, replaced by the next.
-    void SetSaveFailureListener(std::function<void()> listener) {
-        saveFailureListener_ = std::move(listener);
-    }
+    /// Saves that failed while nobody listened (the consent, made before the game can show a
+    /// message) are told to the next listener at once, once.
+    void SetSaveFailureListener(std::function<void()> listener);
 
     const std::string& Path() const { return path_; }
 
@@ -65,6 +65,7 @@ private:
     /// What the file holds: the values last loaded or saved.
     std::map<std::string, Value> saved_;
     std::function<void()> saveFailureListener_;
+    bool failureUntold_ = false;
     std::function<void()> onSaved_;
 };
 

@@ -88,9 +88,16 @@ void GameInstance::Awake() {
     } else {
         actions->ReportTo(*this);
     }
+
+    HideMessageDialog();
+    HideInputDialog();
+    HideRewardItemsDialog();
+    HideLoading();
     if (preferences != nullptr) {
         // A setting, rating or consent the device could not keep is told, not lost silently;
         // the store has put the value back, so the switch shows what the next start reads.
+        // After the dialogs are hidden: a consent that failed before the instance was made
+        // is shown at once.
         Ref<GameInstance> self(this);
         preferences->SetSaveFailureListener([self] {
             if (GameInstance* instance = self.Get()) {
@@ -98,11 +105,6 @@ void GameInstance::Awake() {
             }
         });
     }
-
-    HideMessageDialog();
-    HideInputDialog();
-    HideRewardItemsDialog();
-    HideLoading();
     LoadLoginScene(false);
 }
 

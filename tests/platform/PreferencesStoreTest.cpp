@@ -288,6 +288,22 @@ TEST_F(PreferencesStoreTest, AFailedSavePutsBackWhatTheFileHoldsAndTellsTheListe
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(PreferencesStoreTest, SavesThatFailedWhileNobodyListenedAreToldToTheNextListenerOnce) {
+    const std::string path = PathOf("prefs.json");
+    PreferencesStore store(path);
+    fs::create_directory(path + ".tmp");
+    store.SetInt("AGREED", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    int failures = 0;
+    store.SetSaveFailureListener([&failures] { ++failures; });
+    EXPECT_EQ(failures, 1) << "told at once, once for both";
+    store.SetSaveFailureListener([&failures] { failures += 10; });
+    EXPECT_EQ(failures, 1) << "already told";
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(failures, 11);
+}
+
 TEST_F(PreferencesStoreTest, MissingFileIsAQuietFirstStart) {
     PreferencesStore store(PathOf("absent.json"));
     EXPECT_FALSE(store.HasKey("PLAYER_ID"));

@@ -457,6 +457,19 @@ TEST_F(SignIn, APreferenceTheDeviceCannotSaveIsToldAndStaysAsStored) {
     EXPECT_EQ(preferences->GetInt("SETTING_VOLUME_ON_MASTER"), 1);
 }
 
+TEST_F(SignIn, ASaveThatFailedBeforeTheInstanceStartedIsShownOnceItStarts) {
+    // The consent is saved before there is an instance to show a message.
+    std::filesystem::create_directory(directory.Path() / "prefs.json.tmp");
+    preferences->SetInt("AGREED_START_POLICY", 1);
+    EXPECT_FALSE(preferences->Save());
+
+    StartInstance();
+    ASSERT_EQ(messageDialog.shown.size(), 1u);
+    EXPECT_TRUE(messageDialog.visible);
+    EXPECT_EQ(messageDialog.shown[0].content,
+              LanguageManager::GetText(ScreenText::SETTINGS_NOT_SAVED));
+}
+
 // ---- Without the screens' dialogs ----
 
 using WithoutDialogs = ShellFixture;
