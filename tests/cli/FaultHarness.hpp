@@ -35,6 +35,10 @@ public:
     static constexpr std::int64_t kPackUnits = 10;
 
     FaultHarness() { WritePack(); }
+    ~FaultHarness() {
+        fs::remove(CountFile());
+        fs::remove(SavesFile());
+    }
     FaultHarness(const FaultHarness&) = delete;
     FaultHarness& operator=(const FaultHarness&) = delete;
 
@@ -47,12 +51,42 @@ public:
                 "--prefs",      (directory_.Path() / "prefs.json").string()};
     }
 
+    /// What puts the fault library in front of a console: call `failAt` of `kind` ("write",
+    /// "sync" or "kill") on the files whose path holds `path` (the directory's when empty)
+    /// fails, or kills the console, once or from then on. The counted calls go to
+    /// `CountFile()`, the complete saves to `SavesFile()`.
+    std::vector<std::string> FaultEnvironment(const std::string& kind, long failAt, bool persist,
+                                              const std::string& path = {}) const {
+        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+        return {std::string("LD_PRELOAD=") + QELMO_FAULT_SHIM_PATH,
+                // A sanitized console does not need its runtime first in the preload list.
+                "ASAN_OPTIONS=" +
+                    (sanitizerOptions != nullptr ? std::string(sanitizerOptions) + ":" : "") +
+                    "verify_asan_link_order=0",
+                "QELMO_FAULT_PATH=" + (path.empty() ? directory_.Path().string() + "/" : path),
+                "QELMO_FAULT_KIND=" + kind, "QELMO_FAULT_AT=" + std::to_string(failAt),
+                std::string("QELMO_FAULT_PERSIST=") + (persist ? "1" : "0"),
+                "QELMO_FAULT_COUNT=" + CountFile(), "QELMO_FAULT_SAVES=" + SavesFile()};
+    }
+    // Beside the directory, not in it: the library's own writes to them are never counted.
+    std::string CountFile() const { return directory_.Path().string() + ".count"; }
+    std::string SavesFile() const { return directory_.Path().string() + ".saves"; }
+
+    /// How many calls the fault library counted in the last run.
+    long CountedCalls() const {
+        long count = 0;
+        std::ifstream(CountFile()) >> count;
+        return count;
+    }
+
     /// Forgets the store, the preferences and what answers said, for the next run.
     void Reset() {
         for (const char* name : {"store.sqlite3", "store.sqlite3-wal", "store.sqlite3-shm",
                                  "prefs.json", "prefs.json.tmp"}) {
             fs::remove_all(directory_.Path() / name);
         }
+        fs::remove(CountFile());
+        fs::remove(SavesFile());
         playerId_.clear();
         gold_ = kStartGold;
         amounts_.clear();

@@ -6,6 +6,7 @@
 // win's clear and rating, and the player's experience.
 #pragma once
 
+#include "ConsoleProcess.hpp"
 #include "service/store/SqliteDatabase.hpp"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,22 @@ public:
         }
         lastOp_ = request["op"];
         return request.dump() + "\n";
+    }
+
+    /// Plays `requests` requests through the console one at a time, each made from the
+    /// answers before it; the answers, fewer when the console ends first.
+    std::vector<std::string> Play(ConsoleProcess& console, int requests) {
+        std::vector<std::string> answers;
+        std::string line;
+        for (int i = 0; i < requests; ++i) {
+            console.Send(Next());
+            if (!console.ReadLine(line)) {
+                break;
+            }
+            Observe(line);
+            answers.push_back(line);
+        }
+        return answers;
     }
 
     /// Takes note of one answer to the request `Next` gave last.

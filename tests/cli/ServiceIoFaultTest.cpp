@@ -9,7 +9,6 @@
 #include "GameFlowScript.hpp"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace qelmo::testing {
 namespace {
@@ -32,23 +31,10 @@ void ExpectDiskErrors(const std::vector<std::string>& answers, int& failedAnswer
 
 class ServiceIoFaultTest : public ::testing::Test {
 protected:
-    std::vector<std::string> Environment(const std::string& kind, long failAt, bool persist) const {
-        const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-        return {std::string("LD_PRELOAD=") + QELMO_FAULT_SHIM_PATH,
-                // A sanitized console does not need its runtime first in the preload list.
-                "ASAN_OPTIONS=" +
-                    (sanitizerOptions != nullptr ? std::string(sanitizerOptions) + ":" : "") +
-                    "verify_asan_link_order=0",
-                "QELMO_FAULT_PATH=" + harness.Directory().string() + "/",
-                "QELMO_FAULT_KIND=" + kind, "QELMO_FAULT_AT=" + std::to_string(failAt),
-                std::string("QELMO_FAULT_PERSIST=") + (persist ? "1" : "0"),
-                "QELMO_FAULT_COUNT=" + CountFile()};
-    }
-    std::string CountFile() const { return harness.Directory().string() + ".count"; }
-
     /// Runs the script to its end under the fault; the answers.
     std::vector<std::string> Run(const std::string& kind, long failAt, bool persist) {
-        ConsoleProcess console(harness.ConsoleArguments(), Environment(kind, failAt, persist));
+        ConsoleProcess console(harness.ConsoleArguments(),
+                               harness.FaultEnvironment(kind, failAt, persist));
         console.Send(FaultHarness::Script(kSeed, kOperations));
         console.CloseInput();
         std::vector<std::string> answers = console.ReadAll();
@@ -59,17 +45,9 @@ protected:
     /// Plays `kFlowOperations` requests of the game's flows under the fault.
     std::vector<std::string> RunFlows(GameFlowScript& script, const std::string& kind, long failAt,
                                       bool persist) {
-        ConsoleProcess console(harness.ConsoleArguments(), Environment(kind, failAt, persist));
-        std::vector<std::string> answers;
-        std::string line;
-        for (int i = 0; i < kFlowOperations; ++i) {
-            console.Send(script.Next());
-            if (!console.ReadLine(line)) {
-                break;
-            }
-            script.Observe(line);
-            answers.push_back(line);
-        }
+        ConsoleProcess console(harness.ConsoleArguments(),
+                               harness.FaultEnvironment(kind, failAt, persist));
+        std::vector<std::string> answers = script.Play(console, kFlowOperations);
         console.CloseInput();
         console.Wait();
         return answers;
@@ -83,12 +61,8 @@ protected:
         } else {
             Run(kind, 0, false);
         }
-        long count = 0;
-        std::ifstream(CountFile()) >> count;
-        return count;
+        return harness.CountedCalls();
     }
-
-    void TearDown() override { std::filesystem::remove(CountFile()); }
 
     FaultHarness harness;
 };

@@ -4,9 +4,8 @@
 // sync and rename of those saves, one point per run. After every run the file holds the last
 // complete save byte for byte (nothing before the first one): never part of a save, never
 // wiped; it reads cleanly; and a save that failed was told to the player.
+#include "SavedPreferences.hpp"
 #include "TempDirectory.hpp"
-#include "platform/Log.hpp"
-#include "platform/PreferencesStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -25,11 +22,6 @@ namespace qelmo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 struct Played {
     int status = -1; // as `waitpid` gives it
@@ -65,7 +57,7 @@ protected:
             directory.File("log") + "'";
         Played played;
         played.status = std::system(command.c_str());
-        played.log = Contents(directory.Path() / "log");
+        played.log = FileContents(directory.Path() / "log");
         return played;
     }
 
@@ -75,49 +67,8 @@ protected:
         return count;
     }
 
-    /// Every complete save of the last run, in order.
-    std::vector<std::string> Saves() const {
-        std::vector<std::string> saves;
-        const std::string records = Contents(directory.Path() / "saves");
-        std::size_t at = 0;
-        while (at < records.size()) {
-            const std::size_t end = records.find('\n', at);
-            const std::size_t size = std::stoul(records.substr(at, end - at));
-            saves.push_back(records.substr(end + 1, size));
-            at = end + 1 + size;
-        }
-        return saves;
-    }
-
-    /// What is wrong with the preferences file after a run.
     std::vector<std::string> PreferencesProblems() const {
-        std::vector<std::string> problems;
-        const std::vector<std::string> saves = Saves();
-        const bool exists = fs::exists(PreferencesFile());
-        if (saves.empty()) {
-            if (exists) {
-                problems.push_back("a preferences file where no save was complete");
-            }
-            return problems;
-        }
-        if (!exists) {
-            problems.push_back("the preferences file is gone after " +
-                               std::to_string(saves.size()) + " complete saves");
-            return problems;
-        }
-        if (Contents(PreferencesFile()) != saves.back()) {
-            problems.push_back("the preferences file is not the last complete save:\n" +
-                               Contents(PreferencesFile()));
-        }
-        std::vector<std::string> warnings;
-        const Log::Sink previous = Log::SetSink(
-            [&warnings](LogLevel, std::string_view line) { warnings.emplace_back(line); });
-        PreferencesStore preferences(PreferencesFile().string());
-        Log::SetSink(previous);
-        for (const std::string& warning : warnings) {
-            problems.push_back("reading the preferences: " + warning);
-        }
-        return problems;
+        return SavedPreferencesProblems(PreferencesFile(), directory.Path() / "saves");
     }
 
     TempDirectory directory;
@@ -127,7 +78,7 @@ TEST_F(PreferencesFaultTest, AKillAtAnyStepOfAPreferencesSaveLeavesTheLastComple
     const Played clean = Play("kill", 0);
     ASSERT_TRUE(WIFEXITED(clean.status) && WEXITSTATUS(clean.status) == 0) << clean.log;
     const long points = CountedCalls();
-    const std::size_t saves = Saves().size();
+    const std::size_t saves = CompleteSaves(directory.Path() / "saves").size();
     ASSERT_GT(points, 0) << "the fault library saw no write, sync or rename";
     int kept = 0;
     for (long at = 1; at <= points; ++at) {
