@@ -2,17 +2,18 @@
 // input ends with exit 1 and one line on stderr; a campaign prints a line per stage in the
 // order the stages open and a summary; its waits follow the stamina rules; a stage nobody
 // can win stops it; the same seed plays the same campaign.
+#include "SimProcess.hpp"
 #include "TempDirectory.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qelmo::cli {
@@ -43,22 +44,11 @@ std::string PackCopy(const qelmo::testing::TempDirectory& directory,
 }
 
 Outcome RunCampaign(const std::string& arguments) {
-    const qelmo::testing::TempDirectory directory;
-    const std::string errFile = directory.File("campaign.err");
-    const std::string command = std::string(QELMO_CLI_PATH) + " campaign " + arguments + " 2>" +
-                                errFile + " </dev/null; echo \"exit $?\"";
+    qelmo::testing::SimOutcome run = qelmo::testing::RunCli("campaign", arguments);
     Outcome outcome;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        outcome.out.append(buffer, n);
-    }
-    ::pclose(pipe);
-    const std::size_t exitAt = outcome.out.rfind("exit ");
-    outcome.code = std::stoi(outcome.out.substr(exitAt + 5));
-    outcome.out.erase(exitAt);
-    std::ifstream err(errFile);
-    outcome.err.assign(std::istreambuf_iterator<char>(err), {});
+    outcome.out = std::move(run.out);
+    outcome.err = std::move(run.err);
+    outcome.code = run.code;
     std::size_t start = 0;
     while (start < outcome.out.size()) {
         const std::size_t end = outcome.out.find('\n', start);

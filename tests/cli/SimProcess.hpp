@@ -1,5 +1,6 @@
-// `qelmo-cli sim` run as a child process, and the digest that pins what a fight logs: shared
-// by the suites that check the sim's command line and the fights of the frozen packs.
+// `qelmo-cli` run as a child process (the sim, the campaign), and the digest that pins what a
+// fight logs: shared by the suites that check the command line and the fights of the frozen
+// packs.
 #pragma once
 
 #include "TempDirectory.hpp"
