@@ -81,6 +81,14 @@ void GameModel::CatchUpWithClears(PreferencesStore& prefs, const GameDatabase& d
     }
 }
 
+bool GameModel::ForgetProgress(PreferencesStore& prefs, const GameDatabase& database) {
+    for (const auto& [id, stage] : database.stagesById) {
+        prefs.DeleteKey(Consts::KeyRatingPrefix + std::to_string(stage->stageNumberIntA));
+    }
+    prefs.DeleteKey(KeyLastLevelUnlocked);
+    return prefs.Save();
+}
+
 bool GameModel::GetFormationTutorialDone(const PreferencesStore& prefs) {
     return GetFlag(prefs, KeyFormationTutorial);
 }

@@ -44,6 +44,11 @@ public:
     /// only when something changed.
     static void CatchUpWithClears(PreferencesStore& prefs, const GameDatabase& database);
 
+    /// Forgets the progress the device keeps of a player (the map's stars and the last
+    /// unlocked level), for an account deleted or replaced; the tutorial pointers shown stay
+    /// shown. Saves; false when that failed.
+    static bool ForgetProgress(PreferencesStore& prefs, const GameDatabase& database);
+
     // Tutorial pointers: read whether shown / mark shown (and save). Nothing clears them.
     static bool GetFormationTutorialDone(const PreferencesStore& prefs);
     static void SetFormationTutorialDone(PreferencesStore& prefs);

@@ -18,9 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Absolute, so the folders the player is told of can be found from anywhere.
 fs::path StoreFolder(const SQLiteGameService& service) {
     const fs::path folder = fs::path(service.DbPath()).parent_path();
-    return folder.empty() ? fs::path(".") : folder;
+    std::error_code failed;
+    const fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, failed);
+    return failed ? folder : absolute.lexically_normal();
 }
 
 // A new folder per import, named after the time, so no backup ever replaces another.

@@ -28,6 +28,9 @@ constexpr int kSortOrder = 150;
 constexpr float kLevelStep = 0.1f;
 constexpr float kRowHeight = 48.0f;
 constexpr float kLevelWidth = 90.0f;
+// Wide enough for the save and account row: three buttons of this width to a line.
+constexpr float kWindowWidth = 900.0f;
+constexpr float kSaveButtonWidth = 278.0f;
 
 const char* LanguageName(const std::string& key) {
     if (key == "ENG") {
@@ -97,6 +100,29 @@ void GroupRow(const UIControls& controls, GameObject& window, const std::string&
     show();
 }
 
+// Export, import and delete each close the panel first: they talk through the shared
+// dialogs, which lie under it.
+void SaveButtons(const UIControls& controls, GameObject& window, GameObject& root,
+                 const SettingsPanelSettings::SaveButtons& saves) {
+    GameObject& row = controls.ButtonRow(window, "settings.save").GetGameObject();
+    const glm::vec2 button{kSaveButtonWidth, controls.Theme().buttonSize.y};
+    const auto add = [&](const char* name, const char* textKey, UIControls::ButtonStyle style,
+                         const std::function<void()>& action) {
+        controls.TextButton(row, name, UIControls::Sized(button), textKey, style)
+            .OnClick()
+            .AddListener([&root, action] {
+                root.Destroy();
+                action();
+            });
+    };
+    add("settings.export", ScreenText::EXPORT_SAVE, UIControls::ButtonStyle::Secondary,
+        saves.exportSave);
+    add("settings.import", ScreenText::IMPORT_SAVE, UIControls::ButtonStyle::Secondary,
+        saves.importSave);
+    add("settings.delete", ScreenText::DELETE_ACCOUNT, UIControls::ButtonStyle::Danger,
+        saves.deleteAccount);
+}
+
 } // namespace
 
 void SwitchLanguage(LanguageManager& languages, const std::string& languageKey) {
@@ -114,11 +140,17 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
     GameObject& overlay =
         controls.Panel(root, "settings.overlay", RectLayout::Stretch(), theme.overlay)
             .GetGameObject();
-    const glm::vec2 size{720.0f, 376.0f};
-    GameObject& window = controls
-                             .Window(overlay, "settings.window", size,
-                                     size.y + 2 * (kRowHeight + theme.spacing), theme.panel)
-                             .GetGameObject();
+    // The save and account row, when there is one, takes a line of buttons; held upright, a
+    // line takes one of them.
+    const auto& saves = settings.saves;
+    const bool saveRowShown = saves.exportSave && saves.importSave && saves.deleteAccount;
+    const float saveRow = saveRowShown ? theme.buttonSize.y + theme.spacing : 0.0f;
+    const glm::vec2 size{kWindowWidth, 376.0f + saveRow};
+    GameObject& window =
+        controls
+            .Window(overlay, "settings.window", size,
+                    size.y + 2 * (kRowHeight + theme.spacing) + 2 * saveRow, theme.panel)
+            .GetGameObject();
     controls.TextLabel(window, "settings.title", UIControls::Across(44.0f), ScreenText::SETTINGS,
                        theme.titleSize);
     GroupRow(controls, window, "settings.music", ScreenText::MUSIC, AudioComponentSettingType::BGM,
@@ -147,6 +179,9 @@ void BuildSettingsPanel(GameObject& root, const SettingsPanelSettings& settings)
                 }
             });
         }
+    }
+    if (saveRowShown) {
+        SaveButtons(controls, window, root, saves);
     }
     GameObject& buttons = controls.ButtonRow(window, "settings.buttons").GetGameObject();
     const glm::vec2 button = theme.buttonSize;

@@ -136,6 +136,19 @@ void ClientActions::SetProfileName(const std::string& profileName, Done onNamed,
         Report(std::move(afterError)));
 }
 
+void ClientActions::DeleteAccount(Done onDeleted, AfterError afterError) {
+    service_.DeleteAccount(
+        [instance = instance_, onDeleted = std::move(onDeleted)](const GameServiceResult&) {
+            if (onDeleted) {
+                onDeleted();
+            }
+            if (GameInstance* shown = instance.Get()) {
+                shown->OnGameServiceLogout();
+            }
+        },
+        Report(std::move(afterError)));
+}
+
 // ---- Items ----
 
 void ClientActions::LevelUpItem(const std::string& itemId, const ItemAmounts& materials,

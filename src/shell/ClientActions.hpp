@@ -71,6 +71,10 @@ public:
     void Register(const std::string& username, const std::string& password, Done onRegistered,
                   AfterError afterError = {});
     void SetProfileName(const std::string& profileName, Done onNamed, AfterError afterError = {});
+    /// Removes the signed-in player's account and every record of it; once the store has
+    /// done so, `onDeleted` runs (the caller forgets what the device kept of the player) and
+    /// the game goes back to the sign-in.
+    void DeleteAccount(Done onDeleted, AfterError afterError = {});
 
     // Items.
     void LevelUpItem(const std::string& itemId, const ItemAmounts& materials,

@@ -156,6 +156,23 @@ const std::vector<DefaultLocale::Entry>& ScreenLocale::Texts() {
          "saved. Try again."},
         {ScreenText::SETTINGS_NOT_SAVED,
          "This setting could not be saved (the disk may be full), so it stays as it was."},
+        {ScreenText::EXPORT_SAVE, "Export save"},
+        {ScreenText::IMPORT_SAVE, "Import save"},
+        {ScreenText::DELETE_ACCOUNT, "Delete account"},
+        {ScreenText::FORMAT_SAVE_EXPORTED,
+         "Your save is in {0}. Import it on another device from its settings."},
+        {ScreenText::FORMAT_SAVE_NOT_EXPORTED, "The save could not be written: {0}"},
+        {ScreenText::FORMAT_IMPORT_SAVE_QUESTION,
+         "Type the name of a save file in {0}, or its full path. The save's player replaces the "
+         "current one, which is kept as a backup."},
+        {ScreenText::FORMAT_SAVE_IMPORTED, "{0} is here. The save it replaced is kept in {1}."},
+        {ScreenText::FORMAT_SAVE_REFUSED,
+         "This save was not imported and nothing was changed: {0}"},
+        {ScreenText::SAVE_TOO_NEW, "This save was made by a newer version of Qelmo. Update the "
+                                   "game to import it; nothing was changed."},
+        {ScreenText::FORMAT_DELETE_ACCOUNT_QUESTION,
+         "Delete the account of {0}? Every hero, item and cleared stage of it is removed from this "
+         "device. This cannot be undone."},
     };
     return texts;
 }

@@ -134,6 +134,18 @@ inline constexpr const char* MUSIC = "TEXT_UI_MUSIC";
 inline constexpr const char* SOUND_EFFECTS = "TEXT_UI_SOUND_EFFECTS";
 inline constexpr const char* LANGUAGE = "TEXT_UI_LANGUAGE";
 
+// The player's save and account, in the settings.
+inline constexpr const char* EXPORT_SAVE = "TEXT_UI_EXPORT_SAVE";
+inline constexpr const char* IMPORT_SAVE = "TEXT_UI_IMPORT_SAVE";
+inline constexpr const char* DELETE_ACCOUNT = "TEXT_UI_DELETE_ACCOUNT";
+inline constexpr const char* FORMAT_SAVE_EXPORTED = "FORMAT_UI_SAVE_EXPORTED";
+inline constexpr const char* FORMAT_SAVE_NOT_EXPORTED = "FORMAT_UI_SAVE_NOT_EXPORTED";
+inline constexpr const char* FORMAT_IMPORT_SAVE_QUESTION = "FORMAT_UI_IMPORT_SAVE_QUESTION";
+inline constexpr const char* FORMAT_SAVE_IMPORTED = "FORMAT_UI_SAVE_IMPORTED";
+inline constexpr const char* FORMAT_SAVE_REFUSED = "FORMAT_UI_SAVE_REFUSED";
+inline constexpr const char* SAVE_TOO_NEW = "TEXT_UI_SAVE_TOO_NEW";
+inline constexpr const char* FORMAT_DELETE_ACCOUNT_QUESTION = "FORMAT_UI_DELETE_ACCOUNT_QUESTION";
+
 // A setting the device could not save (the switch stays as stored).
 inline constexpr const char* SETTINGS_NOT_SAVED = "ERROR_SETTINGS_NOT_SAVED";
 

@@ -78,7 +78,9 @@ TEST_P(PanelsScreenshotTest, SignInConsentPolicyAndSettingsFitTheirBoxes) {
             return std::string("policy");
         });
     ShootAtBothSizes("settings", [this](World& world) {
-        BuildSettingsPanel(world.CreateObject("settings"), {&texts, Privacy(), nullptr});
+        SettingsPanelSettings settings{&texts, Privacy(), nullptr};
+        settings.saves = {[] {}, [] {}, [] {}};
+        BuildSettingsPanel(world.CreateObject("settings"), settings);
     });
 }
 

@@ -20,6 +20,7 @@ class GamePlayManager;
 class IWinChanceSource;
 class LanguageManager;
 class LocalAnalytics;
+class PlayerSaveActions;
 class PreferencesStore;
 struct UITheme;
 
@@ -39,6 +40,8 @@ struct GameContext {
     ClientActions actions;
     /// The sound groups, made once the engine runs; not owned.
     AudioManager* audioManager = nullptr;
+    /// The player's save and account for the settings; not owned.
+    PlayerSaveActions* saves = nullptr;
     /// Works out the odds the stage preparation shows; not owned.
     IWinChanceSource* winChance = nullptr;
     /// Called with each battle scene's manager as the scene is built, after its screens: the

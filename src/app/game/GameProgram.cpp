@@ -28,6 +28,7 @@
 #include "privacy/LocalAnalytics.hpp"
 #include "service/PasswordHash.hpp"
 #include "service/SQLiteGameService.hpp"
+#include "settings/PlayerSaveActions.hpp"
 #include "texts/LanguageManager.hpp"
 #include "ui/UITheme.hpp"
 
@@ -73,6 +74,7 @@ struct GameProgram::Parts {
     LanguageManager languages;
     LocalAnalytics analytics;
     std::unique_ptr<GameContext> context;
+    std::unique_ptr<PlayerSaveActions> saves;
     ProgramShell shell;
     /// The engine's platform, owned by the shell: the back-end with the script's input.
     DrivenPlatform* platform = nullptr;
@@ -207,6 +209,9 @@ bool GameProgram::Start() {
                                     p.analytics, p.languages, p.shell.Audio(),
                                     PrivacyLinks::Load(options_.content), UITheme::Default(),
                                     RunSeeds(), ClientActions(*p.service)});
+    p.saves = std::make_unique<PlayerSaveActions>(*p.service, *p.preferences, *p.pack.database,
+                                                  *p.device, p.context->actions);
+    p.context->saves = p.saves.get();
     p.winChance = std::make_unique<cli::WinChanceEstimator>(*p.pack.database);
     p.context->winChance = p.winChance.get();
     // A replay is not kept again; its fight log is written all the same.

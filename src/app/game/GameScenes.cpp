@@ -12,6 +12,7 @@
 #include "engine/core/World.hpp"
 #include "login/LoginScene.hpp"
 #include "privacy/PrivacyScene.hpp"
+#include "settings/PlayerSaveActions.hpp"
 #include "settings/SettingsPanel.hpp"
 #include "ui/ManageScene.hpp"
 #include "ui/battle/UIBattleScreens.hpp"
@@ -23,6 +24,15 @@ namespace {
 PrivacySceneSettings PrivacySettings(GameContext& context) {
     return {&context.preferences, &context.analytics, &context.device, context.privacyLinks,
             &context.theme};
+}
+
+SettingsPanelSettings::SaveButtons SaveButtonsOf(GameContext& context) {
+    PlayerSaveActions* saves = context.saves;
+    if (saves == nullptr) {
+        return {};
+    }
+    return {[saves] { saves->Export(); }, [saves] { saves->AskToImport(); },
+            [saves] { saves->AskToDeleteAccount(); }};
 }
 
 // The scene's music: the one music object eases over to this track.
@@ -81,11 +91,11 @@ void RegisterGameScenes(World& world, GameContext& context) {
             }});
         SceneMusic(into, context, GameSounds::BattleMusic);
     });
-    world.RegisterTemplate(
-        ObjectTemplate{kSettingsPanelName, [&context](GameObject& root) {
-                           BuildSettingsPanel(root, {&context.languages, PrivacySettings(context),
-                                                     &context.theme, context.audioManager});
-                       }});
+    world.RegisterTemplate(ObjectTemplate{
+        kSettingsPanelName, [&context](GameObject& root) {
+            BuildSettingsPanel(root, {&context.languages, PrivacySettings(context), &context.theme,
+                                      context.audioManager, SaveButtonsOf(context)});
+        }});
 }
 
 } // namespace qelmo
