@@ -12,6 +12,8 @@ packages=(
   libsdl2-mixer-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  # the package test: dpkg-shlibdeps (dpkg-dev, below) and the AppStream validator
+  appstream
   # the browser build (scripts/build-web.sh) and its test in headless Chromium
   emscripten brotli autoconf automake libtool tcl dpkg-dev chromium
 )

@@ -23,6 +23,7 @@
 #include "engine/ui/UiEventSystem.hpp"
 #include "platform/Device.hpp"
 #include "platform/DeviceClock.hpp"
+#include "platform/Log.hpp"
 #include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "privacy/LocalAnalytics.hpp"
@@ -112,6 +113,8 @@ bool GameProgram::Draws() const {
 
 bool GameProgram::OpenData() {
     Parts& p = *parts_;
+    // Named in the log, so an installed game shows which copy of its content it found.
+    Log::Info("Content pack: " + options_.content.string());
     p.pack = LoadContentPack(options_.content);
     if (!p.pack.Ok()) {
         return Fail("the content pack " + options_.content.string() +

@@ -1,7 +1,8 @@
 // `qelmo-pictures`: pictures of a content pack for its authors, drawn by the game's own
-// renderer in a window (Xvfb will do). `--roster heroes|foes FILE` lines up every playable
-// character (or every foe) side by side; `--battle STAGE FILE` sets out a stage's battlefield
-// as the battle scene lays it out (camera, rows, scenery, sky and fog of the stage's
+// renderer in a window (Xvfb will do). `--icon FILE` draws the pack's first starting
+// character up close on a square, the game's icon. `--roster heroes|foes FILE` lines up every
+// playable character (or every foe) side by side; `--battle STAGE FILE` sets out a stage's
+// battlefield as the battle scene lays it out (camera, rows, scenery, sky and fog of the stage's
 // environment) with a team (the pack's starting characters unless `--team` names one) on the
 // player's row and the stage's last wave on the foes' row.
 // It changes nothing and plays nothing: it is for looking at models and environments.
@@ -32,6 +33,8 @@ namespace qelmo {
 namespace {
 
 constexpr glm::ivec2 kPictureSize{1280, 720};
+// The size desktops ask of an application's icon before scaling it down.
+constexpr glm::ivec2 kIconSize{256, 256};
 // The battle scene's own layout: rows 4 m either side of the centre, slots 3 m apart, the
 // camera behind the player's row. The picture opens the view wider than the battle's camera
 // does, so both rows and the scenery fit in one frame.
@@ -41,8 +44,8 @@ const glm::vec3 kBattleCamera{0, 9, -15};
 constexpr float kBattleFieldOfView = 36;
 
 int Usage() {
-    std::fprintf(stderr, "usage: qelmo-pictures --content DIR (--roster heroes|foes FILE.png | "
-                         "--battle STAGE FILE.png [--team ID,ID,ID])\n");
+    std::fprintf(stderr, "usage: qelmo-pictures --content DIR (--icon FILE.png | --roster "
+                         "heroes|foes FILE.png | --battle STAGE FILE.png [--team ID,ID,ID])\n");
     return 1;
 }
 
@@ -100,6 +103,13 @@ void BuildRoster(World& world, const std::vector<const CharacterItem*>& characte
     AddLight(world, {}, false, {});
 }
 
+// The whole figure, turned a little so the weapon and shield show, on the sky of the first stages.
+void BuildIcon(World& world, const CharacterItem& character) {
+    PlaceUnit(world, character, {0, 0, 0}, 160);
+    AddCamera(world, {0.8f, 1.5f, -4.1f}, {0, 1.0f, 0}, 30, {0.26f, 0.44f, 0.66f, 1});
+    AddLight(world, {}, false, {});
+}
+
 void BuildBattlefield(World& world, const Stage& stage,
                       const std::vector<const CharacterItem*>& team) {
     const EnvironmentData* environment = stage.environment;
@@ -140,9 +150,10 @@ void BuildBattlefield(World& world, const Stage& stage,
 }
 
 // Draws a few frames (the procedural poses settle into idle) and saves the last one.
-int Draw(const std::function<void(World&)>& build, const std::string& path) {
+int Draw(const std::function<void(World&)>& build, const std::string& path,
+         glm::ivec2 pictureSize = kPictureSize) {
     SdlPlatform window;
-    if (!window.Open("Qelmo pictures", kPictureSize, false)) {
+    if (!window.Open("Qelmo pictures", pictureSize, false)) {
         std::fprintf(stderr, "qelmo-pictures: no window\n");
         return 1;
     }
@@ -197,10 +208,14 @@ int main(int argc, char** argv) {
     using namespace qelmo;
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::string content, rosterKind, stageId, path;
+    bool icon = false;
     std::string teamText;
     for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
         if (arguments[i] == "--content") {
             content = arguments[i + 1];
+        } else if (arguments[i] == "--icon") {
+            icon = true;
+            path = arguments[i + 1];
         } else if (arguments[i] == "--roster" && i + 2 < arguments.size()) {
             rosterKind = arguments[++i];
             path = arguments[i + 1];
@@ -213,7 +228,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (content.empty() || path.empty() || (rosterKind.empty() == stageId.empty())) {
+    if (content.empty() || path.empty() || (icon + !rosterKind.empty() + !stageId.empty()) != 1) {
         return Usage();
     }
     ContentPack pack = LoadContentPack(content);
@@ -222,6 +237,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     GameDatabase& database = *pack.database;
+    if (icon) {
+        if (database.startCharacters.empty() || !database.startCharacters.front()) {
+            std::fprintf(stderr, "qelmo-pictures: the pack has no starting character\n");
+            return 1;
+        }
+        const CharacterItem& hero = *database.startCharacters.front();
+        return Draw([&](World& world) { BuildIcon(world, hero); }, path, kIconSize);
+    }
     if (!rosterKind.empty()) {
         std::vector<const CharacterItem*> characters;
         if (rosterKind == "heroes") {
