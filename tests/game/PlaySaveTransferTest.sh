@@ -48,5 +48,23 @@ console second | grep -q '"error":"ERROR_INVALID_LOGIN_TOKEN"' ||
 console first '{"op":"GetClearStageList"}' | tail -1 | grep -q '"dataId":"STAGE_1"' ||
     fail "the exporting device lost its player"
 
+# The same carried by qelmo-cli: an export of the first device imports on a third, and a
+# truncated copy of it is refused there with nothing changed.
+"$cli" save export "$work/cli.json" --content "$pack" --data "$work/first" >/dev/null ||
+    fail "qelmo-cli save export failed"
+"$cli" save import "$work/cli.json" --content "$pack" --data "$work/third" >"$work/import.out" ||
+    fail "qelmo-cli save import failed"
+grep -q 'imported the save of "Carrier"' "$work/import.out" || fail "the import did not name the player"
+console third '{"op":"GetClearStageList"}' | tail -1 | grep -q '"dataId":"STAGE_1"' ||
+    fail "the third device does not have the carried player's cleared stage"
+head -c 200 "$work/cli.json" >"$work/truncated.json"
+cp "$work/third/qelmoDb.sqlite3" "$work/store-before"
+"$cli" save import "$work/truncated.json" --content "$pack" --data "$work/third" 2>"$work/refused.err" &&
+    fail "a truncated save was imported"
+grep -q "not a complete save file" "$work/refused.err" || fail "the refusal says: $(cat "$work/refused.err")"
+cmp -s "$work/third/qelmoDb.sqlite3" "$work/store-before" || fail "a refused import changed the store"
+"$cli" save rename "$work/cli.json" --content "$pack" --data "$work/third" 2>/dev/null &&
+    fail "an unknown save action was accepted"
+
 [ "$failures" -eq 0 ] && echo "save transfer: passed"
 exit "$failures"
