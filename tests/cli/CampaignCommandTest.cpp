@@ -23,6 +23,7 @@ using Json = nlohmann::json;
 
 struct Outcome {
     std::vector<Json> stages;
+    std::vector<Json> checks;
     Json summary;
     std::string out;
     std::string err;
@@ -53,7 +54,13 @@ Outcome RunCampaign(const std::string& arguments) {
     while (start < outcome.out.size()) {
         const std::size_t end = outcome.out.find('\n', start);
         const Json line = Json::parse(outcome.out.substr(start, end - start));
-        (line.contains("summary") ? outcome.summary : outcome.stages.emplace_back()) = line;
+        if (line.contains("summary")) {
+            outcome.summary = line;
+        } else if (line.contains("check")) {
+            outcome.checks.push_back(line);
+        } else {
+            outcome.stages.push_back(line);
+        }
         start = end + 1;
     }
     return outcome;
@@ -98,6 +105,54 @@ TEST(CampaignCommandTest, EveryStageIsClearedInTheOrderItOpens) {
     EXPECT_GT(outcome.summary["playMinutes"].get<double>(), 0);
     // The same seed plays the same campaign.
     EXPECT_EQ(RunCampaign(kStarter + " --seed 3").out, outcome.out);
+}
+
+// The last line of `qelmo-cli sim` with `arguments`.
+Json SimSummary(const std::string& arguments) {
+    const std::string command =
+        std::string(QELMO_CLI_PATH) + " sim " + arguments + " 2>/dev/null </dev/null";
+    std::string out;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        out.append(buffer, n);
+    }
+    ::pclose(pipe);
+    out.pop_back(); // the last newline
+    return Json::parse(out.substr(out.rfind('\n') + 1));
+}
+
+TEST(CampaignCommandTest, EachChapterIsFoughtByTheTeamThatSkippedTheChapterBefore) {
+    // The starter pack's stage numbers have no '-': each stage is a chapter of its own.
+    const Outcome outcome = RunCampaign(kStarter + " --seed 3");
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+
+    ASSERT_EQ(outcome.checks.size(), 2u);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"STAGE_2", "1"},
+                                                                       {"STAGE_3", "2"}};
+    double highest = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Json& check = outcome.checks[i];
+        SCOPED_TRACE(check.dump());
+        EXPECT_EQ(check["id"], expected[i].first);
+        EXPECT_EQ(check["chapterSkipped"], expected[i].second);
+        const double winRate = check["winRate"].get<double>();
+        EXPECT_GE(winRate, 0);
+        EXPECT_LE(winRate, 1);
+        highest = std::max(highest, winRate);
+        // The line is enough to fight its runs again.
+        std::string arguments = kStarter + " --stage " + check["id"].get<std::string>() +
+                                " --team " + check["team"].get<std::string>() + " --runs " +
+                                std::to_string(check["runs"].get<int>()) + " --seed 3";
+        if (!check["helper"].is_null()) {
+            arguments += " --helper " + check["helper"].get<std::string>();
+        }
+        EXPECT_EQ(SimSummary(arguments)["winRate"].get<double>(), winRate);
+    }
+    // The first chapter is fought by the team as the account started, wearing the start
+    // gear the first upgrade pass put on.
+    EXPECT_EQ(outcome.checks[0]["team"], "CHAR_KNIGHT:1+EQUIP_SWORD:1,CHAR_ARCHER:1");
+    EXPECT_EQ(outcome.summary["skippedUpgradesWinRate"].get<double>(), highest);
 }
 
 TEST(CampaignCommandTest, ThePlayerWaitsAsLongAsTheStaminaRulesSay) {

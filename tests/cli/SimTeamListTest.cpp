@@ -1,5 +1,5 @@
-// The text form of a sim team: slots, levels, the equipment each slot wears, and the forms
-// that are refused.
+// The text form of a sim team: slots, levels, the equipment each slot wears, the forms that
+// are refused, and the written form that reads back.
 #include "app/cli/SimTeamList.hpp"
 
 #include <gtest/gtest.h>
@@ -7,20 +7,7 @@
 namespace qelmo::cli {
 namespace {
 
-// A slot written back as text, so a whole team compares as one string.
-std::string Show(const std::vector<SimTeamEntry>& team) {
-    std::string text;
-    for (const SimTeamEntry& entry : team) {
-        text += text.empty() ? "" : ",";
-        text += entry.id.empty() ? "-" : entry.id + ":" + std::to_string(entry.level);
-        for (const SimEquipmentEntry& piece : entry.equipment) {
-            text += "+" + piece.id + ":" + std::to_string(piece.level);
-        }
-    }
-    return text;
-}
-
-TEST(SimTeamListTest, ReadsSlotsLevelsAndEquipment) {
+TEST(SimTeamListTest, ReadsSlotsLevelsAndEquipmentAndWritesThemBack) {
     struct Case {
         const char* text;
         const char* read;
@@ -37,7 +24,11 @@ TEST(SimTeamListTest, ReadsSlotsLevelsAndEquipment) {
         SCOPED_TRACE(c.text);
         std::vector<SimTeamEntry> team;
         ASSERT_FALSE(ParseSimTeam(c.text, team));
-        EXPECT_EQ(Show(team), c.read);
+        EXPECT_EQ(SimTeamText(team), c.read);
+        // The written form reads back as the same team.
+        std::vector<SimTeamEntry> again;
+        ASSERT_FALSE(ParseSimTeam(SimTeamText(team), again));
+        EXPECT_EQ(SimTeamText(again), c.read);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "app/CommandLine.hpp"
 #include "app/cli/CampaignPlayer.hpp"
 #include "app/cli/SimRunner.hpp"
+#include "app/cli/SimTeamList.hpp"
+#include "app/cli/SkippedUpgradesCheck.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
 #include "definitions/Stage.hpp"
@@ -217,7 +219,9 @@ public:
         : options_(options), database_(database), sim_(Settings(options), database, directory),
           clock_(sim_, database, options.sessionsPerDay), player_(sim_.Service(), database) {}
 
-    std::optional<std::string> Play() {
+    /// Plays the whole campaign; its summary (without the checks after it) goes to
+    /// `summary`.
+    std::optional<std::string> Play(Json& summary) {
         // A player of a few sessions a day starts with the first of them.
         if (options_.sessionsPerDay > 0) {
             sim_.Clock().Advance(kFirstSession);
@@ -236,26 +240,26 @@ public:
         }
         const std::int64_t wasted = clock_.WastedPoints();
         const std::int64_t recoverable = clock_.RecoverablePoints();
-        std::printf("%s\n",
-                    Json{{"summary", true},
-                         {"seed", options_.seed},
-                         {"finished", finished},
-                         {"stagesCleared", stagesCleared_},
-                         {"runs", runs_},
-                         {"losses", losses_},
-                         {"playMinutes", Rounded(clock_.PlayMinutes())},
-                         {"waitingMinutes", Rounded(clock_.WaitingMinutes())},
-                         {"realHours", Rounded(clock_.ElapsedHours())},
-                         {"staminaRecoverable", recoverable},
-                         {"staminaWasted", wasted},
-                         {"wastedShare",
-                          recoverable > 0 ? Rounded(100.0 * wasted / recoverable) / 100 : 0.0},
-                         {"gold", Balance(PlayerCurrency::SoftCurrency())},
-                         {"gems", Balance(PlayerCurrency::HardCurrency())}}
-                        .dump()
-                        .c_str());
+        summary = Json{
+            {"summary", true},
+            {"seed", options_.seed},
+            {"finished", finished},
+            {"stagesCleared", stagesCleared_},
+            {"runs", runs_},
+            {"losses", losses_},
+            {"playMinutes", Rounded(clock_.PlayMinutes())},
+            {"waitingMinutes", Rounded(clock_.WaitingMinutes())},
+            {"realHours", Rounded(clock_.ElapsedHours())},
+            {"staminaRecoverable", recoverable},
+            {"staminaWasted", wasted},
+            {"wastedShare", recoverable > 0 ? Rounded(100.0 * wasted / recoverable) / 100 : 0.0},
+            {"gold", Balance(PlayerCurrency::SoftCurrency())},
+            {"gems", Balance(PlayerCurrency::HardCurrency())}};
         return std::nullopt;
     }
+
+    /// The team and helper the player brought to the first stage of each chapter reached.
+    const std::vector<ChapterArrival>& Arrivals() const { return arrivals_; }
 
 private:
     static SimSettings Settings(const CampaignOptions& options) {
@@ -273,7 +277,7 @@ private:
         while (attempts + farmRuns < kRunsBeforeStuck) {
             ++attempts;
             bool won = false;
-            if (auto problem = RunOnce(stage, won)) {
+            if (auto problem = RunOnce(stage, won, attempts == 1)) {
                 return problem;
             }
             if (won) {
@@ -292,7 +296,8 @@ private:
         return std::nullopt;
     }
 
-    std::optional<std::string> RunOnce(const Stage& stage, bool& won) {
+    // `arriving`: the stage's first attempt, where a new chapter's arrival is noted.
+    std::optional<std::string> RunOnce(const Stage& stage, bool& won, bool arriving = false) {
         if (auto problem = player_.Upgrade()) {
             return problem;
         }
@@ -300,7 +305,13 @@ private:
             return "stage " + stage.Id() + " costs more stamina than the cap";
         }
         // The helper list follows the player's level.
-        sim_.SetHelper(options_.helpers ? player_.ChooseHelper() : std::nullopt);
+        const std::optional<SimTeamEntry> helper =
+            options_.helpers ? player_.ChooseHelper() : std::nullopt;
+        sim_.SetHelper(helper);
+        helper_ = helper;
+        if (arriving && (arrivals_.empty() || arrivals_.back().chapter != ChapterOf(stage))) {
+            arrivals_.push_back({ChapterOf(stage), player_.TeamAsSimTeam(), helper});
+        }
         clock_.CountWasteBeforeStart();
         std::string out;
         if (auto problem = sim_.Run(runs_, stage, out)) {
@@ -321,20 +332,24 @@ private:
             levels.push_back(hero->Level());
         }
         const auto player = Player::CurrentPlayer();
-        std::printf("%s\n", Json{{"stage", stage.stageNumber},
-                                 {"id", stage.Id()},
-                                 {"runsToFirstClear", attempts + farmRuns},
-                                 {"attempts", attempts},
-                                 {"farmRuns", farmRuns},
-                                 {"cumulativeRuns", runs_},
-                                 {"playMinutes", Rounded(clock_.PlayMinutes())},
-                                 {"waitingMinutes", Rounded(clock_.WaitingMinutes())},
-                                 {"playerLevel", player ? player->Level() : 0},
-                                 {"teamLevels", levels},
-                                 {"gold", Balance(PlayerCurrency::SoftCurrency())},
-                                 {"gems", Balance(PlayerCurrency::HardCurrency())}}
-                                .dump()
-                                .c_str());
+        std::printf("%s\n",
+                    Json{{"stage", stage.stageNumber},
+                         {"id", stage.Id()},
+                         {"runsToFirstClear", attempts + farmRuns},
+                         {"attempts", attempts},
+                         {"farmRuns", farmRuns},
+                         {"turns", sim_.LastRun().turns},
+                         {"cumulativeRuns", runs_},
+                         {"playMinutes", Rounded(clock_.PlayMinutes())},
+                         {"waitingMinutes", Rounded(clock_.WaitingMinutes())},
+                         {"playerLevel", player ? player->Level() : 0},
+                         {"teamLevels", levels},
+                         {"team", SimTeamText(player_.TeamAsSimTeam())},
+                         {"helper", helper_ ? Json(SimTeamText({*helper_})) : Json(nullptr)},
+                         {"gold", Balance(PlayerCurrency::SoftCurrency())},
+                         {"gems", Balance(PlayerCurrency::HardCurrency())}}
+                        .dump()
+                        .c_str());
         std::fflush(stdout);
     }
 
@@ -343,10 +358,36 @@ private:
     SimRunner sim_;
     CampaignClock clock_;
     CampaignPlayer player_;
+    std::vector<ChapterArrival> arrivals_;
+    // The helper of the last run.
+    std::optional<SimTeamEntry> helper_;
     int runs_ = 0;
     int losses_ = 0;
     int stagesCleared_ = 0;
 };
+
+// The campaign, then the check of its chapter arrivals (each with a sim of its own, once the
+// campaign's is gone: one client state at a time), then the summary line.
+int PlayAndCheck(const CampaignOptions& options, GameDatabase& database,
+                 const std::filesystem::path& directory) {
+    Json summary;
+    std::vector<ChapterArrival> arrivals;
+    {
+        std::filesystem::create_directories(directory / "campaign");
+        Campaign campaign(options, database, directory / "campaign");
+        if (auto problem = campaign.Play(summary)) {
+            return Fail(*problem);
+        }
+        arrivals = campaign.Arrivals();
+    }
+    SkippedUpgradesCheck check(database, options.seed, directory);
+    if (auto problem = check.Run(arrivals, StagesInPlayOrder(database))) {
+        return Fail("skipped-upgrades check: " + *problem);
+    }
+    summary["skippedUpgradesWinRate"] = check.HighestWinRate();
+    std::printf("%s\n", summary.dump().c_str());
+    return 0;
+}
 
 bool ParseWhole(std::string_view text, std::uint64_t& value) {
     if (text.empty() || text.front() < '0' || text.front() > '9') {
@@ -403,13 +444,7 @@ int RunCampaignCommand(std::span<const std::string_view> arguments) {
         return Fail("no temporary directory for the account's store");
     }
     const std::filesystem::path directory = pattern;
-    int code = 0;
-    {
-        Campaign campaign(options, *pack.database, directory);
-        if (auto problem = campaign.Play()) {
-            code = Fail(*problem);
-        }
-    }
+    const int code = PlayAndCheck(options, *pack.database, directory);
     std::filesystem::remove_all(directory);
     return code;
 }

@@ -29,12 +29,23 @@ double Score(const CalculationAttributes& stats) {
 // actions do; the error key when the service refused.
 template <class Call> std::optional<std::string> ItemCall(Call call) {
     std::optional<std::string> error;
-    call(
-        [](const ItemResult& result) {
-            GameInstance::OnGameServiceItemResult(result);
-        },
-        [&error](const std::string& key) { error = key; });
+    call([](const ItemResult& result) { GameInstance::OnGameServiceItemResult(result); },
+         [&error](const std::string& key) { error = key; });
     return error;
+}
+
+// The stronger item first; among equally strong ones the order of their kinds and then their
+// experience, never the order of their random ids, so a seed plays the same campaign.
+bool Stronger(const std::shared_ptr<PlayerItem>& a, const std::shared_ptr<PlayerItem>& b) {
+    const double powerA = CampaignPlayer::Power(*a);
+    const double powerB = CampaignPlayer::Power(*b);
+    if (powerA != powerB) {
+        return powerA > powerB;
+    }
+    if (a->dataId != b->dataId) {
+        return a->dataId < b->dataId;
+    }
+    return a->exp > b->exp;
 }
 
 int Gold() {
@@ -75,6 +86,18 @@ std::vector<std::shared_ptr<PlayerItem>> CampaignPlayer::Team() const {
     return team;
 }
 
+std::vector<SimTeamEntry> CampaignPlayer::TeamAsSimTeam() const {
+    std::vector<SimTeamEntry> team;
+    for (const auto& hero : Team()) {
+        SimTeamEntry entry{hero->dataId, hero->Level()};
+        for (const auto& [position, piece] : hero->EquippedItems()) {
+            entry.equipment.push_back({piece->dataId, piece->Level(), position});
+        }
+        team.push_back(std::move(entry));
+    }
+    return team;
+}
+
 std::optional<std::string> CampaignPlayer::Check(const std::optional<std::string>& error,
                                                  const char* what) {
     if (!error) {
@@ -98,8 +121,7 @@ std::optional<std::string> CampaignPlayer::Upgrade() {
 std::optional<std::string> CampaignPlayer::PickTeam() {
     PlayerItemSort::List heroes =
         OwnedItems([](const PlayerItem& item) { return item.CharacterData() != nullptr; });
-    std::stable_sort(heroes.begin(), heroes.end(),
-                     [](const auto& a, const auto& b) { return Power(*a) > Power(*b); });
+    std::stable_sort(heroes.begin(), heroes.end(), Stronger);
     const std::string formation = Player::CurrentPlayer()->selectedFormation;
     // The strongest three, each kept in its slot when already there, so a levelled team
     // is not shuffled about.
@@ -137,8 +159,7 @@ std::optional<std::string> CampaignPlayer::WearBestGear() {
         PlayerItemSort::List gear = OwnedItems([](const PlayerItem& item) {
             return item.EquipmentData() != nullptr && !item.IsExperienceMaterial();
         });
-        std::stable_sort(gear.begin(), gear.end(),
-                         [](const auto& a, const auto& b) { return Power(*a) > Power(*b); });
+        std::stable_sort(gear.begin(), gear.end(), Stronger);
         const auto team = Team();
         for (const auto& piece : gear) {
             // A piece another team member wears stays there.
@@ -176,6 +197,11 @@ std::optional<std::string> CampaignPlayer::FeedMaterials() {
         if (materials.empty()) {
             return std::nullopt;
         }
+        // The smallest first, by kind, so the order of random ids does not pick.
+        std::stable_sort(materials.begin(), materials.end(), [](const auto& a, const auto& b) {
+            return a->RewardExp() != b->RewardExp() ? a->RewardExp() < b->RewardExp()
+                                                    : a->dataId < b->dataId;
+        });
         std::vector<std::shared_ptr<PlayerItem>> targets;
         for (const auto& hero : Team()) {
             if (hero->CanLevelUp()) {

@@ -35,6 +35,9 @@ public:
 
     /// The heroes of the selected formation, by slot (empty slots left out).
     std::vector<std::shared_ptr<PlayerItem>> Team() const;
+    /// The team as the sim fields one: each hero's kind and level, with the kind, level and
+    /// position of every piece it wears.
+    std::vector<SimTeamEntry> TeamAsSimTeam() const;
     /// A rough strength figure: the main stats at the item's level, with what a hero wears.
     static double Power(const PlayerItem& item);
 

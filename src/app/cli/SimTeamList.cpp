@@ -74,4 +74,22 @@ std::optional<std::string> ParseSimTeam(std::string_view text, std::vector<SimTe
     return std::nullopt;
 }
 
+std::string SimTeamText(const std::vector<SimTeamEntry>& team) {
+    std::string text;
+    for (const SimTeamEntry& entry : team) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        if (entry.id.empty()) {
+            text += '-';
+            continue;
+        }
+        text += entry.id + ':' + std::to_string(entry.level);
+        for (const SimEquipmentEntry& piece : entry.equipment) {
+            text += '+' + piece.id + ':' + std::to_string(piece.level);
+        }
+    }
+    return text;
+}
+
 } // namespace qelmo::cli

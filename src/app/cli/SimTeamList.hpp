@@ -16,6 +16,9 @@ namespace qelmo::cli {
 /// Reads a whole team; the error text names the slot that is wrong.
 std::optional<std::string> ParseSimTeam(std::string_view text, std::vector<SimTeamEntry>& team);
 
+/// The text form of `team`, every level written out; `ParseSimTeam` reads it back.
+std::string SimTeamText(const std::vector<SimTeamEntry>& team);
+
 /// Reads one `ID[:LEVEL]` (a helper, which wears nothing): false when it is not that form.
 bool ParseSimMember(std::string_view text, std::string& id, int& level);
 
