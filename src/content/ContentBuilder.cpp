@@ -574,6 +574,7 @@ const BaseStage* ContentBuilder::ReadStage(const Json& value, const ReadContext&
                           });
                  waveReader.Finish();
              });
+    reader.Read("foeLevelBonus", stage.foeLevelBonus);
     ReadList(reader, "randomFoes", stage.randomFoes,
              [this](const Json& entry, const ReadContext& entryAt, StageRandomFoe& group) {
                  ObjectReader groupReader(entry, entryAt);

@@ -314,6 +314,8 @@ void ContentBuilder::CheckStageLimits(const BaseStage& baseStage) {
             CheckRange(at.Index(i).Child("level"), foes[i].level, 0, kMaxLevel);
         }
     };
+    // A bonus past the level limit would make foes no content can beat or grow into.
+    CheckRange(where.Child("foeLevelBonus"), stage->foeLevelBonus, -kMaxLevel, kMaxLevel);
     CheckSize(where.Child("waves"), stage->waves.size(), kMaxWaves, "waves");
     for (std::size_t i = 0; i < stage->waves.size(); ++i) {
         checkFoes(where.Child("waves").Index(i).Child("foes"), stage->waves[i].foes);

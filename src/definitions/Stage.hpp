@@ -31,6 +31,9 @@ public:
     const EnvironmentData* environment = nullptr;
     std::vector<StageWave> waves;
     std::vector<StageRandomFoe> randomFoes;
+    /// Added to the fight level of every foe of the stage, so one stage can be made harder
+    /// or easier than its ordinal alone makes it (0: the ordinal's levels).
+    int foeLevelBonus = 0;
 
     /// Every foe that can appear: the random groups first, levelled from the stage number,
     /// then the fixed wave foes; a later foe with the same key replaces the earlier one in

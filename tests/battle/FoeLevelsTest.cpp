@@ -28,6 +28,27 @@ TEST(FoeLevelsTest, LevelsFollowStageNumberAndSlot) {
     }
 }
 
+TEST(FoeLevelsTest, AStagesBonusMovesEveryLevelButNeverBelowOne) {
+    struct Case {
+        int stageNumber;
+        int bonus;
+        int levels[3];
+    };
+    const Case cases[] = {
+        {10, 0, {4, 5, 6}},  {10, 3, {7, 8, 9}},    {10, -4, {1, 1, 2}},
+        {20, -8, {5, 6, 7}}, {1, -1000, {1, 1, 1}}, {1, 1000, {1001, 1002, 1003}},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        stage.stageNumberIntA = c.stageNumber;
+        stage.foeLevelBonus = c.bonus;
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(FoeLevel(stage, slot), c.levels[slot])
+                << "stage " << c.stageNumber << " bonus " << c.bonus << " slot " << slot;
+        }
+    }
+}
+
 TEST(FoeLevelsTest, AStagesFoesAreListedAtTheLevelsTheyFightAt) {
     CharacterItem slime;
     slime.id = "SLIME";
@@ -49,6 +70,10 @@ TEST(FoeLevelsTest, AStagesFoesAreListedAtTheLevelsTheyFightAt) {
     // Wave 1, then both groups of the random wave, then wave 3; each foe and level once.
     EXPECT_EQ(listed,
               (std::vector<std::string>{"SLIME_4", "WOLF_5", "WOLF_4", "SLIME_5", "WOLF_6"}));
+
+    // The stage's bonus is in the listed levels too.
+    stage.foeLevelBonus = 2;
+    EXPECT_EQ(FoesAsFought(stage).front().id, "SLIME_6");
 }
 
 } // namespace

@@ -67,7 +67,8 @@ constexpr const char* kEveryField = R"({
   {"class": "Item", "id": "MAT", "maxStack": 99}
  ],
  "stages": [{"class": "Stage", "id": "S1", "title": "sgt", "description": "sgd",
-   "stageNumber": "1-1", "icon": "sgi", "stageNumberIntA": 31, "requireStamina": 32,
+   "stageNumber": "1-1", "icon": "sgi", "stageNumberIntA": 31, "foeLevelBonus": -2,
+   "requireStamina": 32,
    "randomSoftCurrencyMinAmount": 33, "randomSoftCurrencyMaxAmount": 34,
    "rewardItems": [{"item": "MAT", "amount": 35, "randomRate": 0.5}], "unlockStages": ["S1"],
    "firstClearSoftCurrency": 46, "firstClearHardCurrency": 47,
@@ -248,6 +249,7 @@ TEST(ContentFieldsTest, EveryFieldLoadsIntoItsOwnMember) {
     EXPECT_EQ(stage.stageNumber, "1-1");
     EXPECT_EQ(stage.icon, "sgi");
     EXPECT_EQ(stage.stageNumberIntA, 31);
+    EXPECT_EQ(stage.foeLevelBonus, -2);
     EXPECT_EQ(stage.requireStamina, 32);
     EXPECT_EQ(stage.randomSoftCurrencyMinAmount, 33);
     EXPECT_EQ(stage.randomSoftCurrencyMaxAmount, 34);

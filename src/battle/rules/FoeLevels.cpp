@@ -18,6 +18,10 @@ int FoeLevel(int stageNumber, int slot) {
     return slot + 1 + base;
 }
 
+int FoeLevel(const Stage& stage, int slot) {
+    return std::max(1, FoeLevel(stage.stageNumberIntA, slot) + stage.foeLevelBonus);
+}
+
 std::vector<StageFoePreview> FoesAsFought(const Stage& stage) {
     std::vector<StageFoePreview> previews;
     const auto add = [&](const std::vector<StageFoe>& foes) {
@@ -26,7 +30,7 @@ std::vector<StageFoePreview> FoesAsFought(const Stage& stage) {
             if (character == nullptr) {
                 continue;
             }
-            const int level = FoeLevel(stage.stageNumberIntA, static_cast<int>(slot));
+            const int level = FoeLevel(stage, static_cast<int>(slot));
             std::string id = character->Id() + "_" + std::to_string(level);
             const bool listed = std::any_of(previews.begin(), previews.end(),
                                             [&](const auto& known) { return known.id == id; });

@@ -12,6 +12,10 @@ namespace qelmo {
 /// slot + 1 + B, where t = trunc(stageNumber x 0.3) and B = t below stage 15, 2t from 15 on.
 int FoeLevel(int stageNumber, int slot);
 
+/// The level a foe in `slot` of `stage` fights at: the ordinal's level plus the stage's
+/// `foeLevelBonus`, never below 1.
+int FoeLevel(const Stage& stage, int slot);
+
 /// Every foe the stage can field, at the level it fights at: wave by wave, a wave of random
 /// groups with every foe of every group; a foe at the same level is listed once, where it
 /// first comes.

@@ -138,9 +138,9 @@ void GamePlayManager::NextWave() {
     if (foes) {
         for (std::size_t slot = 0; slot < foes->size(); ++slot) {
             const CharacterItem* character = (*foes)[slot].character;
-            items.push_back(character ? ItemWithLevel(*character, FoeLevel(stage->stageNumberIntA,
-                                                                           static_cast<int>(slot)))
-                                      : nullptr);
+            items.push_back(
+                character ? ItemWithLevel(*character, FoeLevel(*stage, static_cast<int>(slot)))
+                          : nullptr);
         }
     }
     if (items.empty()) {

@@ -56,13 +56,15 @@ TEST_F(UICharacterStatsTest, AFoesBarShowsTheLevelItFightsAt) {
     CharacterItem& wild = AddCharacter("WILD", 200, 20, 4, 5);
     database.items.pop_back();
     Stage& wilds = AddStage("STAGE_WILDS", {{&wild, &wild, &wild}}, 5);
+    // The stage's bonus counts in the fight and on the bars.
+    wilds.foeLevelBonus = 2;
     SignIn();
     StartRun(wilds);
     ASSERT_TRUE(RunUntilMenu());
     engine->RunFrame();
     for (int slot = 0; slot < 3; ++slot) {
         EXPECT_EQ(Text("battle.unit.F" + std::to_string(slot) + ".level"),
-                  "Lv " + std::to_string(FoeLevel(wilds.stageNumberIntA, slot)));
+                  "Lv " + std::to_string(FoeLevel(wilds.stageNumberIntA, slot) + 2));
     }
 }
 
