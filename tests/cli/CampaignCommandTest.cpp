@@ -107,17 +107,9 @@ TEST(CampaignCommandTest, EveryStageIsClearedInTheOrderItOpens) {
     EXPECT_EQ(RunCampaign(kStarter + " --seed 3").out, outcome.out);
 }
 
-// The last line of `qelmo-cli sim` with `arguments`.
+// The summary line (the last) of `qelmo-cli sim` with `arguments`.
 Json SimSummary(const std::string& arguments) {
-    const std::string command =
-        std::string(QELMO_CLI_PATH) + " sim " + arguments + " 2>/dev/null </dev/null";
-    std::string out;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        out.append(buffer, n);
-    }
-    ::pclose(pipe);
+    std::string out = qelmo::testing::RunSim(arguments).out;
     out.pop_back(); // the last newline
     return Json::parse(out.substr(out.rfind('\n') + 1));
 }
