@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBoxLayout.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "engine/ui/UiGridLayout.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "service/rules/PlayerNameRule.hpp"
@@ -65,39 +66,39 @@ UIFriendManager& UIFriendManager::Create(GameObject& parent, const UIControls& c
     Ref<UIFriendManager> self(&screen);
     const glm::vec2 tab = theme.smallButtonSize + glm::vec2{40.0f, 0.0f};
     const float line = theme.bodySize * 1.5f;
-    const float statusTop = tab.y + theme.spacing;
-    const float listTop = statusTop + line + theme.spacing;
+    // Top to bottom: the tabs (sharing the width on a phone held upright), the status line,
+    // then the shown list, its empty text over it.
+    auto& column = body.AddComponent<UiBoxLayout>(UiBoxLayout::Axis::Column, theme.spacing);
+    column.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    GameObject& tabs =
+        controls.Row(body, "friends.tabs", UIControls::Across(tab.y)).GetGameObject();
     screen.textStatus = Ref<UiText>(
-        &controls.Label(body, "friends.status", UIControls::TopLeft({0, statusTop}, {700.0f, line}),
-                        "", theme.bodySize));
+        &controls.Label(body, "friends.status", UIControls::Across(line), "", theme.bodySize));
+    GameObject& lists =
+        controls.Group(body, "friends.lists", RectLayout::Stretch()).GetGameObject();
     screen.textEmpty = Ref<UiText>(
-        &controls.Label(body, "friends.empty", UIControls::TopLeft({0, listTop}, {700.0f, line}),
-                        "", theme.bodySize));
+        &controls.Label(lists, "friends.empty", UIControls::Across(2 * line), "", theme.bodySize));
     screen.textEmpty->SetColor(theme.textMuted);
-    RectLayout area = RectLayout::Stretch();
-    area.anchoredPosition.y = listTop / 2;
-    area.sizeDelta.y = -listTop;
     for (int i = 0; i < 3; ++i) {
         const PageLayout& page = kPages[i];
         const auto which = static_cast<Tab>(i);
         const std::string name = std::string("friends.") + page.name;
-        UiButton& button =
-            controls.TextButton(body, std::string("friends.tab.") + page.name,
-                                UIControls::TopLeft({i * (tab.x + theme.spacing), 0}, tab),
-                                page.label, UIControls::ButtonStyle::Secondary);
+        UiButton& button = controls.TextButton(tabs, std::string("friends.tab.") + page.name,
+                                               UIControls::Sized(tab), page.label,
+                                               UIControls::ButtonStyle::Secondary);
+        button.GetGameObject().AddComponent<UiPortraitLayout>(UIControls::Sized(tab),
+                                                              RectLayout::Stretch());
         button.OnClick().AddListener([self, which] {
             if (UIFriendManager* shown = self.Get()) {
                 shown->SelectTab(which);
             }
         });
-        RectTransform& viewport = controls.Group(body, name + ".viewport", area);
-        const float width = UIPlayer::TemplateWidth(theme, page.buttons);
-        RectTransform& content = controls.Group(viewport.GetGameObject(), name,
-                                                UIControls::TopLeft({0, 0}, {width, 0.0f}));
-        auto& grid = content.GetGameObject().AddComponent<UiGridLayout>(
-            glm::vec2{width, theme.playerCardSize.y}, UiGridLayout::Constraint::FixedColumnCount,
-            1);
-        grid.SetSpacing({theme.spacing, theme.spacing});
+        RectTransform& viewport = controls.Group(lists, name + ".viewport", RectLayout::Stretch());
+        // A column of cards, each at its own size: a card puts its buttons under it upright.
+        UiBoxLayout& cards = controls.Column(viewport.GetGameObject(), name,
+                                             UIControls::TopLeft({0, 0}, {0.0f, 0.0f}));
+        cards.SetFitContent(true);
+        RectTransform& content = *cards.GetGameObject().GetComponent<RectTransform>();
         viewport.GetGameObject().AddComponent<UiScrollView>(&content);
         UIPlayerList& list = AddList(content.GetGameObject(), which);
         list.entryTemplate = UIPlayer::Template(theme, page.buttons);

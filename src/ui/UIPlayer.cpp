@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiPortraitRules.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/BasePlayerData.hpp"
 #include "service/rules/PlayerNameRule.hpp"
@@ -14,6 +15,8 @@
 #include "ui/UIItem.hpp"
 #include "ui/UILevel.hpp"
 #include "ui/UIPlayerList.hpp"
+
+#include <algorithm>
 
 namespace qelmo {
 
@@ -65,8 +68,17 @@ ObjectTemplate UIPlayer::Template(const UITheme& theme, PlayerCardButtons button
     return {"player", [&theme, buttons](GameObject& root) {
                 const UIControls controls(theme);
                 const glm::vec2 size = theme.playerCardSize;
-                root.AddComponent<RectTransform>(
-                    UIControls::TopLeft({0.0f, 0.0f}, {TemplateWidth(theme, buttons), size.y}));
+                // Upright, where a phone is too narrow, the buttons go under the card.
+                const RectLayout wide = UIControls::Sized({TemplateWidth(theme, buttons), size.y});
+                const glm::vec2 button = theme.playerCardButtonSize;
+                const float buttonsWidth =
+                    buttons.Count() * (button.x + theme.spacing) - theme.spacing;
+                root.AddComponent<RectTransform>(wide);
+                if (buttons.Count() > 0) {
+                    root.AddComponent<UiPortraitLayout>(
+                        wide, UIControls::Sized({std::max(size.x, buttonsWidth),
+                                                 size.y + button.y + theme.spacing}));
+                }
                 root.AddComponent<UiImage>(theme.panelRaised);
                 UiImage& selected = controls.Panel(root, "player.selected", RectLayout::Stretch(),
                                                    theme.panelSelected);
@@ -75,16 +87,19 @@ ObjectTemplate UIPlayer::Template(const UITheme& theme, PlayerCardButtons button
                 card.selectedObject = Ref<GameObject>(&selected.GetGameObject());
                 card.BindClick(root.AddComponent<UiButton>());
                 float x = size.x;
-                const float y = (size.y - theme.playerCardButtonSize.y) * 0.5f;
+                float underX = 0.0f;
+                const float y = (size.y - button.y) * 0.5f;
                 const auto add = [&](bool wanted, const char* name, const char* label,
                                      UIControls::ButtonStyle style, Ref<UiButton>& field) {
                     if (!wanted) {
                         return;
                     }
-                    field = Ref<UiButton>(&controls.TextButton(
-                        root, name, UIControls::TopLeft({x, y}, theme.playerCardButtonSize), label,
-                        style));
-                    x += theme.playerCardButtonSize.x + theme.spacing;
+                    const RectLayout beside = UIControls::TopLeft({x, y}, button);
+                    field = Ref<UiButton>(&controls.TextButton(root, name, beside, label, style));
+                    field->GetGameObject().AddComponent<UiPortraitLayout>(
+                        beside, UIControls::TopLeft({underX, size.y + theme.spacing}, button));
+                    x += button.x + theme.spacing;
+                    underX += button.x + theme.spacing;
                 };
                 add(buttons.request, "player.request", ScreenText::ADD_FRIEND,
                     UIControls::ButtonStyle::Primary, card.buttonFriendRequest);
