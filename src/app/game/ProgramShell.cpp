@@ -68,7 +68,7 @@ void ProgramShell::RunFrame() {
     engine_->RunFrame();
     // On-screen keyboards and input methods follow the focused text input.
     const bool wantsText = GetWorld().GetSystem<UiEventSystem>().WantsTextInput();
-    if (wantsText != textInputActive_) {
+    if (textInputActive_ != wantsText) {
         textInputActive_ = wantsText;
         EnginePlatform().SetTextInputActive(wantsText);
     }

@@ -74,7 +74,10 @@ private:
     std::unique_ptr<RenderFrame> frame_;
     std::optional<std::string> capturePath_;
     bool captureWritten_ = false;
-    bool textInputActive_ = false;
+    /// What the platform was last told; unknown until the first frame, because a back-end
+    /// may start with text input on (SDL does), which would keep a phone's keyboard from
+    /// ever being asked for.
+    std::optional<bool> textInputActive_;
 };
 
 } // namespace qelmo
