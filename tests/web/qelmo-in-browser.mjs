@@ -13,6 +13,8 @@
 // the script's clicks arriving as taps; otherwise a 1280x720 desktop window),
 // QELMO_WEB_RELOAD=SCRIPT (after the script passed, the page is loaded again, as a player
 // coming back would, and plays this second script on what the browser kept),
+// QELMO_WEB_KEYBOARD=TEXT (on the phone: a first touch, then TEXT typed on the on-screen
+// keyboard as soon as the page gives its hidden input the focus),
 // QELMO_WEB_MEASURE=FILE (the page's figures as JSON),
 // QELMO_CHROMIUM (the browser; chromium on PATH by default).
 import { chromium } from "playwright-core";
@@ -113,6 +115,16 @@ async function playOnce(context, address, files, output) {
   return page;
 }
 
+// A phone's player typing: the page opens its keyboard only for a player who has touched it,
+// so a touch first (in the corner, where no control is), then `text` on the keyboard once the
+// game's text input gives the page's hidden input the focus.
+async function typeOnPageKeyboard(page, text) {
+  await page.touchscreen.tap(1, 1);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "keyboard",
+    null, { timeout: 0, polling: 50 });
+  await page.keyboard.type(text);
+}
+
 // The driver's exit code for the page's current load.
 function driveEnd(page) {
   return Promise.race([page.evaluate(() => window.qelmoRun), page.crashed]);
@@ -195,6 +207,10 @@ async function main() {
   try {
     const output = [];
     const page = await playOnce(context, address, files, output);
+    if (phone && process.env.QELMO_WEB_KEYBOARD) {
+      // Ends by itself when the page closes first; the script's own check tells what arrived.
+      typeOnPageKeyboard(page, process.env.QELMO_WEB_KEYBOARD).catch(() => {});
+    }
     code = options.drive ? await driveEnd(page) : 0;
     // What the page measured: the first frame after the page's start, the heap, each frame.
     const figures = await page.evaluate(() => ({

@@ -2,8 +2,8 @@
 # Plays the page build (build-web/, from scripts/build-web.sh) in headless Chromium, drawing
 # through SwiftShader with no display: every kept driver script, checked against the store
 # taken out of the page by the native qelmo-cli exactly as the desktop runs are checked; the
-# first start on a 390x844 phone at 3 device pixels per CSS pixel, played by taps; and a
-# reload that must resume the stored sign-in. Then prints the page's figures (page-figures.mjs).
+# first stage on a 390x844 phone at 3 device pixels per CSS pixel, played by taps, and a user
+# name typed on its on-screen keyboard; and a reload that must resume the stored sign-in. Then prints the page's figures (page-figures.mjs).
 # Screenshots from the page are kept in build-web/screenshots/ for people to look at.
 #
 #   tests/web/run-browser-tests.sh QELMO_CLI
@@ -45,17 +45,31 @@ sign_in() {
     { echo "the store taken out of the page holds no signed-in player"; return 1; }
 }
 
-for script in first-stage-win helper-friend-request; do
+# Plays phone-keyboard.drive on the phone while the browser types "Tester" on the page's
+# keyboard; the script checks that the user name input shows it.
+keyboard() {
+  QELMO_WEB_DEVICE=phone QELMO_WEB_KEYBOARD=Tester "$browser" --content "$PWD/tests/packs/starter" \
+    --data "$work/phone-keyboard" --seed 1 --drive tests/web/phone-keyboard.drive \
+    >"$work/phone-keyboard.out" 2>"$work/phone-keyboard.err" ||
+    { grep "drive:\|qelmo-in-browser" "$work/phone-keyboard.err"; return 1; }
+}
+
+for script in first-stage-win helper-friend-request battle-targets; do
   play "$script" tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" "$script.drive"
 done
+play win-screen-stays tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" win-screen-stays.drive \
+  "$PWD/tests/game/packs/fourth"
 play lose-revive-win tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" lose-revive-win.drive \
   "$PWD/tests/game/packs/revive"
 play inventory-and-shop tests/game/PlayInventoryAndShopTest.sh "$browser" "$cli" "$PWD"
 play road-to-stage-5 tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" road-to-stage-5.drive \
   "$PWD/content/default"
-# A phone: the first start played by taps on a tall screen (the stage map's portrait layout
-# is not there yet; the phone will play the first stage once it is).
-play phone-sign-in sign_in phone-sign-in QELMO_WEB_DEVICE=phone
+# A phone held upright: the first stage played by taps, from the consent to the win screen,
+# checked against the store like the desktop runs; then a user name typed on the phone's
+# on-screen keyboard (the page's own input), which must reach the game's input.
+play phone-first-stage-win env QELMO_WEB_DEVICE=phone \
+  tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" first-stage-win.drive
+play phone-keyboard keyboard
 # Signed in once, the page is loaded again and must start as the same player.
 play reload-resumes-sign-in sign_in reload-resumes-sign-in \
   QELMO_WEB_RELOAD="$PWD/tests/web/resume.drive"
