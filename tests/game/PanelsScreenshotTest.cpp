@@ -34,7 +34,7 @@ protected:
     /// panel-<what>[-<language>]-<size>.png; `more` may change it and name a second picture.
     void ShootAtBothSizes(const std::string& what, const std::function<void(World&)>& build,
                           const std::function<std::string(World&)>& more = {}) {
-        for (const glm::ivec2 size : kWindowSizesAndPortrait) {
+        for (const glm::ivec2 size : kWindowSizes) {
             SCOPED_TRACE(what + " " + std::to_string(size.x));
             ScreenShooter shooter(size);
             ASSERT_TRUE(shooter.Ready());

@@ -15,7 +15,7 @@ using testing::ScreenShooter;
 // The battle chat drawn for real at both window sizes: the window with its speaker figure
 // and its line, for a narrator and for an enemy.
 TEST(ChatWindowScreenshot, NarratorAndEnemyLinesDrawAtBothSizes) {
-    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();

@@ -17,7 +17,7 @@ using testing::ScreenShooter;
 // The shared dialogs drawn for real at the two window sizes the game is checked at: the
 // window, its title, message and buttons must show (many shades where text is drawn).
 TEST(DialogScreenshot, MessageAndInputDialogsDrawAtBothSizes) {
-    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();

@@ -152,7 +152,7 @@ protected:
 
 TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -196,7 +196,7 @@ TEST_P(ManagementScreensScreenshot, InventoryLevelUpEvolveAndSellDrawAtBothSizes
 
 TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
@@ -229,7 +229,7 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
 
 TEST_P(ManagementScreensScreenshot, FormationAndEquipmentScreensDrawAtBothSizes) {
     ASSERT_TRUE(pack.Ok());
-    for (const glm::ivec2 size : testing::kWindowSizesAndPortrait) {
+    for (const glm::ivec2 size : testing::kWindowSizes) {
         ScreenShooter shooter(size);
         ASSERT_TRUE(shooter.Ready());
         World& world = shooter.GetWorld();
