@@ -35,7 +35,7 @@ void BuildManageScene(World& world, const ManageSceneSetup& setup) {
     UIStageMap& map =
         UIStageMap::Create(screens, controls, history, preparation, setup.preferences);
     history.defaultEntry = Ref<UIBase>(&map);
-    ManagementScreens::Add(screens, history, controls, actions, setup.preferences);
+    ManagementScreens::Add(screens, history, controls, actions, setup.preferences, setup.replays);
     preparation.GetGameObject().GetComponent<RectTransform>()->SetAsLastSibling();
 
     // The bar last, so it draws over the screens below it.

@@ -14,6 +14,7 @@
 namespace qelmo {
 
 class ClientActions;
+class IReplayShelf;
 class IWinChanceSource;
 class PreferencesStore;
 
@@ -31,6 +32,8 @@ struct ManageSceneSetup {
     std::function<std::uint64_t()> runSeed;
     /// Works out the preparation panel's odds; none: the panel shows none. Not owned.
     IWinChanceSource* winChance = nullptr;
+    /// The kept fights the replay list shows; none: it shows none. Not owned.
+    IReplayShelf* replays = nullptr;
     const UITheme* theme = &UITheme::Default();
 };
 

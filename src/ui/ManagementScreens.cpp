@@ -19,12 +19,13 @@
 #include "ui/UIItemLevelUp.hpp"
 #include "ui/UIItemSell.hpp"
 #include "ui/UILootBoxManager.hpp"
+#include "ui/UIReplayList.hpp"
 
 namespace qelmo {
 
 void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
                             const UIControls& controls, ClientActions& actions,
-                            PreferencesStore* preferences) {
+                            PreferencesStore* preferences, IReplayShelf* replays) {
     const UITheme& theme = controls.Theme();
     UIItemLevelUp& levelUp = UIItemLevelUp::Create(screens, controls, actions);
     UIItemEvolve& evolve = UIItemEvolve::Create(screens, controls, actions);
@@ -35,6 +36,7 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     UIFormationManager& formation =
         UIFormationManager::Create(screens, controls, actions, preferences);
     UIFriendManager& friends = UIFriendManager::Create(screens, controls, actions);
+    UIReplayList& replayList = UIReplayList::Create(screens, controls, replays);
     inventory.equipmentScreen =
         Ref<UIEquipmentManager>(&UIEquipmentManager::Create(screens, controls, actions));
 
@@ -47,7 +49,7 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     // the window is taller than wide.
     const RectLayout corner =
         RectLayout::Fixed({0.0f, 1.0f}, {0.0f, 1.0f}, {theme.padding, -theme.padding},
-                          {4 * theme.buttonSize.x + 3 * theme.spacing, theme.buttonSize.y});
+                          {5 * theme.buttonSize.x + 4 * theme.spacing, theme.buttonSize.y});
     const RectLayout tabBar{
         {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, theme.buttonSize.y}};
     GameObject& bar = controls.Group(screens, "manage.entries", corner).GetGameObject();
@@ -58,7 +60,8 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     for (const Entry& entry : {Entry{"manage.inventory", ScreenText::INVENTORY, &inventory},
                                Entry{"manage.shop", ScreenText::SHOP, &shop},
                                Entry{"manage.formations", ScreenText::FORMATIONS, &formation},
-                               Entry{"manage.friends", ScreenText::FRIENDS, &friends}}) {
+                               Entry{"manage.friends", ScreenText::FRIENDS, &friends},
+                               Entry{"manage.replays", ScreenText::REPLAYS, &replayList}}) {
         Ref<UIBase> screen(entry.screen);
         UiButton& button =
             controls.TextButton(tabs, entry.name, RectLayout::Stretch(), entry.label);
@@ -67,11 +70,11 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
                 shown->Next(screen.Get());
             }
         });
-        // A tab a quarter of a phone's width holds its label in the small size, over the
-        // tab's whole width.
+        // A tab a fifth of a phone's width holds its label a little below the small size, over
+        // the tab's whole width.
         GameObject& label =
             button.GetGameObject().GetComponentInChildren<UiText>()->GetGameObject();
-        label.AddComponent<UiPortraitFontSize>(theme.bodySize, theme.smallSize);
+        label.AddComponent<UiPortraitFontSize>(theme.bodySize, 0.8f * theme.smallSize);
         label.AddComponent<UiPortraitLayout>(label.GetComponent<RectTransform>()->Layout(),
                                              RectLayout::Stretch());
     }
@@ -113,10 +116,10 @@ void ManagementScreens::Add(GameObject& screens, UIHistoryManager& history,
     formationObject.SetActive(false);
     auto& pointerA = formationObject.AddComponent<FormationTutorialArrow>();
     pointerA.preferences = preferences;
-    // Over the third of the four entries, which starts half way along; on a tall window,
-    // where half the width is narrow, on two lines.
+    // Over the third of the five entries, which starts two fifths along; on a tall window,
+    // where that part of the width is narrow, on two lines.
     const auto overThird = [&theme](float height) {
-        return RectLayout{{0.5f, 0.0f},
+        return RectLayout{{0.4f, 0.0f},
                           {1.0f, 0.0f},
                           {0.0f, 1.0f},
                           {0.0f, -0.1f * theme.bodySize},

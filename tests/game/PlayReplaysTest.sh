@@ -46,6 +46,19 @@ grep -q '^action ' "$by_hand" || fail "battle-targets.drive: the choice made by 
 play lose-revive-win.drive "$source_dir/tests/game/packs/revive"
 grep -q '^revive ' "$kept_file" || fail "lose-revive-win.drive: the revive is not kept"
 
+# A fight exported from the replay list plays back as it was fought.
+play replay-list.drive "$source_dir/tests/packs/starter"
+exported=("$work/replay-list.drive/exports"/fight-*.qreplay)
+if [ -f "${exported[0]}" ]; then
+    cmp -s "${exported[0]}" "$kept_file" || fail "the export is not the kept fight"
+    "$qelmo" --content "$source_dir/tests/packs/starter" --replay "${exported[0]}" --headless \
+        --fight-log "$work/exported.log" --drive "$source_dir/tests/game/scripts/replay-watch.drive" \
+        >/dev/null 2>"$work/exported.err" || fail "the export does not play: $(tail -1 "$work/exported.err")"
+    cmp -s "$work/exported.log" "$work/replay-list.drive.log" || fail "the export plays another fight"
+else
+    fail "replay-list.drive exported nothing"
+fi
+
 refused="$("$cli" replay "$by_hand" --content "$source_dir/tests/game/packs/revive" 2>&1 >/dev/null)"
 grep -q "the fight was kept with the content 'starter'" <<<"$refused" ||
     fail "a replay of other content was not refused: $refused"
@@ -57,4 +70,4 @@ code=$?
     fail "qelmo --replay showed a replay of other content: exit $code: $refused"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: both kept fights replay line for line"
+echo "ok: the kept fights and the export replay line for line"

@@ -17,6 +17,7 @@ class BaseGameService;
 class Device;
 class GameDatabase;
 class GamePlayManager;
+class IReplayShelf;
 class IWinChanceSource;
 class LanguageManager;
 class LocalAnalytics;
@@ -44,6 +45,8 @@ struct GameContext {
     PlayerSaveActions* saves = nullptr;
     /// Works out the odds the stage preparation shows; not owned.
     IWinChanceSource* winChance = nullptr;
+    /// The kept fights the replay list shows; not owned.
+    IReplayShelf* replays = nullptr;
     /// Called with each battle scene's manager as the scene is built, after its screens: the
     /// game keeps the fight, a replay steers it. None: nothing is done.
     std::function<void(GamePlayManager&)> watchFight;

@@ -11,6 +11,7 @@
 #include "app/game/ReplayFolder.hpp"
 #include "app/game/ReplayPlayback.hpp"
 #include "app/game/ReplayScenes.hpp"
+#include "app/game/ReplayShelf.hpp"
 #include "app/game/UiDriver.hpp"
 #include "audio/AudioManager.hpp"
 #include "audio/GameSounds.hpp"
@@ -68,6 +69,7 @@ struct GameProgram::Parts {
     std::unique_ptr<cli::WinChanceEstimator> winChance;
     /// The last fights, kept in the data directory.
     std::unique_ptr<ReplayFolder> replays;
+    std::unique_ptr<ReplayShelf> replayShelf;
     ContentPackHash contentHash;
     /// The kept fight a replay run shows, and the folder of its throw-away store.
     std::optional<BattleReplay> replay;
@@ -219,7 +221,13 @@ bool GameProgram::Start() {
     p.context->winChance = p.winChance.get();
     // A replay is not kept again; its fight log is written all the same.
     if (!p.replay) {
-        p.replays = std::make_unique<ReplayFolder>(p.device->PersistentDataPath() / "replays");
+        const std::filesystem::path data = p.device->PersistentDataPath();
+        p.replays = std::make_unique<ReplayFolder>(data / "replays");
+        p.replayShelf = std::make_unique<ReplayShelf>(
+            *p.replays, *p.pack.database,
+            ReplayShelfSettings{options_.content, data / "exports",
+                                !options_.headless && !options_.storeInPage});
+        p.context->replays = p.replayShelf.get();
     }
     p.context->watchFight = [this](GamePlayManager& manager) {
         Parts& parts = *parts_;

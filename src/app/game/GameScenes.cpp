@@ -64,6 +64,7 @@ void RegisterGameScenes(World& world, GameContext& context) {
         setup.openSettings = [&into] { into.Instantiate(kSettingsPanelName); };
         setup.runSeed = context.runSeeds;
         setup.winChance = context.winChance;
+        setup.replays = context.replays;
         BuildManageScene(into, setup);
         SceneMusic(into, context, GameSounds::MenuMusic);
     });
