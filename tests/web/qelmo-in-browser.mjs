@@ -142,19 +142,31 @@ function copiesDone(page) {
 // The player's data as the page keeps it, once its last copy into the browser is done.
 async function takeDataOut(page, dataFolder) {
   await copiesDone(page);
+  // Folders too: the game keeps its replays and saves in folders of the data directory.
   const files = await page.evaluate(async () => {
     const out = [];
-    for (const name of FS.readdir("/data")) {
-      if (name === "." || name === "..") continue;
-      const bytes = FS.readFile("/data/" + name);
-      let text = "";
-      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-      out.push([name, btoa(text)]);
-    }
+    const walk = (relative) => {
+      for (const name of FS.readdir("/data" + relative)) {
+        if (name === "." || name === "..") continue;
+        const inside = relative + "/" + name;
+        if (FS.isDir(FS.stat("/data" + inside).mode)) {
+          walk(inside);
+          continue;
+        }
+        const bytes = FS.readFile("/data" + inside);
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+        out.push([inside.slice(1), btoa(text)]);
+      }
+    };
+    walk("");
     return out;
   });
   fs.mkdirSync(dataFolder, { recursive: true, mode: 0o700 });
-  for (const [name, text] of files) fs.writeFileSync(path.join(dataFolder, name), Buffer.from(text, "base64"));
+  for (const [name, text] of files) {
+    fs.mkdirSync(path.dirname(path.join(dataFolder, name)), { recursive: true, mode: 0o700 });
+    fs.writeFileSync(path.join(dataFolder, name), Buffer.from(text, "base64"));
+  }
 }
 
 async function takeShotsOut(page, folder) {

@@ -2,8 +2,9 @@
 # Plays the page build (build-web/, from scripts/build-web.sh) in headless Chromium, drawing
 # through SwiftShader with no display: every kept driver script, checked against the store
 # taken out of the page by the native qelmo-cli exactly as the desktop runs are checked; the
-# first stage on a 390x844 phone at 3 device pixels per CSS pixel, played by taps, and a user
-# name typed on its on-screen keyboard; and a reload that must resume the stored sign-in. Then prints the page's figures (page-figures.mjs).
+# first stage and the management screens on a 390x844 phone at 3 device pixels per CSS pixel,
+# played by taps, and a user name typed on its on-screen keyboard; and a reload that must
+# resume the stored sign-in. Then prints the page's figures (page-figures.mjs).
 # Screenshots from the page are kept in build-web/screenshots/ for people to look at.
 #
 #   tests/web/run-browser-tests.sh QELMO_CLI
@@ -70,6 +71,10 @@ play road-to-stage-5 tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" road
 play phone-first-stage-win env QELMO_WEB_DEVICE=phone \
   tests/game/PlayScriptsTest.sh "$browser" "$cli" "$PWD" first-stage-win.drive
 play phone-keyboard keyboard
+# The management screens on the phone: the inventory, a level-up, a piece put on and a loot
+# box, tapped on the tall screen and checked against the store.
+play phone-management env QELMO_WEB_DEVICE=phone tests/game/PlayPhoneManagementTest.sh \
+  "$browser" "$cli" "$PWD"
 # Signed in once, the page is loaded again and must start as the same player.
 play reload-resumes-sign-in sign_in reload-resumes-sign-in \
   QELMO_WEB_RELOAD="$PWD/tests/web/resume.drive"
