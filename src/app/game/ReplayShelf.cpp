@@ -9,10 +9,12 @@
 #include "texts/ScreenText.hpp"
 
 #include <cerrno>
-#include <spawn.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
+#include <spawn.h>
 
 extern char** environ;
+#endif
 
 namespace qelmo {
 
@@ -57,9 +59,12 @@ std::string ReplayShelf::Play(std::size_t index) {
     if (!settings_.canPlay || index >= files_.size()) {
         return LanguageManager::TextOrEnglish(ScreenText::REPLAY_NOT_OPENED);
     }
+#ifdef __EMSCRIPTEN__
+    // A page cannot start a program; CanPlay is false there.
+    return LanguageManager::TextOrEnglish(ScreenText::REPLAY_NOT_OPENED);
+#else
     // The program itself, started again on the kept file: the arguments go as they are, no
     // shell reads them.
-    const std::string program = "/proc/self/exe";
     const std::string content = settings_.content.string();
     const std::string file = files_[index].string();
     std::vector<char*> arguments = {
@@ -67,10 +72,11 @@ std::string ReplayShelf::Play(std::size_t index) {
         const_cast<char*>(content.c_str()), const_cast<char*>("--replay"),
         const_cast<char*>(file.c_str()),    nullptr};
     pid_t child = 0;
-    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0) {
         return LanguageManager::TextOrEnglish(ScreenText::REPLAY_NOT_OPENED);
     }
     return LanguageManager::TextOrEnglish(ScreenText::REPLAY_OPENED);
+#endif
 }
 
 std::string ReplayShelf::Export(std::size_t index) {
