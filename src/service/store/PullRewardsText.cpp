@@ -5,11 +5,22 @@
 namespace qelmo::PullRewardsText {
 
 std::string Write(const std::vector<LootBoxPullReward>& rewards) {
-    nlohmann::json array = nlohmann::json::array();
+    // Every opening writes one, so the text is put together directly instead of through a
+    // JSON tree: the same bytes the JSON writer gives (members in name order, no spaces),
+    // with the JSON writer escaping each id.
+    std::string text = "[";
     for (const LootBoxPullReward& reward : rewards) {
-        array.push_back({{"dataId", reward.dataId}, {"amount", reward.amount}});
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += "{\"amount\":";
+        text += std::to_string(reward.amount);
+        text += ",\"dataId\":";
+        text += nlohmann::json(reward.dataId).dump();
+        text += '}';
     }
-    return array.dump();
+    text += ']';
+    return text;
 }
 
 std::vector<LootBoxPullReward> Read(const std::string& text) {
