@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,9 @@ private:
                                  1e300,
                                  0.5};
         const double value = values[Below(std::size(values))];
-        if (value == static_cast<double>(static_cast<std::int64_t>(value)) && value < 1e18) {
+        // A whole number well inside 64 bits goes in as an integer; the range is checked
+        // before the conversion, which is undefined for 1e300.
+        if (std::abs(value) < 1e18 && value == std::trunc(value)) {
             return static_cast<std::int64_t>(value);
         }
         return value;
