@@ -1,5 +1,7 @@
 #include "definitions/LootBoxOdds.hpp"
 
+#include "definitions/BaseItem.hpp"
+
 #include <algorithm>
 #include <numeric>
 
@@ -42,12 +44,47 @@ std::vector<std::int64_t> DrawsPerReward(const std::vector<LootBoxReward>& rewar
     return draws;
 }
 
-} // namespace
-
-std::string LootBoxRewardChance::PercentText() const {
+std::string PercentOfHundredths(std::int32_t hundredths) {
     const std::string fraction = std::to_string(hundredths % 100);
     return std::to_string(hundredths / 100) + "." + (fraction.size() < 2 ? "0" : "") + fraction +
            "%";
+}
+
+} // namespace
+
+std::string LootBoxRewardChance::PercentText() const {
+    return PercentOfHundredths(hundredths);
+}
+
+std::string LootBoxTierChance::PercentText() const {
+    return PercentOfHundredths(hundredths);
+}
+
+std::vector<LootBoxTierChance>
+LootBoxOdds::ByTier(const std::vector<LootBoxRewardChance>& chances) {
+    std::vector<LootBoxTierChance> tiers;
+    for (const LootBoxRewardChance& chance : chances) {
+        const BaseItem* item = chance.reward != nullptr ? chance.reward->rewardItem.item : nullptr;
+        const ItemTier* tier = item != nullptr ? item->itemTier : nullptr;
+        const bool givesItem = item != nullptr;
+        auto found = std::find_if(tiers.begin(), tiers.end(), [&](const LootBoxTierChance& entry) {
+            return entry.tier == tier && entry.givesItem == givesItem;
+        });
+        if (found == tiers.end()) {
+            tiers.push_back({tier, givesItem, chance.hundredths});
+        } else {
+            found->hundredths += chance.hundredths;
+        }
+    }
+    // Rarities by sort weight, then the unranked items, then nothing.
+    const auto rank = [](const LootBoxTierChance& entry) {
+        return entry.tier != nullptr ? std::int32_t{entry.tier->sortWeight}
+                                     : (entry.givesItem ? 1 << 17 : 1 << 18);
+    };
+    std::stable_sort(
+        tiers.begin(), tiers.end(),
+        [&](const LootBoxTierChance& a, const LootBoxTierChance& b) { return rank(a) < rank(b); });
+    return tiers;
 }
 
 std::vector<LootBoxRewardChance> LootBoxOdds::Of(const LootBox& lootBox) {

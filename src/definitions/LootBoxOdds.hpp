@@ -7,8 +7,12 @@
 // away from its exact chance, and the figures of a box always add up to exactly 100.00. A
 // reward with a positive but tiny chance may therefore show 0.00%; its exact chance is kept
 // beside the shown figure.
+//
+// The chance of each rarity is the sum of its rewards' shown figures, so the rarities add up
+// to 100.00 as well and never disagree with the rows under them.
 #pragma once
 
+#include "definitions/ItemTier.hpp"
 #include "definitions/LootBox.hpp"
 
 #include <cstdint>
@@ -30,10 +34,24 @@ struct LootBoxRewardChance {
     std::string PercentText() const;
 };
 
+/// The chance of drawing any reward of one rarity.
+struct LootBoxTierChance {
+    /// Null for items without a rarity and for the rewards that give nothing.
+    const ItemTier* tier = nullptr;
+    bool givesItem = true;
+    std::int32_t hundredths = 0;
+
+    std::string PercentText() const;
+};
+
 class LootBoxOdds {
 public:
     /// One entry per reward of the box, in the box's order; empty for a box without rewards.
     static std::vector<LootBoxRewardChance> Of(const LootBox& lootBox);
+    /// One entry per rarity among the rewards, commonest tier first (by the tiers' sort
+    /// weight, then as they first come), then the items without a rarity, then the rewards
+    /// that give nothing.
+    static std::vector<LootBoxTierChance> ByTier(const std::vector<LootBoxRewardChance>& chances);
 };
 
 } // namespace qelmo

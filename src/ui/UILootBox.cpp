@@ -172,6 +172,30 @@ void UILootBox::OnClickOpen(int packIndex) {
         game->WarnNotEnoughSoftCurrency();
         return;
     }
+    if (!PaysHard(*data)) {
+        Buy(packIndex);
+        return;
+    }
+    // Gems are bought with real effort: the player says yes to the box, the draws and the
+    // price before any is spent; no spends nothing.
+    Ref<UILootBox> self(this);
+    game->ShowMessageDialog(
+        LanguageManager::GetText(ScreenText::CONFIRM_PURCHASE),
+        LanguageManager::Format(ScreenText::FORMAT_CONFIRM_GEM_PURCHASE,
+                                {data->title, std::to_string(pack.openAmount),
+                                 LanguageManager::FormatNumber(pack.price)}),
+        [self, packIndex] {
+            if (UILootBox* card = self.Get()) {
+                card->Buy(packIndex);
+            }
+        },
+        [] {});
+}
+
+void UILootBox::Buy(int packIndex) {
+    if (IsEmpty() || actions == nullptr) {
+        return;
+    }
     Ref<UILootBox> self(this);
     actions->OpenLootBox(data->Id(), packIndex, [self](const std::vector<PlayerItem>& rewards) {
         if (UILootBox* card = self.Get()) {

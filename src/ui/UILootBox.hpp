@@ -1,7 +1,8 @@
 // The card of a loot box on a shop shelf: its title, description and icon, one row per pack
 // with the price and its open button, and the button that shows the exact odds. Opening
-// checks the balance first (the matching "not enough" warning, nothing sent), then asks the
-// service and shows what came out in the reward dialog.
+// checks the balance first (the matching "not enough" warning, nothing sent), asks the
+// player to confirm a price in gems, then asks the service and shows what came out in the reward
+// dialog.
 #pragma once
 
 #include "definitions/LootBox.hpp"
@@ -45,9 +46,14 @@ public:
 
     bool IsEmpty() const override { return data == nullptr || data->Id().empty(); }
     void SetupInfo(const LootBox* box);
-    /// Buys pack `packIndex` (past the last pack: the first).
+    /// Buys pack `packIndex` (past the last pack: the first); a pack paid in gems is bought
+    /// only once the player confirms it.
     void OnClickOpen(int packIndex);
     void OnOpenSuccess(const std::vector<PlayerItem>& rewards);
+
+private:
+    /// Asks the service for the pack, the balance already checked.
+    void Buy(int packIndex);
 
 protected:
     void UpdateData() override { SetupInfo(data); }

@@ -7,6 +7,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiPortraitRules.hpp"
+#include "engine/ui/UiScrollView.hpp"
 #include "engine/ui/UiText.hpp"
 #include "texts/LanguageManager.hpp"
 #include "texts/ScreenText.hpp"
@@ -20,9 +21,12 @@ UILootBoxOdds& UILootBoxOdds::Create(GameObject& parent, const UIControls& contr
     GameObject& object = shade.GetGameObject();
     object.SetActive(false);
     auto& odds = object.AddComponent<UILootBoxOdds>();
-    const float line = theme.bodySize * 1.5f;
+    odds.theme_ = theme;
+    odds.lineHeight_ = theme.bodySize * 1.5f;
+    odds.bodySize_ = theme.bodySize;
+    const float line = odds.lineHeight_;
     const glm::vec2 size{theme.dialogSize.x, 3 * theme.padding + theme.headingSize * 1.4f +
-                                                 (kRows + 1) * line + theme.dialogButtonSize.y +
+                                                 kVisibleLines * line + theme.dialogButtonSize.y +
                                                  theme.spacing};
     // Centred at the dialogs' width; across the whole width of a tall window.
     const RectLayout centred = UIControls::Centered(size);
@@ -37,11 +41,16 @@ UILootBoxOdds& UILootBoxOdds::Create(GameObject& parent, const UIControls& contr
     odds.textTitle = controls.Label(lines.GetGameObject(), "odds.title",
                                     UIControls::Across(theme.headingSize * 1.4f + theme.spacing),
                                     "", theme.headingSize);
-    for (int i = 0; i < kRows + 1; ++i) {
-        odds.rows.emplace_back(&controls.Label(lines.GetGameObject(),
-                                               "odds.reward." + std::to_string(i),
-                                               UIControls::Across(line), "", theme.bodySize));
-    }
+    RectTransform& viewport = controls.Group(lines.GetGameObject(), "odds.viewport",
+                                             UIControls::Across(kVisibleLines * line));
+    UiBoxLayout& rows =
+        controls.Column(viewport.GetGameObject(), "odds.rows", UIControls::Across(0));
+    rows.SetCrossAlign(UiBoxLayout::Align::Stretch);
+    rows.SetSpacing(0);
+    rows.SetFitContent(true);
+    RectTransform& content = *rows.GetGameObject().GetComponent<RectTransform>();
+    viewport.GetGameObject().AddComponent<UiScrollView>(&content).SetScrollSensitivity(line);
+    odds.rowContainer = Ref<GameObject>(&content.GetGameObject());
     UiButton& close =
         controls.TextButton(window, "odds.close",
                             RectLayout::Fixed({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -theme.padding},
@@ -62,29 +71,52 @@ void UILootBoxOdds::ShowOdds(const LootBox& box) {
     if (UiText* title = textTitle.Get()) {
         title->SetText(LanguageManager::Format(ScreenText::FORMAT_ODDS_TITLE, {box.title}));
     }
+    GameObject* container = rowContainer.Get();
+    if (container == nullptr) {
+        return;
+    }
+    const std::vector<GameObject*> old = container->Children();
+    for (GameObject* line : old) {
+        line->Destroy();
+    }
+    if (auto* view = container->Parent()->GetComponent<UiScrollView>()) {
+        view->SetScrollOffset({0.0f, 0.0f});
+    }
+    const std::string nothing = LanguageManager::TextOrEnglish(ScreenText::NOTHING);
     const auto chances = LootBoxOdds::Of(box);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        UiText* row = rows[i].Get();
-        if (row == nullptr) {
-            continue;
-        }
-        std::string text;
-        if (i < static_cast<std::size_t>(kRows) && i < chances.size()) {
-            const LootBoxReward& reward = *chances[i].reward;
-            const std::string name = reward.rewardItem.item != nullptr
-                                         ? reward.rewardItem.item->title
-                                         : LanguageManager::TextOrEnglish(ScreenText::NOTHING);
-            text = chances[i].PercentText() + "   " + name + " x" + std::to_string(reward.Amount());
-        } else if (i == static_cast<std::size_t>(kRows) && chances.size() > i) {
-            text = LanguageManager::Format(ScreenText::FORMAT_ODDS_MORE,
-                                           {std::to_string(chances.size() - i)});
-        }
-        row->SetText(text);
+    const auto tiers = LootBoxOdds::ByTier(chances);
+    AddLine("odds.rarities", LanguageManager::TextOrEnglish(ScreenText::ODDS_BY_RARITY),
+            bodySize_ * 1.1f);
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        const std::string name =
+            tiers[i].tier != nullptr
+                ? tiers[i].tier->title
+                : (tiers[i].givesItem ? LanguageManager::TextOrEnglish(ScreenText::ODDS_UNRANKED)
+                                      : nothing);
+        AddLine("odds.rarity." + std::to_string(i), tiers[i].PercentText() + "   " + name,
+                bodySize_);
+    }
+    AddLine("odds.rewards", LanguageManager::TextOrEnglish(ScreenText::ODDS_BY_REWARD),
+            bodySize_ * 1.1f);
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        const LootBoxReward& reward = *chances[i].reward;
+        const std::string name =
+            reward.rewardItem.item != nullptr ? reward.rewardItem.item->title : nothing;
+        AddLine("odds.reward." + std::to_string(i),
+                chances[i].PercentText() + "   " + name + " x" + std::to_string(reward.Amount()),
+                bodySize_);
     }
     if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
         rect->SetAsLastSibling();
     }
     Show();
+}
+
+void UILootBoxOdds::AddLine(const std::string& name, const std::string& text, float size) {
+    if (GameObject* container = rowContainer.Get()) {
+        const UIControls controls(theme_);
+        controls.Label(*container, name, UIControls::Across(lineHeight_), text, size);
+    }
 }
 
 } // namespace qelmo

@@ -2,6 +2,7 @@
 // keeps their sum at 100.00, the cases the draw treats specially), and against many seeded
 // draws of the box itself.
 #include "definitions/LootBoxOdds.hpp"
+#include "definitions/BaseItem.hpp"
 #include "platform/RandomSource.hpp"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,42 @@ TEST(LootBoxOddsTest, SeededDrawsOfTheBoxLandWithinSamplingErrorOfTheShownChance
                 << "reward " << i << " of " << ::testing::PrintToString(weights);
         }
     }
+}
+
+TEST(LootBoxOddsTest, RarityTotalsAddTheShownRowsCommonestFirstThenUnrankedThenNothing) {
+    ItemTier common, rare;
+    common.sortWeight = 1;
+    rare.sortWeight = 2;
+    Item sword, ring, shield, ore;
+    sword.itemTier = &rare;
+    ring.itemTier = &common;
+    shield.itemTier = &rare;
+    LootBox box;
+    // Weights 1 each of 7: the rows show 14.29 four times and 14.28 three times.
+    const std::vector<const BaseItem*> items{&sword, &ring, &shield, &ore, &ore, nullptr, &ring};
+    for (const BaseItem* item : items) {
+        LootBoxReward reward{{}, 1};
+        reward.rewardItem.item = item;
+        box.lootboxRewards.push_back(reward);
+    }
+    const auto tiers = LootBoxOdds::ByTier(LootBoxOdds::Of(box));
+
+    ASSERT_EQ(tiers.size(), 4u);
+    EXPECT_EQ(tiers[0].tier, &common);
+    EXPECT_EQ(tiers[0].PercentText(), "28.57%");
+    EXPECT_EQ(tiers[1].tier, &rare);
+    EXPECT_EQ(tiers[1].PercentText(), "28.58%");
+    EXPECT_EQ(tiers[2].tier, nullptr);
+    EXPECT_TRUE(tiers[2].givesItem);
+    EXPECT_EQ(tiers[2].PercentText(), "28.57%");
+    EXPECT_FALSE(tiers[3].givesItem);
+    EXPECT_EQ(tiers[3].PercentText(), "14.28%");
+    std::int32_t sum = 0;
+    for (const LootBoxTierChance& tier : tiers) {
+        sum += tier.hundredths;
+    }
+    EXPECT_EQ(sum, 10000);
+    EXPECT_TRUE(LootBoxOdds::ByTier({}).empty());
 }
 
 } // namespace

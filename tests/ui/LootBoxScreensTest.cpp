@@ -89,6 +89,44 @@ TEST_F(LootBoxScreens, APackTheBalanceCannotPayIsRefusedBeforeTheServiceIsAsked)
     EXPECT_EQ(Pulls(), 0);
 }
 
+TEST_F(LootBoxScreens, AGemPackIsBoughtOnlyOnceThePlayerConfirms) {
+    store->ExecuteNonQuery("UPDATE playerCurrency SET amount=300 WHERE playerId=@playerId AND "
+                           "dataId='GEM'",
+                           {{"@playerId", Player::CurrentPlayerId()}});
+    PlayerCurrency::HardCurrency()->amount = 300;
+    const auto storedGems = [&] {
+        return store->ExecuteScalar("SELECT amount FROM playerCurrency WHERE "
+                                    "playerId=@playerId AND dataId='GEM'",
+                                    {{"@playerId", Player::CurrentPlayerId()}});
+    };
+    Tap("shop.shelf.1");
+    struct Case {
+        const char* answer;
+        std::int64_t gemsAfter;
+        std::int64_t pullsAfter;
+    };
+    for (const Case& c : {Case{"dialog.no", 300, 0}, Case{"dialog.ok", 200, 1}}) {
+        Tap("shop.box.LOOTBOX_GEM.open.0");
+
+        ASSERT_TRUE(scene.Shown("dialog.window")) << c.answer;
+        EXPECT_EQ(scene.Text("dialog.content"), "Open Hero Summon x1 for 100 gems?");
+        EXPECT_EQ(storedGems(), 300) << "nothing is spent before the answer";
+        EXPECT_EQ(Pulls(), 0);
+        Tap(c.answer);
+
+        EXPECT_EQ(storedGems(), c.gemsAfter) << c.answer;
+        EXPECT_EQ(Pulls(), c.pullsAfter) << c.answer;
+    }
+    EXPECT_TRUE(scene.Shown("reward.ok"));
+}
+
+TEST_F(LootBoxScreens, AGoldPackAsksNothing) {
+    Tap("shop.box.LOOTBOX_GOLD.open.0");
+
+    EXPECT_FALSE(scene.Shown("dialog.window"));
+    EXPECT_EQ(Pulls(), 1);
+}
+
 TEST_F(LootBoxScreens, APackIndexPastTheLastBuysTheFirstPack) {
     UILootBox* card = shop->uiLootBoxList->Find("LOOTBOX_GOLD");
     ASSERT_NE(card, nullptr);
@@ -104,12 +142,24 @@ TEST_F(LootBoxScreens, TheOddsWindowShowsTheExactChancesAddingUpToAHundred) {
     Tap("shop.box.LOOTBOX_GOLD.odds");
 
     ASSERT_TRUE(scene.Shown("odds.window"));
-    // Weights 10, 3, 3 and 1 of 17.
+    // Weights 10, 3, 3 and 1 of 17; the ore has no rarity, the sword and shield are common.
+    EXPECT_EQ(scene.Text("odds.rarities"), "By rarity");
+    EXPECT_EQ(scene.Text("odds.rarity.0"), "35.30%   Common");
+    EXPECT_EQ(scene.Text("odds.rarity.1"), "5.88%   Rare");
+    EXPECT_EQ(scene.Text("odds.rarity.2"), "58.82%   Other");
+    EXPECT_FALSE(scene.Shown("odds.rarity.3"));
     EXPECT_EQ(scene.Text("odds.reward.0"), "58.82%   Iron Ore x2");
     EXPECT_EQ(scene.Text("odds.reward.1"), "17.65%   Iron Sword x1");
     EXPECT_EQ(scene.Text("odds.reward.2"), "17.65%   Oak Shield x1");
     EXPECT_EQ(scene.Text("odds.reward.3"), "5.88%   Swift Ring x1");
-    EXPECT_EQ(scene.Text("odds.reward.4"), "");
+    EXPECT_FALSE(scene.Shown("odds.reward.4"));
+
+    // Another box replaces the rows rather than adding to them.
+    Tap("odds.close");
+    Tap("shop.shelf.1");
+    Tap("shop.box.LOOTBOX_GEM.odds");
+    EXPECT_TRUE(scene.Shown("odds.reward.0"));
+    EXPECT_FALSE(scene.Shown("odds.reward.3"));
     Tap("odds.close");
     EXPECT_FALSE(scene.Shown("odds.window"));
 }
