@@ -72,7 +72,11 @@ std::optional<std::string> WinChanceEstimator::PrepareRunner() {
     if (runner_) {
         return std::nullopt;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "qelmo-odds-XXXXXX").string();
+    std::error_code ignored;
+    const std::filesystem::path base =
+        settings_.scratch.empty() ? std::filesystem::temp_directory_path() : settings_.scratch;
+    std::filesystem::create_directories(base, ignored);
+    std::string pattern = (base / "qelmo-odds-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         return "no temporary directory for the throw-away store";
     }

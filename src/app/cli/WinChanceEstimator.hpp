@@ -28,6 +28,9 @@ struct WinChanceSettings {
     std::uint64_t seed = 1;
     /// Each slice fights on while its time lasts (at least one fight).
     std::chrono::microseconds slice{4000};
+    /// Where the throw-away stores are made (a folder of their own each); empty: the system's
+    /// temporary folder.
+    std::filesystem::path scratch;
 };
 
 class WinChanceEstimator : public IWinChanceSource {

@@ -217,7 +217,16 @@ bool GameProgram::Start() {
     p.saves = std::make_unique<PlayerSaveActions>(*p.service, *p.preferences, *p.pack.database,
                                                   *p.device, p.context->actions);
     p.context->saves = p.saves.get();
-    p.winChance = std::make_unique<cli::WinChanceEstimator>(*p.pack.database);
+    // The odds' throw-away stores live in the data directory, so that what a killed game left
+    // there is cleared at the next start instead of piling up; the page keeps its own
+    // temporary folder, which the browser's storage never copies.
+    cli::WinChanceSettings odds;
+    if (!options_.storeInPage) {
+        odds.scratch = p.device->PersistentDataPath() / "scratch";
+        std::error_code ignored;
+        std::filesystem::remove_all(odds.scratch, ignored);
+    }
+    p.winChance = std::make_unique<cli::WinChanceEstimator>(*p.pack.database, odds);
     p.context->winChance = p.winChance.get();
     // A replay is not kept again; its fight log is written all the same.
     if (!p.replay) {
