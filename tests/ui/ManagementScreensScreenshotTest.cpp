@@ -9,6 +9,7 @@
 #include "platform/PreferencesStore.hpp"
 #include "player/ClientState.hpp"
 #include "player/Player.hpp"
+#include "player/PlayerCurrency.hpp"
 #include "player/PlayerItem.hpp"
 #include "service/SQLiteGameService.hpp"
 #include "service/store/SqliteDatabase.hpp"
@@ -215,7 +216,23 @@ TEST_P(ManagementScreensScreenshot, ShopOddsRewardsAndPullHistoryDrawAtBothSizes
         GameInstance::Singleton()->HideRewardItemsDialog();
         shop.uiOdds->ShowOdds(*pack.database->lootBoxesById.Find("LOOTBOX_GOLD"));
         shoot("shop-odds", "odds.window");
+        // A box of 28 rewards: the list scrolls inside the window.
+        LootBox longBox = *pack.database->lootBoxesById.Find("LOOTBOX_GOLD");
+        const auto fourRewards = longBox.lootboxRewards;
+        for (int copy = 1; copy < 7; ++copy) {
+            longBox.lootboxRewards.insert(longBox.lootboxRewards.end(), fourRewards.begin(),
+                                          fourRewards.end());
+        }
+        shop.uiOdds->ShowOdds(longBox);
+        shoot("shop-odds-long", "odds.window");
         shop.uiOdds->Hide();
+        PlayerCurrency::HardCurrency()->amount = 300;
+        shop.ShowShelf(1);
+        shooter.Shoot("unused", 1);
+        shop.uiLootBoxList->Find("LOOTBOX_GEM")->OnClickOpen(0);
+        shoot("shop-gem-confirm", "dialog.window");
+        GameInstance::Singleton()->HideMessageDialog();
+        shop.ShowShelf(0);
         shop.uiHistory->Show();
         shoot("shop-history", "history");
         shop.uiHistory->Hide();
