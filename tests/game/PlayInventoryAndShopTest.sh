@@ -3,31 +3,11 @@
 # directory, and checks what the screens showed at the end against the player store (read
 # back through qelmo-cli's service console): the knight's level, the gold, the one pull, the
 # greatsword worn and the knight in formation B.
-set -u
-qelmo="$1"
-cli="$2"
-source_dir="$3"
+source "$(dirname "$0")/PlayHarness.sh"
 pack="$source_dir/tests/game/packs/manage"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
-"$qelmo" --content "$pack" --data "$work/data" --seed 1 --headless \
-    --drive "$source_dir/tests/game/scripts/inventory-and-shop.drive" >"$work/out" 2>"$work/err"
-code=$?
-[ "$code" -eq 0 ] || { fail "exit $code: $(grep 'drive:' "$work/err")"; exit 1; }
+play_script inventory-and-shop.drive "$pack"
 
-# The text of a control in the script's last dump.
-shown() { grep -o "\"name\":\"$1\",\"text\":\"[^\"]*\"" "$work/out" | tail -1 | sed 's/.*"text":"//; s/"$//'; }
-console() {
-    printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' '{"op":"GetItemList"}' "$@" |
-        "$cli" service --content "$pack" --db "$work/data/qelmoDb.sqlite3" \
-            --prefs "$work/data/preferences.json" 2>/dev/null
-}
 
 knight="$(console | tail -1 | grep -o '"id":"[^"]*","playerId":"[^"]*","dataId":"CHAR_KNIGHT"' | head -1 |
     sed 's/"id":"\([^"]*\)".*/\1/')"

@@ -4,31 +4,10 @@
 # screens showed at the end against the player store (read back through qelmo-cli's service
 # console): the knight's level, the gold, the one pull and the sword the knight wears.
 # `qelmo` may be any program that takes qelmo's command line (the browser page's runner too).
-set -u
-qelmo="$1"
-cli="$2"
-source_dir="$3"
+source "$(dirname "$0")/PlayHarness.sh"
 pack="$source_dir/tests/game/packs/manage"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
-"$qelmo" --content "$pack" --data "$work/data" --seed 1 --headless --window 390x844 --touch \
-    --drive "$source_dir/tests/game/scripts/phone-management.drive" >"$work/out" 2>"$work/err"
-code=$?
-[ "$code" -eq 0 ] || { fail "exit $code: $(grep 'drive:' "$work/err")"; exit 1; }
-
-# The text of a control in the script's last dump.
-shown() { grep -o "\"name\":\"$1\",\"text\":\"[^\"]*\"" "$work/out" | tail -1 | sed 's/.*"text":"//; s/"$//'; }
-console() {
-    printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' '{"op":"GetItemList"}' "$@" |
-        "$cli" service --content "$pack" --db "$work/data/qelmoDb.sqlite3" \
-            --prefs "$work/data/preferences.json" 2>/dev/null
-}
+play_script phone-management.drive "$pack" --window 390x844 --touch
 
 # Played upright, the detail sits under the list at the window's left edge, not beside it.
 detail_x="$(grep -o '"name":"inventory.detail",[^]]*' "$work/out" | tail -1 | grep -o '"rect":\[[0-9.]*' |

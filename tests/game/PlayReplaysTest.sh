@@ -4,17 +4,7 @@
 # then fights every kept replay again, headless with qelmo-cli replay and in the game with
 # qelmo --replay: both logs must be the game's, byte for byte. A replay kept with one pack is
 # refused on another by both.
-set -u
-qelmo="$1"
-cli="$2"
-source_dir="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/PlayHarness.sh"
 
 # Plays SCRIPT on PACK and replays its kept fight; the kept file's path goes to kept_file.
 kept_file=/dev/null

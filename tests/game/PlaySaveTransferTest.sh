@@ -2,18 +2,8 @@
 # Carries a player between two data directories through the settings: the first device
 # exports the save (save-export.drive), the second imports it and then deletes the account
 # (save-import.drive). Between and after, the store is read back with qelmo-cli.
-set -u
-qelmo="$1"
-cli="$2"
-source_dir="$3"
+source "$(dirname "$0")/PlayHarness.sh"
 pack="$source_dir/tests/packs/starter"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 drive() {
     "$qelmo" --content "$pack" --data "$work/$1" --seed 1 --headless \
         --drive "$source_dir/tests/game/scripts/$2" >"$work/$1.out" 2>"$work/$1.err" ||

@@ -2,35 +2,18 @@
 # Plays the kept driver scripts through the game as a process, headless, each on a fresh
 # data directory of its own, and checks what the screens showed against the player store
 # (read back through qelmo-cli's service console).
-set -u
-qelmo="$1"
-cli="$2"
-source_dir="$3"
+source "$(dirname "$0")/PlayHarness.sh"
 script="$4"
 pack="${5:-$source_dir/tests/packs/starter}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
-"$qelmo" --content "$pack" --data "$work/data" --seed 1 --headless \
-    --drive "$source_dir/tests/game/scripts/$script" >"$work/out" 2>"$work/err"
-code=$?
-[ "$code" -eq 0 ] || { fail "$script: exit $code: $(grep 'drive:' "$work/err")"; exit 1; }
+play_script "$script" "$pack"
 
-# The text of a control in the script's last dump.
-shown() { grep "\"name\":\"$1\"" "$work/out" | tail -1 | sed 's/.*"text":"\([^"]*\)".*/\1/'; }
+# Whether a control could be pressed in the script's last dump.
 enabled() { grep "\"name\":\"$1\"" "$work/out" | tail -1 | grep -o '"enabled":[a-z]*' | cut -d: -f2; }
 
 [ "$(enabled map.stage.STAGE_2)" = "true" ] || fail "the next stage is not open on the map"
 
-currencies="$(printf '%s\n' '{"op":"ValidateLoginToken","args":{"refreshToken":false}}' \
-    '{"op":"GetCurrencyList"}' |
-    "$cli" service --content "$pack" --db "$work/data/qelmoDb.sqlite3" \
-        --prefs "$work/data/preferences.json" 2>/dev/null | tail -1)"
+currencies="$(console '{"op":"GetCurrencyList"}' | tail -1)"
 # The top bar's amount of a currency against the store's balance of it.
 check_balance() {
     local control="$1" currency="$2" shown_amount balance

@@ -3,23 +3,10 @@
 # each dumped odds window's rows, by reward and by rarity, add up to exactly 100.00% and
 # list every reward of the box; the store (read back through qelmo-cli's service console)
 # holds the one gem pull the player said yes to and the gems it cost.
-set -u
-qelmo="$1"
-cli="$2"
-source_dir="$3"
+source "$(dirname "$0")/PlayHarness.sh"
 pack="$source_dir/tests/game/packs/manage"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
-"$qelmo" --content "$pack" --data "$work/data" --seed 1 --headless \
-    --drive "$source_dir/tests/game/scripts/shop-odds.drive" >"$work/out" 2>"$work/err"
-code=$?
-[ "$code" -eq 0 ] || { fail "exit $code: $(grep 'drive:' "$work/err")"; exit 1; }
+play_script shop-odds.drive "$pack"
 
 # One line per odds window dumped: its reward rows, their hundredths summed, and the
 # rarity rows' hundredths summed. A dump prints one control per line, always starting with
