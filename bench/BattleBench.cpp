@@ -2,6 +2,7 @@
 // fought headless with automatic play exactly as `qelmo-cli sim` fights it (through the
 // service's stage start and finish on a throw-away store), without the event log; and a
 // long sim of the starter pack's STAGE_3, to show the cost per fight stays flat.
+#include "BenchSpread.hpp"
 #include "app/cli/SimRunner.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/CharacterItem.hpp"
@@ -77,14 +78,6 @@ void BM_FightThreeWavesOfThree(benchmark::State& state) {
     std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_FightThreeWavesOfThree)->Unit(benchmark::kMicrosecond);
-
-double Smallest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Largest(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
 
 /// The median of a window of per-run times.
 double Median(std::vector<double> values) {

@@ -1,6 +1,7 @@
 // Load time of content packs: the starter pack, the game's own pack (which must load in
 // under 50 ms, so the game reaches its login quickly), and a generated pack of 5,000 items
 // and 1,000 stages spread over several included files (the size a full game may reach).
+#include "BenchSpread.hpp"
 #include "content/ContentLoader.hpp"
 #include "platform/Log.hpp"
 
@@ -15,7 +16,9 @@
 namespace {
 
 using qelmo::ContentPack;
+using qelmo::Largest;
 using qelmo::LoadContentPack;
+using qelmo::Smallest;
 
 // Writes the generated pack once per process: items in five files, stages in one, all
 // referring to each other by id.
@@ -83,14 +86,6 @@ void LoadPack(benchmark::State& state, const std::filesystem::path& directory) {
         benchmark::DoNotOptimize(pack.database.get());
     }
     qelmo::Log::SetSink(previous);
-}
-
-double Smallest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Largest(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
 }
 
 void BM_LoadStarterPack(benchmark::State& state) {

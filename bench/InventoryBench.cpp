@@ -5,6 +5,7 @@
 // faster than the list (so about a tenth of that for 1,000), and under 4 ms to draw. Each
 // figure is shown as min / median / max of its repetitions, with its goal as the label.
 #include "BenchService.hpp"
+#include "BenchSpread.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/headless/HeadlessPlatform.hpp"
 #include "engine/ui/FixedWidthTextMeasurer.hpp"
@@ -65,14 +66,6 @@ struct InventoryScreen {
     std::unique_ptr<ClientActions> actions;
     UIInventoryManager* inventory = nullptr;
 };
-
-double Smallest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Largest(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
 
 void WithSpread(benchmark::internal::Benchmark* benchmark) {
     benchmark->Repetitions(5)

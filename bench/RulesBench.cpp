@@ -5,6 +5,7 @@
 // test content. BM_StageRunsAsTheStoreGrows keeps every record a long run leaves behind and
 // compares the cost of the first thousand runs with that of the last. BM_BareFiveStatement-
 // Transaction is the floor a rule's transaction stands on: SQLite alone, no rule.
+#include "BenchSpread.hpp"
 #include "RulesContent.hpp"
 #include "platform/DeviceClock.hpp"
 #include "platform/Log.hpp"
@@ -146,14 +147,6 @@ private:
     std::string name_;
     std::vector<double> microseconds_;
 };
-
-double Smallest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Largest(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
 
 void BM_StartAndWinAStage(benchmark::State& state) {
     BenchStore store;

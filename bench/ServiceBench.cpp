@@ -6,6 +6,7 @@
 // the game loads, merged into the client caches) has a goal of under 30 ms. Figures with a
 // goal are shown as min / median / max of their repetitions, the goal as their label.
 #include "BenchService.hpp"
+#include "BenchSpread.hpp"
 #include "platform/Log.hpp"
 #include "player/ClientState.hpp"
 #include "player/Player.hpp"
@@ -100,14 +101,6 @@ private:
     SilentLog silentLog_;
     BenchService bench_{"qelmo-bench"};
 };
-
-double Smallest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Largest(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
 
 void WithSpread(benchmark::internal::Benchmark* benchmark) {
     benchmark->Repetitions(5)

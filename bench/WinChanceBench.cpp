@@ -3,6 +3,7 @@
 // default content, for three teams on stages of three chapters. The fights run in slices
 // between frames; this adds up the slices of one question. Figures are the min / median /
 // max of ten questions, the goal as their label.
+#include "BenchSpread.hpp"
 #include "app/cli/WinChanceEstimator.hpp"
 #include "content/ContentLoader.hpp"
 #include "definitions/GameDatabase.hpp"
@@ -108,14 +109,6 @@ void BM_WinChanceOfTwoHundredFights(benchmark::State& state) {
     state.counters["winRate"] = winRate;
     state.SetLabel(std::string(question.stage) + "; goal: under 100 ms of processor time");
     Log::SetSink(previous);
-}
-
-double Smallest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
-double Largest(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
 }
 
 BENCHMARK(BM_WinChanceOfTwoHundredFights)
